@@ -1,0 +1,148 @@
+#include "HaAddrMapBCD.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+using kestrion::traceException;
+
+namespace {
+constexpr const char *kFile = "HaAddrMapBCD";
+constexpr int64_t kBucketDivisor = 10000;
+}  // namespace
+
+CHaAddrMapBCD::CHaAddrMapBCD()
+    // calloc: the table's pages are only touched once a slot is used.
+    : slots_(static_cast<Bucket **>(std::calloc(kSlots, sizeof(Bucket *)))) {
+    if (!slots_) throw std::bad_alloc();
+}
+
+CHaAddrMapBCD::~CHaAddrMapBCD() {
+    loadSlot_.stop(false);
+    saveSlot_.stop(false);
+    clear();
+    std::free(slots_);
+}
+
+bool CHaAddrMapBCD::init(const std::string &path) {
+    loadSlot_.stop(false);
+    ready_.store(false, std::memory_order_release);
+    path_ = path;
+    clear();
+    pool_.reset();
+    if (!globalLib().util().fileExists(path_)) return false;
+    return loadSlot_.start(&CHaAddrMapBCD::loadProc, this, "mapLoad", 1);
+}
+
+void CHaAddrMapBCD::waitIdle() {
+    loadSlot_.wait();
+    saveSlot_.wait();
+}
+
+void CHaAddrMapBCD::clear() {
+    std::lock_guard<std::mutex> lock(mu_);
+    for (int i = 0; i < kSlots; ++i) {
+        if (slots_[i]) {
+            delete slots_[i];
+            slots_[i] = nullptr;
+        }
+    }
+}
+
+bool CHaAddrMapBCD::add(int64_t key, const char16_t *name) {
+    try {
+        if (!name || key < 0 || key / kBucketDivisor >= kSlots) return false;
+        __AddressMapDataBCD *record = pool_.get();
+        if (!record) return false;
+        std::memset(record, 0, sizeof *record);
+        record->key = key;
+        kestrion::fieldCopy(record->name, 24, name);
+        std::lock_guard<std::mutex> lock(mu_);
+        Bucket *&bucket = slots_[key / kBucketDivisor];
+        if (!bucket) bucket = new Bucket();
+        bucket->push_back(record);
+        return true;
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrMapBCD::add");
+        return false;
+    }
+}
+
+bool CHaAddrMapBCD::srch(std::u16string &out, int64_t key) {
+    out.clear();
+    try {
+        if (key < 0 || key / kBucketDivisor >= kSlots) return false;
+        std::lock_guard<std::mutex> lock(mu_);
+        const Bucket *bucket = slots_[key / kBucketDivisor];
+        if (!bucket) return false;
+        for (const __AddressMapDataBCD *record : *bucket) {
+            if (record->key == key) {
+                out = kestrion::fieldView(record->name, 24);
+                return true;
+            }
+        }
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrMapBCD::srch");
+    }
+    return false;
+}
+
+void CHaAddrMapBCD::loadProc(ThreadSlot *slot) { static_cast<CHaAddrMapBCD *>(slot->owner())->load(*slot); }
+
+bool CHaAddrMapBCD::load(const ThreadSlot &slot) {
+    clear();
+    FILE *file = nullptr;
+    try {
+        if (globalLib().util().fileExists(path_)) file = std::fopen(path_.c_str(), "rb");
+        if (file) {
+            RecordReader reader(file);
+            unsigned char record[kRecordSize];
+            while (!slot.stopRequested() && reader.read(record, kRecordSize)) {
+                int64_t key;
+                char16_t name[24];
+                std::memcpy(&key, record, 8);
+                std::memcpy(name, record + 8, 48);
+                name[23] = u'\0';
+                if (!add(key, name)) break;
+            }
+        }
+        kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrMapBCD::load");
+    }
+    bool opened = file != nullptr;
+    if (file) std::fclose(file);
+    ready_.store(opened, std::memory_order_release);
+    return opened;
+}
+
+bool CHaAddrMapBCD::saveBG() { return saveSlot_.start(&CHaAddrMapBCD::saveProc, this, "mapSave", 1); }
+
+void CHaAddrMapBCD::saveProc(ThreadSlot *slot) { static_cast<CHaAddrMapBCD *>(slot->owner())->save(); }
+
+bool CHaAddrMapBCD::save() {
+    std::lock_guard<std::mutex> lock(mu_);
+    FILE *file = nullptr;
+    bool ok = false;
+    try {
+        globalLib().util().fileDelete(path_);
+        file = std::fopen(path_.c_str(), "wb");
+        if (file) {
+            ok = true;
+            for (int slot = 0; slot < kSlots && ok; ++slot) {
+                if (!slots_[slot]) continue;
+                for (const __AddressMapDataBCD *record : *slots_[slot]) {
+                    if (CHgUtil::writeAll(file, record, kRecordSize) != static_cast<int64_t>(kRecordSize)) {
+                        ok = false;
+                        break;
+                    }
+                }
+            }
+        }
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrMapBCD::save");
+        ok = false;
+    }
+    if (file && std::fclose(file) != 0) ok = false;
+    return ok;
+}

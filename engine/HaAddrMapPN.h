@@ -1,0 +1,47 @@
+// CHaAddrMapPN: names keyed by a number 0..999,999 in a direct-index table; a key may hold
+// several names in the order they were added. File: 52-byte records (key, 24-unit name).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "GlobalLib.h"
+#include "HuMemSpool.h"
+
+class KESTRION_EXPORT CHaAddrMapPN {
+public:
+    static constexpr int kSlots = 1000000;
+    static constexpr size_t kRecordSize = 52;
+
+    CHaAddrMapPN();
+    virtual ~CHaAddrMapPN();
+    CHaAddrMapPN(const CHaAddrMapPN &) = delete;
+    CHaAddrMapPN &operator=(const CHaAddrMapPN &) = delete;
+
+    bool init(const std::string &path);
+    bool isReady() const { return ready_.load(std::memory_order_acquire); }
+    void clear();
+    bool add(int key, const char16_t *name);
+    // First name of the key; with a hint (and more than one name), the first that contains it.
+    bool srch(std::u16string &out, int key, const char16_t *hint);
+    void setPath(const std::string &path) { path_ = path; }
+    bool saveBG();
+    void waitIdle();
+
+private:
+    static void loadProc(ThreadSlot *slot);
+    static void saveProc(ThreadSlot *slot);
+    bool load(const ThreadSlot &slot);
+    bool save();
+
+    ThreadSlot loadSlot_;
+    ThreadSlot saveSlot_;
+    CHuMemSpool<CStringArrayW> pool_;
+    CStringArrayW **slots_;  // kSlots entries, guarded by mu_
+    std::mutex mu_;
+    std::string path_;
+    std::atomic<bool> ready_{false};
+};

@@ -1,0 +1,495 @@
+#include "HaAddrTree.h"
+
+#include <cstring>
+
+#include "HaAddrMapPN.h"
+
+using kestrion::traceException;
+
+namespace {
+
+constexpr const char *kFile = "HaAddrTree";
+
+std::u16string numberName(int numFrom, int numTo) {
+    char buf[48];
+    if (numTo < 1)
+        std::snprintf(buf, sizeof buf, "%d", numFrom);
+    else
+        std::snprintf(buf, sizeof buf, "%d - %d", numFrom, numTo);
+    return std::u16string(buf, buf + std::strlen(buf));
+}
+
+std::u16string decimal(int value) { return numberName(value, 0); }
+
+}  // namespace
+
+extern CHaAddrMapPN m_AddrMapPN;
+
+CHaAddrTree::CHaAddrTree() : top_(std::make_unique<AddressNodeArray>()) {}
+
+CHaAddrTree::~CHaAddrTree() {
+    loadSlot_.stop(false);
+    saveSlot_.stop(false);
+    clearSlot_.stop(false);
+    previous_.reset();
+    top_.reset();
+}
+
+void CHaAddrTree::setPaths(const std::string &path, const std::string &secondPath) {
+    path_ = path;
+    secondPath_ = secondPath;
+    hasSecondPath_ = !secondPath.empty();
+}
+
+void CHaAddrTree::initTree(const std::string &path, const std::string &secondPath) {
+    loadSlot_.stop(false);
+    ready_.store(false, std::memory_order_release);
+    setPaths(path, secondPath);
+    treeNew();
+    loadSlot_.start(&CHaAddrTree::loadProc, this, "treeLoad", 1);
+}
+
+void CHaAddrTree::waitIdle() {
+    loadSlot_.wait();
+    saveSlot_.wait();
+    clearSlot_.wait();
+}
+
+AddressNodeArray *CHaAddrTree::treeNew() {
+    try {
+        clearSlot_.stop(false);
+        previous_.reset();
+        nodePool_.reset();
+        synonymPool_.reset();
+        nodeCount_ = 0;
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            previous_ = std::move(top_);
+            top_ = std::make_unique<AddressNodeArray>();
+        }
+        if (previous_) treeClearBG();
+        return top_.get();
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrTree::treeNew");
+        return nullptr;
+    }
+}
+
+void CHaAddrTree::clearProc(ThreadSlot *slot) {
+    auto *self = static_cast<CHaAddrTree *>(slot->owner());
+    self->treeClear(std::move(self->previous_));
+}
+
+void CHaAddrTree::treeClearBG() { clearSlot_.start(&CHaAddrTree::clearProc, this, "treeClear", 1); }
+
+void CHaAddrTree::treeClear(std::unique_ptr<AddressNodeArray> list) {
+    // The nodes belong to the pool; only the pointer array is released here.
+    list.reset();
+}
+
+__AddressNode *CHaAddrTree::treeFind(std::u16string_view name) {
+    try {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (!top_) return nullptr;
+        for (__AddressNode *node : *top_)
+            if (node->nameView() == name) return node;
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrTree::treeFind");
+    }
+    return nullptr;
+}
+
+__AddressNode *CHaAddrTree::treeFind(const __AddressNode *parent, std::u16string_view name) {
+    if (!parent) return nullptr;
+    for (__AddressNode *c = parent->firstChild; c; c = c->nextSibling)
+        if (c->nameView() == name) return c;
+    return nullptr;
+}
+
+__AddressNode *CHaAddrTree::treeFindSibLast(__AddressNode *node) {
+    while (node && node->nextSibling) node = node->nextSibling;
+    return node;
+}
+
+__AddressNode *CHaAddrTree::treeFindAdminAddrSibLast(__AddressNode *node) {
+    while (node && node->kindFlags == 0 && node->nextSibling) node = node->nextSibling;
+    return node;
+}
+
+int CHaAddrTree::treeGetChildCount(const __AddressNode *node) {
+    int n = 0;
+    for (const __AddressNode *c = node ? node->firstChild : nullptr; c; c = c->nextSibling) ++n;
+    return n;
+}
+
+void CHaAddrTree::treeGetMetroName(CStringArrayW &out) {
+    std::lock_guard<std::mutex> lock(mu_);
+    out.clear();
+    if (!top_) return;
+    for (const __AddressNode *node : *top_) out.emplace_back(node->nameView());
+}
+
+int CHaAddrTree::treeFindGRNameBySyn(std::u16string_view word, std::u16string_view province,
+                                     std::u16string_view district, AddressNodeArray &out) {
+    try {
+        out.clear();
+        __AddressNode *top = treeFind(province);
+        if (!top) return 0;
+        if (district.empty()) {
+            treeFindGRNameBySynSub(top, word, out);
+        } else {
+            __AddressNode *d = treeFind(top, district);
+            if (!d) return 0;
+            treeFindGRNameBySynSub(d, word, out);
+        }
+        return static_cast<int>(out.size());
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrTree::treeFindGRNameBySyn");
+        return static_cast<int>(out.size());
+    }
+}
+
+void CHaAddrTree::treeFindGRNameBySynSub(__AddressNode *node, std::u16string_view word, AddressNodeArray &out) {
+    for (__AddressNode *c = node->firstChild; c; c = c->nextSibling) {
+        if ((c->kindFlags & kNodeBuildingLeaf) && c->synonyms) {
+            for (const std::u16string &syn : *c->synonyms) {
+                if (syn == word) {
+                    out.push_back(c);
+                    break;
+                }
+            }
+        }
+        if (c->firstChild) treeFindGRNameBySynSub(c, word, out);
+    }
+}
+
+// ---- load -------------------------------------------------------------------------------
+
+void CHaAddrTree::loadProc(ThreadSlot *slot) {
+    auto *self = static_cast<CHaAddrTree *>(slot->owner());
+    self->treeLoad(*slot);
+}
+
+bool CHaAddrTree::treeLoad(const ThreadSlot &slot) {
+    std::lock_guard<std::mutex> lock(mu_);
+    FILE *file = nullptr;
+    size_t count = 0;
+    try {
+        if (top_ && globalLib().util().fileExists(path_)) file = std::fopen(path_.c_str(), "rb");
+        if (file) {
+            RecordReader reader(file);
+            __AddressNode *lastAtLevel[kMaxLevels] = {};
+            while (!slot.stopRequested()) {
+                __AddressNode *node = nodePool_.get();
+                if (!node) break;
+                std::memset(static_cast<void *>(node), 0, sizeof *node);
+                if (!reader.read(static_cast<__AddressNodeRecord *>(node), kRecordSize)) break;
+                node->name[23] = u'\0';
+                if (node->level >= kMaxLevels) break;
+                if (node->level == 0) {
+                    top_->push_back(node);
+                } else {
+                    __AddressNode *parent = lastAtLevel[node->level - 1];
+                    if (!parent) break;
+                    node->parent = parent;
+                    // In pre-order the last node seen at this level is the parent's last child.
+                    __AddressNode *prev = lastAtLevel[node->level];
+                    if (!parent->firstChild)
+                        parent->firstChild = node;
+                    else if (prev && prev->parent == parent)
+                        prev->nextSibling = node;
+                    else
+                        treeFindSibLast(parent->firstChild)->nextSibling = node;
+                }
+                lastAtLevel[node->level] = node;
+                ++count;
+                if (node->synonymCount > 0) {
+                    CStringArrayW *syn = synonymPool_.get();
+                    if (!syn) break;
+                    syn->clear();
+                    node->synonyms = syn;
+                    char16_t buf[kSynonymRecordSize / 2];
+                    bool shortRead = false;
+                    for (int i = 0; i < node->synonymCount; ++i) {
+                        if (!reader.read(buf, kSynonymRecordSize)) {
+                            shortRead = true;
+                            break;
+                        }
+                        syn->emplace_back(kestrion::fieldView(buf, 44));
+                    }
+                    if (shortRead) break;
+                }
+            }
+        }
+        kestrion::traceMessage("Loaded Data... %s (%d)\n", path_.c_str(), static_cast<int>(count));
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrTree::treeLoad");
+    }
+    if (file) std::fclose(file);
+    nodeCount_ = count;
+    ready_.store(true, std::memory_order_release);
+    return true;
+}
+
+// ---- save -------------------------------------------------------------------------------
+
+bool CHaAddrTree::treeSaveBG() { return saveSlot_.start(&CHaAddrTree::saveProc, this, "treeSave", 1); }
+
+void CHaAddrTree::saveProc(ThreadSlot *slot) { static_cast<CHaAddrTree *>(slot->owner())->treeSave(); }
+
+bool CHaAddrTree::treeSave() {
+    std::lock_guard<std::mutex> lock(mu_);
+    FILE *main = nullptr;
+    FILE *mini = nullptr;
+    bool ok = false;
+    try {
+        if (!top_) return false;
+        const CHgUtil &util = globalLib().util();
+        util.fileDelete(path_);
+        main = std::fopen(path_.c_str(), "wb");
+        if (main && hasSecondPath_) {
+            util.fileDelete(secondPath_);
+            mini = std::fopen(secondPath_.c_str(), "wb");
+        }
+        if (main && (mini || !hasSecondPath_)) {
+            ok = true;
+            for (const __AddressNode *node : *top_) {
+                // Each top-level node is written on its own: its siblings are the next entries.
+                ok = treeSaveNode(main, node, false) && ok;
+                if (mini) ok = treeSaveNode(mini, node, true) && ok;
+            }
+        }
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrTree::treeSave");
+        ok = false;
+    }
+    if (main && std::fclose(main) != 0) ok = false;
+    if (mini && std::fclose(mini) != 0) ok = false;
+    return ok;
+}
+
+// Writes `node` and its subtree; top-level nodes are passed one at a time, so no sibling chain
+// of the top level is followed here.
+bool CHaAddrTree::treeSaveNode(FILE *file, const __AddressNode *node, bool namesOnly) {
+    if (namesOnly && node->kindFlags != 0) return true;
+    if (CHgUtil::writeAll(file, static_cast<const __AddressNodeRecord *>(node), kRecordSize) !=
+        static_cast<int64_t>(kRecordSize))
+        return false;
+    if (node->synonymCount > 0 && node->synonyms) {
+        for (const std::u16string &syn : *node->synonyms) {
+            char16_t buf[kSynonymRecordSize / 2];
+            kestrion::fieldCopy(buf, 44, syn);
+            if (CHgUtil::writeAll(file, buf, kSynonymRecordSize) != static_cast<int64_t>(kSynonymRecordSize))
+                return false;
+        }
+    }
+    for (const __AddressNode *c = node->firstChild; c; c = c->nextSibling)
+        if (!treeSaveNode(file, c, namesOnly)) return false;
+    return true;
+}
+
+// ---- building operations ----------------------------------------------------------------
+
+__AddressNode *CHaAddrTree::newNode(__AddressNode *parent, std::u16string_view name) {
+    __AddressNode *node = nodePool_.get();
+    if (!node) return nullptr;
+    std::memset(static_cast<void *>(node), 0, sizeof *node);
+    kestrion::fieldCopy(node->name, 24, name);
+    node->parent = parent;
+    node->level = parent ? static_cast<uint8_t>(parent->level + 1) : 0;
+    ++nodeCount_;
+    return node;
+}
+
+void CHaAddrTree::appendChild(__AddressNode *parent, __AddressNode *child) {
+    if (!parent->firstChild)
+        parent->firstChild = child;
+    else
+        treeFindSibLast(parent->firstChild)->nextSibling = child;
+}
+
+__AddressNode *CHaAddrTree::treeAddChild(std::u16string_view name) {
+    try {
+        std::u16string cut(name.substr(0, 23));
+        if (__AddressNode *found = treeFind(cut)) return found;
+        __AddressNode *node = newNode(nullptr, cut);
+        if (!node) return nullptr;
+        std::lock_guard<std::mutex> lock(mu_);
+        top_->push_back(node);
+        return node;
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrTree::treeAddChild");
+        return nullptr;
+    }
+}
+
+__AddressNode *CHaAddrTree::treeAddChild(__AddressNode *parent, std::u16string_view name, bool adminOrder,
+                                         bool /*unused*/) {
+    if (!parent) return nullptr;
+    std::u16string_view cut = name.substr(0, 23);
+    if (__AddressNode *found = treeFind(parent, cut)) return found;
+    __AddressNode *node = newNode(parent, cut);
+    if (!node) return nullptr;
+    __AddressNode *last = treeFindSibLast(parent->firstChild);
+    if (adminOrder && last && last->kindFlags != 0) {
+        // Name nodes go before the numbered entries, which scans walk as one run.
+        node->nextSibling = parent->firstChild;
+        parent->firstChild = node;
+    } else {
+        appendChild(parent, node);
+    }
+    return node;
+}
+
+__AddressNode *CHaAddrTree::treeAddChild(__AddressNode *parent, int postCode, int numFrom, int numTo) {
+    return treeAddChildWithUG(parent, postCode, numFrom, numTo, 0);
+}
+
+__AddressNode *CHaAddrTree::treeAddChildWithUG(__AddressNode *parent, int postCode, int numFrom, int numTo,
+                                               int underground) {
+    if (!parent) return nullptr;
+    std::u16string name = numberName(numFrom, numTo);
+    if (underground) name += u" <지하>";
+    if (__AddressNode *found = treeFind(parent, std::u16string_view(name).substr(0, 23))) return found;
+    __AddressNode *node = newNode(parent, name);
+    if (!node) return nullptr;
+    node->postCode = postCode;
+    node->numFrom = numFrom;
+    node->numTo = numTo;
+    appendChild(parent, node);
+    return node;
+}
+
+__AddressNode *CHaAddrTree::treeAddChild(__AddressNode *parent, int extraCode, int postCode, int numFrom,
+                                         int numTo) {
+    if (!parent) return nullptr;
+    std::u16string name = decimal(numFrom);
+    if (__AddressNode *found = treeFind(parent, name)) return found;
+    __AddressNode *node = newNode(parent, name);
+    if (!node) return nullptr;
+    node->extraCode = extraCode;
+    node->postCode = postCode;
+    node->numFrom = numFrom;
+    node->numTo = numTo;
+    appendChild(parent, node);
+    return node;
+}
+
+__AddressNode *CHaAddrTree::treeAdd(const CStringArrayW &namesLowestFirst) {
+    if (namesLowestFirst.size() < 2 || namesLowestFirst.size() > 9) return nullptr;
+    CStringArrayW provinceFirst(namesLowestFirst.rbegin(), namesLowestFirst.rend());
+    return addPath(provinceFirst);
+}
+
+__AddressNode *CHaAddrTree::addPath(const CStringArrayW &names) {
+    try {
+        if (names.empty() || names.size() > 9) return nullptr;
+        __AddressNode *node = treeAddChild(names[0]);
+        for (size_t i = 1; node && i < names.size(); ++i) node = treeAddChild(node, names[i], true, false);
+        return node;
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrTree::treeAdd");
+        return nullptr;
+    }
+}
+
+__AddressNode *CHaAddrTree::treeAdd(const CStringArrayW &names, int postCode, int numFrom, int numTo,
+                                    int rangeKind, int mountain, int underground) {
+    __AddressNode *place = addPath(names);
+    __AddressNode *entry = treeAddChildWithUG(place, postCode, numFrom, numTo, underground > 0 ? 1 : 0);
+    if (!entry) return nullptr;
+    entry->rangeKind = static_cast<uint8_t>(rangeKind);
+    entry->kindFlags = kNodeNumbered | (mountain > 0 ? kNodeMountain : 0) | (underground > 0 ? kNodeUnderground : 0);
+    return entry;
+}
+
+__AddressNode *CHaAddrTree::treeAddAdminDong(const CStringArrayW &names, int postCode, int numFrom, int numTo,
+                                             const char16_t *legalDong, int mountain) {
+    __AddressNode *place = addPath(names);
+    __AddressNode *entry = treeAddChild(place, postCode, numFrom, numTo);
+    if (!entry) return nullptr;
+    entry->kindFlags = kNodeNumbered | kNodeAdminDong | (mountain > 0 ? kNodeMountain : 0);
+    if (legalDong && *legalDong && !treeAddChild(entry, legalDong, false, false)) return nullptr;
+    return entry;
+}
+
+__AddressNode *CHaAddrTree::treeAddPO(const CStringArrayW &names, int extraCode, int postCode, int numFrom,
+                                      int numTo, std::u16string_view officeName) {
+    __AddressNode *place = addPath(names);
+    __AddressNode *office = treeAddChild(place, officeName, false, false);
+    if (!office) return nullptr;
+    office->kindFlags = kNodePostOffice;
+    __AddressNode *range = treeAddChild(office, extraCode, postCode, numFrom, numTo);
+    if (!range) return nullptr;
+    range->kindFlags = kNodePostOffice;
+    return range;
+}
+
+__AddressNode *CHaAddrTree::treeAddGR(const CStringArrayW &names, int extraCode, int postCode, int numFrom,
+                                      int numTo, int dongRange, int buildingKey, std::u16string_view buildingName,
+                                      int mountain) {
+    const uint16_t mountainBit = mountain > 0 ? kNodeMountain : 0;
+    __AddressNode *place = addPath(names);
+    __AddressNode *group = treeAddChild(place, buildingName, false, false);
+    if (!group) return nullptr;
+    group->kindFlags = kNodeBuildingGroup | mountainBit;
+    __AddressNode *level1 = treeAddChild(group, decimal(numFrom), false, false);
+    if (!level1) return nullptr;
+    level1->kindFlags = kNodeBuildingLevel1;
+    __AddressNode *level2 = treeAddChild(level1, decimal(dongRange), false, false);
+    if (!level2) return nullptr;
+    level2->kindFlags = kNodeBuildingLevel2;
+    __AddressNode *leaf = treeAddChild(level2, extraCode, postCode, numFrom, numTo);
+    if (!leaf) return nullptr;
+    leaf->kindFlags = kNodeBuildingLeaf | mountainBit;
+    leaf->dongRange = dongRange;
+    leaf->buildingKey = static_cast<uint16_t>(buildingKey);
+    return leaf;
+}
+
+bool CHaAddrTree::treeAddGRSynonym(int buildingNumber, int buildingKey, std::u16string_view synonym) {
+    return treeAddGRSynonym(m_AddrMapPN, buildingNumber, buildingKey, synonym);
+}
+
+bool CHaAddrTree::treeAddGRSynonym(CHaAddrMapPN &map, int buildingNumber, int buildingKey,
+                                   std::u16string_view synonym) {
+    try {
+        std::u16string placePath;
+        if (!map.srch(placePath, buildingNumber, nullptr)) return false;
+        CStringArrayW names;
+        if (!CHgUtil::splitFields(placePath, u" ", names)) return false;
+        __AddressNode *leaf = treeFindGR(names, buildingNumber, buildingKey);
+        if (!leaf) return false;
+        if (!leaf->synonyms) {
+            leaf->synonyms = synonymPool_.get();
+            if (!leaf->synonyms) return false;
+            leaf->synonyms->clear();
+        }
+        leaf->synonyms->emplace_back(synonym.substr(0, 43));
+        leaf->synonymCount = static_cast<uint16_t>(leaf->synonyms->size());
+        return true;
+    } catch (...) {
+        traceException(kFile, __LINE__, "CHaAddrTree::treeAddGRSynonym");
+        return false;
+    }
+}
+
+__AddressNode *CHaAddrTree::treeFindGR(const CStringArrayW &names, int buildingNumber, int buildingKey) {
+    if (names.empty()) return nullptr;
+    __AddressNode *node = treeFind(names[0]);
+    for (size_t i = 1; node && i < names.size() && i < 9; ++i) node = treeFind(node, names[i]);
+    if (!node) return nullptr;
+    return treeFindGRSub(node, buildingNumber, buildingKey);
+}
+
+__AddressNode *CHaAddrTree::treeFindGRSub(__AddressNode *node, int buildingNumber, int buildingKey) {
+    constexpr uint16_t kGroupLevels = kNodeBuildingGroup | kNodeBuildingLevel1 | kNodeBuildingLevel2;
+    for (__AddressNode *c = node->firstChild; c; c = c->nextSibling) {
+        if ((c->kindFlags & kNodeBuildingLeaf) && !(c->kindFlags & kGroupLevels)) {
+            if (c->extraCode == buildingNumber && c->buildingKey == buildingKey) return c;
+        } else if (c->kindFlags & kGroupLevels) {
+            if (__AddressNode *found = treeFindGRSub(c, buildingNumber, buildingKey)) return found;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "HaAddrMapPN.h"
+#include "HaAddrTree.h"
+#include "TestFixtures.h"
+
+using testfx::treeRecord;
+using testfx::u16;
+using testfx::u8;
+
+namespace {
+
+CHaAddrTree &loaded(CHaAddrTree &tree, const std::string &path, const std::string &mini = {}) {
+    tree.initTree(path, mini);
+    tree.waitIdle();
+    return tree;
+}
+
+// Pre-order dump: one line per node with its level, name, numbers, flags and synonyms.
+void dump(const __AddressNode *node, std::string &out) {
+    for (; node; node = node->nextSibling) {
+        out += std::to_string(node->level) + " " + u8(node->nameView()) + " " + std::to_string(node->postCode) + " " +
+               std::to_string(node->extraCode) + " " + std::to_string(node->numFrom) + " " +
+               std::to_string(node->numTo) + " " + std::to_string(node->dongRange) + " " +
+               std::to_string(node->buildingKey) + " " + std::to_string(node->rangeKind) + " " +
+               std::to_string(node->kindFlags);
+        if (node->synonyms)
+            for (const auto &s : *node->synonyms) out += " [" + u8(s) + "]";
+        out += "\n";
+        dump(node->firstChild, out);
+    }
+}
+
+std::string dumpTree(CHaAddrTree &tree) {
+    std::string out;
+    for (const __AddressNode *top : *tree.treeGet()) {
+        std::string one;
+        __AddressNode copy = *top;  // the top level is a list, not a sibling chain
+        copy.nextSibling = nullptr;
+        dump(&copy, one);
+        out += one;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(TreeLoad, LinksNodesByLevelAndStopsAtABrokenRecord) {
+    struct Case {
+        const char *what;
+        std::string bytes;
+        std::string expected;  // dump of the loaded tree
+    };
+    const std::string seoul = treeRecord("서울특별시", 0), busan = treeRecord("부산광역시", 0);
+    const std::string jongno = treeRecord("종로구", 1), entry = treeRecord("1", 2, 1, 3172, 10000);
+    const std::vector<Case> cases = {
+        {"first record of level 1 has no parent", jongno + seoul, ""},
+        {"two top-level nodes keep file order", seoul + busan + jongno,
+         "0 서울특별시 0 0 0 0 0 0 0 0\n0 부산광역시 0 0 0 0 0 0 0 0\n1 종로구 0 0 0 0 0 0 0 0\n"},
+        {"a truncated last record is dropped", seoul + jongno + entry.substr(0, 40),
+         "0 서울특별시 0 0 0 0 0 0 0 0\n1 종로구 0 0 0 0 0 0 0 0\n"},
+        {"level 10 ends the load", seoul + treeRecord("x", 10) + jongno, "0 서울특별시 0 0 0 0 0 0 0 0\n"},
+        {"a skipped level ends the load", seoul + entry + jongno, "0 서울특별시 0 0 0 0 0 0 0 0\n"},
+    };
+    for (const Case &c : cases) {
+        testfx::TempDir dir;
+        testfx::writeFile(dir.file("t.bin"), c.bytes);
+        CHaAddrTree tree;
+        loaded(tree, dir.file("t.bin"));
+        EXPECT_TRUE(tree.isReady()) << c.what;
+        EXPECT_EQ(dumpTree(tree), c.expected) << c.what;
+    }
+}
+
+TEST(TreeLoad, ReadsSynonymsBetweenNodes) {
+    testfx::TempDir dir;
+    testfx::writeFile(dir.file("t.bin"), treeRecord("서울특별시", 0) + treeRecord("래미안", 1, 0x20, 6236, 10000, 0, 2) +
+                                             testfx::synonymRecord("래미안아파트") +
+                                             testfx::synonymRecord("래미안(101~115동)") + treeRecord("종로구", 1));
+    CHaAddrTree tree;
+    loaded(tree, dir.file("t.bin"));
+    EXPECT_EQ(dumpTree(tree), "0 서울특별시 0 0 0 0 0 0 0 0\n1 래미안 6236 0 10000 0 0 0 0 32 [래미안아파트] "
+                              "[래미안(101~115동)]\n1 종로구 0 0 0 0 0 0 0 0\n");
+}
+
+TEST(TreeLoad, MissingFileGivesAnEmptyReadyTree) {
+    CHaAddrTree tree;
+    loaded(tree, "/nonexistent/AddressTreeDataPO.bin");
+    EXPECT_TRUE(tree.isReady());
+    EXPECT_EQ(tree.treeFind(u16("서울특별시")), nullptr);
+}
+
+TEST(TreeLookup, FindsFirstOfEqualNamesAndWalksSiblings) {
+    testfx::TempDir dir;
+    testfx::writeFile(dir.file("t.bin"), treeRecord("서울특별시", 0) + treeRecord("종로구", 1) +
+                                             treeRecord("1", 2, 1, 3172, 10000) + treeRecord("2", 2, 1, 3173, 20000) +
+                                             treeRecord("서울특별시", 0));
+    CHaAddrTree tree;
+    loaded(tree, dir.file("t.bin"));
+    __AddressNode *seoul = tree.treeFind(u16("서울특별시"));
+    ASSERT_NE(seoul, nullptr);
+    EXPECT_EQ(seoul, tree.treeGet()->front());
+    __AddressNode *jongno = CHaAddrTree::treeFind(seoul, u16("종로구"));
+    ASSERT_NE(jongno, nullptr);
+    EXPECT_EQ(CHaAddrTree::treeGetChildCount(jongno), 2);
+    EXPECT_EQ(CHaAddrTree::treeFindSibLast(jongno->firstChild)->postCode, 3173);
+    EXPECT_EQ(CHaAddrTree::treeFind(nullptr, u"x"), nullptr);
+    CStringArrayW names;
+    tree.treeGetMetroName(names);
+    EXPECT_EQ(names.size(), 2u);
+}
+
+TEST(TreeBuild, AddsPathsEntriesAndGroupsInTheDocumentedShape) {
+    CHaAddrTree tree;
+    const CStringArrayW place = {u16("서울특별시"), u16("강남구"), u16("역삼동")};
+    __AddressNode *odd = tree.treeAdd(place, 6236, 1 * 10000, 99 * 10000, 1, 0, 0);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(u8(odd->nameView()), "10000 - 990000");
+    EXPECT_EQ(odd->kindFlags, kNodeNumbered);
+    __AddressNode *ug = tree.treeAdd(place, 6237, 5 * 10000, 0, 3, 1, 1);
+    EXPECT_EQ(u8(ug->nameView()), "50000 <지하>");
+    EXPECT_EQ(ug->kindFlags, kNodeNumbered | kNodeMountain | kNodeUnderground);
+    // A name added below a place whose last child is numbered goes first.
+    __AddressNode *ri = tree.treeAdd({u16("리"), u16("역삼동"), u16("강남구"), u16("서울특별시")});
+    __AddressNode *dong = ri->parent;
+    EXPECT_EQ(dong->firstChild, ri);
+    EXPECT_EQ(ri->level, 3);
+
+    __AddressNode *admin = tree.treeAddAdminDong({u16("서울특별시"), u16("강남구"), u16("역삼1동")}, 6232, 600000, 0,
+                                                 u16("역삼동").c_str(), 1);
+    EXPECT_EQ(admin->kindFlags, kNodeNumbered | kNodeAdminDong | kNodeMountain);
+    EXPECT_EQ(u8(admin->firstChild->nameView()), "역삼동");
+
+    __AddressNode *leaf = tree.treeAddGR(place, 77, 6236, 123 * 10000, 0, 1010115, 3, u16("래미안"), 0);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->kindFlags, kNodeBuildingLeaf);
+    EXPECT_EQ(leaf->parent->kindFlags, kNodeBuildingLevel2);
+    EXPECT_EQ(u8(leaf->parent->nameView()), "1010115");
+    EXPECT_EQ(leaf->parent->parent->kindFlags, kNodeBuildingLevel1);
+    EXPECT_EQ(u8(leaf->parent->parent->parent->nameView()), "래미안");
+    EXPECT_EQ(leaf->buildingKey, 3);
+    EXPECT_EQ(tree.treeFindGR(place, 77, 3), leaf);
+    EXPECT_EQ(tree.treeFindGR(place, 77, 4), nullptr);
+
+    CHaAddrMapPN map;
+    map.add(77, u16("서울특별시 강남구 역삼동").c_str());
+    EXPECT_TRUE(tree.treeAddGRSynonym(map, 77, 3, u16("래미안(101~115동)")));
+    EXPECT_TRUE(tree.treeAddGRSynonym(map, 77, 3, u16("역삼래미안")));
+    EXPECT_FALSE(tree.treeAddGRSynonym(map, 78, 3, u16("없음")));
+    EXPECT_EQ(leaf->synonymCount, 2);
+    AddressNodeArray found;
+    EXPECT_EQ(tree.treeFindGRNameBySyn(u16("역삼래미안"), u16("서울특별시"), u"", found), 1);
+    EXPECT_EQ(tree.treeFindGRNameBySyn(u16("역삼래미안"), u16("서울특별시"), u16("강남구"), found), 1);
+    EXPECT_EQ(tree.treeFindGRNameBySyn(u16("역삼래미안"), u16("서울특별시"), u16("종로구"), found), 0);
+    EXPECT_EQ(tree.treeFindGRNameBySyn(u16("래미안"), u16("서울특별시"), u"", found), 0);
+
+    __AddressNode *box = tree.treeAddPO({u16("서울특별시"), u16("강남구")}, 0, 6300, 10000, 1000000,
+                                        u16("강남우체국사서함"));
+    EXPECT_EQ(box->kindFlags, kNodePostOffice);
+    EXPECT_EQ(box->parent->kindFlags, kNodePostOffice);
+    EXPECT_EQ(u8(box->nameView()), "10000");
+}
+
+TEST(TreeSave, ReloadReproducesTheTreeAndTheMiniFileHoldsOnlyNames) {
+    testfx::TempDir dir;
+    CHaAddrTree built;
+    const CStringArrayW place = {u16("서울특별시"), u16("강남구"), u16("역삼동")};
+    built.treeAdd(place, 6236, 10000, 990000, 1, 0, 0);
+    built.treeAdd(place, 6237, 20000, 0, 3, 1, 0);
+    built.treeAddGR(place, 77, 6236, 1230000, 0, 1010115, 3, std::u16string(30, u'가'), 0);
+    built.treeAdd({u16("부산광역시"), u16("중구"), u16("중앙동")}, 48900, 10000, 0, 3, 0, 0);
+    CHaAddrMapPN map;
+    map.add(77, u16("서울특별시 강남구 역삼동").c_str());
+    built.treeAddGRSynonym(map, 77, 3, std::u16string(50, u'나'));
+    built.treeAddGRSynonym(map, 77, 3, u16("역삼래미안"));
+    built.setPaths(dir.file("t.bin"), dir.file("mini.bin"));
+    ASSERT_TRUE(built.treeSaveBG());
+    built.waitIdle();
+
+    CHaAddrTree reloaded;
+    loaded(reloaded, dir.file("t.bin"));
+    const std::string expected = dumpTree(built);
+    EXPECT_EQ(dumpTree(reloaded), expected);
+    EXPECT_NE(expected.find(" " + u8(std::u16string(23, u'가')) + " 0 0"), std::string::npos);  // names: 23
+    EXPECT_NE(expected.find(" [" + u8(std::u16string(43, u'나')) + "]"), std::string::npos);  // synonyms: 43
+
+    CHaAddrTree mini;
+    loaded(mini, dir.file("mini.bin"));
+    EXPECT_EQ(dumpTree(mini), "0 서울특별시 0 0 0 0 0 0 0 0\n1 강남구 0 0 0 0 0 0 0 0\n2 역삼동 0 0 0 0 0 0 0 0\n"
+                              "0 부산광역시 0 0 0 0 0 0 0 0\n1 중구 0 0 0 0 0 0 0 0\n2 중앙동 0 0 0 0 0 0 0 0\n");
+    EXPECT_EQ(testfx::readFile(dir.file("mini.bin")).size(), 6 * CHaAddrTree::kRecordSize);
+}
