@@ -1,11 +1,20 @@
 // Block allocator: hands out items from blocks of `blockSize` items so that loading a store
 // costs one allocation per block instead of one per record. Nothing is freed item by item;
 // reset() and the destructor free every block at once.
+//
+// Blocks are carved from chunks that double in size up to 32 MiB. Large chunks are mapped with
+// transparent huge pages where the system offers them: loading millions of records is otherwise
+// dominated by page faults on fresh memory. A pool that needs only one block pays for one block.
 #pragma once
 
-#include <memory>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "GlobalLib.h"
@@ -27,8 +36,8 @@ public:
         current_ = allocateBlock();
     }
 
-    // Next free item (not cleared: callers zero records themselves), or nullptr when no
-    // block could be allocated. Not locked: one thread per pool takes items at a time.
+    // Next free item (records are not cleared: callers zero them), or nullptr when no block
+    // could be allocated. Not locked: one thread per pool takes items at a time.
     T *get() {
         try {
             if (!current_) return nullptr;
@@ -37,11 +46,7 @@ public:
                 if (!current_) return nullptr;
             }
             T *item = &current_[next_++];
-            if (next_ == blockSize_) {
-                current_ = allocateBlock();
-                if (current_) return item;
-                // The item is still valid; the following get() reports the failure.
-            }
+            if (next_ == blockSize_) current_ = allocateBlock();  // a failure shows on the next get()
             return item;
         } catch (...) {
             kestrion::traceException("HuMemSpool", __LINE__, "CHuMemSpool::get");
@@ -56,27 +61,82 @@ public:
     }
 
 private:
+    static constexpr size_t kMaxChunk = size_t{32} << 20;
+    static constexpr size_t kHugePageChunk = size_t{4} << 20;
+
+    struct Chunk {
+        char *base;
+        size_t size;
+        bool mapped;
+    };
+
     T *allocateBlock() {
         try {
-            std::unique_ptr<T[]> block(new T[static_cast<size_t>(blockSize_)]);
-            T *raw = block.get();
+            const size_t bytes = blockBytes();
             std::lock_guard<std::mutex> lock(mu_);
-            blocks_.push_back(std::move(block));
+            if (chunks_.empty() || chunkUsed_ + bytes > chunks_.back().size) {
+                if (!newChunk(std::max(bytes, nextChunkSize_))) return nullptr;
+                nextChunkSize_ = std::min(std::max(nextChunkSize_, bytes) * 2, kMaxChunk);
+            }
+            T *block = reinterpret_cast<T *>(chunks_.back().base + chunkUsed_);
+            chunkUsed_ += bytes;
+            if constexpr (!std::is_trivially_default_constructible_v<T>)
+                for (int i = 0; i < blockSize_; ++i) new (&block[i]) T();
+            blocks_.push_back(block);
             next_ = 0;
-            return raw;
+            return block;
         } catch (const std::bad_alloc &) {
             return nullptr;
         }
     }
 
+    size_t blockBytes() const {
+        const size_t align = alignof(std::max_align_t);
+        return (sizeof(T) * static_cast<size_t>(blockSize_) + align - 1) / align * align;
+    }
+
+    // Caller holds mu_.
+    bool newChunk(size_t size) {
+        Chunk chunk{nullptr, size, size >= kHugePageChunk};
+        if (chunk.mapped) {
+            void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p == MAP_FAILED) return false;
+#ifdef MADV_HUGEPAGE
+            madvise(p, size, MADV_HUGEPAGE);
+#endif
+            chunk.base = static_cast<char *>(p);
+        } else {
+            chunk.base = static_cast<char *>(std::malloc(size));
+            if (!chunk.base) return false;
+        }
+        chunks_.push_back(chunk);
+        chunkUsed_ = 0;
+        return true;
+    }
+
     void freeAll() {
         std::lock_guard<std::mutex> lock(mu_);
+        if constexpr (!std::is_trivially_destructible_v<T>)
+            for (T *block : blocks_)
+                for (int i = 0; i < blockSize_; ++i) block[i].~T();
+        for (const Chunk &chunk : chunks_) {
+            if (chunk.mapped)
+                munmap(chunk.base, chunk.size);
+            else
+                std::free(chunk.base);
+        }
         blocks_.clear();
+        chunks_.clear();
+        chunkUsed_ = 0;
+        nextChunkSize_ = 0;
         current_ = nullptr;
         next_ = 0;
     }
 
-    std::vector<std::unique_ptr<T[]>> blocks_;  // guarded by mu_
+    std::vector<T *> blocks_;    // guarded by mu_
+    std::vector<Chunk> chunks_;  // guarded by mu_
+    size_t chunkUsed_ = 0;
+    size_t nextChunkSize_ = 0;
     T *current_ = nullptr;
     mutable std::mutex mu_;
     int blockSize_ = kDefaultBlockSize;
