@@ -31,8 +31,8 @@ public:
 
     // A positive size becomes the block size; frees every block and allocates a first one.
     void reset(int blockSize = -1) {
+        freeAll();  // with the old block size: it tells how many items each block holds
         if (blockSize > 0) blockSize_ = blockSize;
-        freeAll();
         current_ = allocateBlock();
     }
 
