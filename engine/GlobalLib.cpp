@@ -164,8 +164,10 @@ CGlobalLib::CGlobalLib() : hostFolder_(kestrion::executableFolder()) {
 }
 
 CGlobalLib &globalLib() {
-    static CGlobalLib instance;
-    return instance;
+    // Never destroyed: load threads still running at process exit may use it while the
+    // stores' destructors stop them.
+    static CGlobalLib *instance = new CGlobalLib;
+    return *instance;
 }
 
 bool RecordReader::read(void *dest, size_t size) {
