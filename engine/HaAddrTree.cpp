@@ -89,7 +89,10 @@ void CHaAddrTree::treeClear(std::unique_ptr<AddressNodeArray> list) {
 
 __AddressNode *CHaAddrTree::treeFind(std::u16string_view name) {
     try {
-        std::lock_guard<std::mutex> lock(mu_);
+        // A ready tree never changes again, so its readers need not serialise on the lock;
+        // before that (while loading or building) the lock keeps the top level consistent.
+        std::unique_lock<std::mutex> lock(mu_, std::defer_lock);
+        if (!isReady()) lock.lock();
         if (!top_) return nullptr;
         for (__AddressNode *node : *top_)
             if (node->nameView() == name) return node;

@@ -124,7 +124,7 @@ void buildMinimalData(DataSet &data) {
     data.listPO.add(u16("서울특별시 종로구 광화문우체국사서함").c_str(), 3154, 10000, 1000000, 3, 2);
     data.listGR.add(u16("서울특별시 종로구|정부서울청사").c_str(), 3171, 0, 0, 0, 0x20);
     data.mapPN.add(1, u16("서울특별시 종로구 세종로").c_str());
-    data.mapBCD.add(11110101001, u16("세종로").c_str());
+    data.mapBCD.add(1111010100, u16("세종로").c_str());
 }
 
 std::string writeDataSet(const std::string &folder, const std::function<void(DataSet &)> &fill) {
