@@ -1,0 +1,117 @@
+// Reading the sources: encodings, formats with and without a header, malformed rows, and
+// builds that must fail without touching the output folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ApiHelpers.h"
+#include "ZipdbTestSupport.h"
+
+using namespace zipfx;
+
+namespace {
+
+const DbRow kGood{"06234", "서울특별시", "강남구", "", "테헤란로", "0", "123", "0", "", "", "1168010100", "역삼동",
+                  "", "", "0", "735", "3"};
+
+DbRow with(DbRow row, std::string DbRow::*field, const std::string &value) {
+    row.*field = value;
+    return row;
+}
+
+TEST(ZipdbSources, EveryEncodingGivesTheSameTree) {
+    const struct {
+        Enc enc;
+        const char *name;
+    } cases[] = {{Enc::Utf8Bom, "UTF-8(BOM)"}, {Enc::Utf8, "UTF-8"}, {Enc::Cp949, "CP949"}};
+    for (const auto &c : cases) {
+        testfx::TempDir dir;
+        // 똠 lies outside EUC-KR: a converter that is not CP949 would lose it.
+        writeSource(dir.file("db.txt"), {kDbHeader, dbLine(with(kGood, &DbRow::road, "똠방로"))}, c.enc);
+        RunResult r = build(dir.file("out"), {dir.file("db.txt")});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(std::string("[도로명주소 우편번호 DB, ") + c.name + "]"), std::string::npos) << r.out;
+        Loaded data(dir.file("out/ZipDB"));
+        EXPECT_NE(path(data.treeRD, {"서울특별시", "강남구", "똠방로", "1230000"}), nullptr) << c.name;
+    }
+}
+
+TEST(ZipdbSources, MalformedRowsAreReportedAndSkipped) {
+    const struct {
+        std::string line;
+        const char *reason;
+    } bad[] = {
+        {"06234|서울특별시|강남구", "열이 부족합니다 (3개, 26개 필요)"},
+        {dbLine(with(kGood, &DbRow::main, "12a")), "건물번호본번: 숫자가 아닙니다 ('12a')"},
+        {dbLine(with(kGood, &DbRow::province, "서울")), "시도: 알 수 없는 시도입니다 ('서울')"},
+        {dbLine(with(kGood, &DbRow::postCode, "6234")), "우편번호: 우편번호가 다섯 자리가 아닙니다"},
+        {dbLine(with(kGood, &DbRow::lotSub, "10000")), "지번부번: 값이 너무 큽니다"},
+        {dbLine(with(kGood, &DbRow::legalDong, "")), "법정동명이 비어 있습니다"},
+    };
+    testfx::TempDir dir;
+    std::vector<std::string> lines = {kDbHeader};
+    for (const auto &b : bad) lines.push_back(b.line);
+    lines.push_back(dbLine(with(kGood, &DbRow::main, "125")));
+    writeSource(dir.file("db.txt"), lines, Enc::Cp949);
+    RunResult r = build(dir.file("out"), {dir.file("db.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (size_t i = 0; i < std::size(bad); ++i)
+        EXPECT_NE(r.out.find(dir.file("db.txt") + ":" + std::to_string(i + 2) + ": " + bad[i].reason),
+                  std::string::npos)
+            << bad[i].reason << "\n" << r.out;
+    EXPECT_NE(r.out.find("7행 읽음, 1행 반영, 6행 제외"), std::string::npos) << r.out;
+    Loaded data(dir.file("out/ZipDB"));
+    EXPECT_NE(path(data.treeRD, {"서울특별시", "강남구", "테헤란로", "1250000"}), nullptr);
+}
+
+TEST(ZipdbSources, LineThatIsNotCp949IsRejected) {
+    testfx::TempDir dir;
+    std::string good = testfx::cp949(dbLine(kGood));
+    testfx::writeFile(dir.file("db.txt"), testfx::cp949(std::string(kDbHeader) + "\n") + good + "\n" +
+                                              good.substr(0, 6) + "\xFF\xFF" + good.substr(6) + "\n");
+    RunResult r = build(dir.file("out"), {dir.file("db.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(dir.file("db.txt") + ":3: CP949 문자로 읽을 수 없는 바이트가 있습니다"), std::string::npos)
+        << r.out;
+}
+
+TEST(ZipdbSources, FilesWithoutHeaderAreRecognisedByColumnCount) {
+    testfx::TempDir dir;
+    writeSource(dir.file("r.txt"), {"06236|서울특별시||강남구||||테헤란로||0|201|0|299|0|2"});
+    writeSource(dir.file("l.txt"), {"06237|전라북도||전주시 완산구||중앙동|||0||1|0|50|0"});
+    RunResult r = build(dir.file("out"), {dir.file("r.txt"), dir.file("l.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Loaded data(dir.file("out/ZipDB"));
+    const __AddressNode *range = path(data.treeRD, {"서울특별시", "강남구", "테헤란로", "2010000 - 2990000"});
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->rangeKind, 2);
+    EXPECT_NE(path(data.treeLN, {"전북특별자치도", "전주시", "완산구", "중앙동", "10000 - 500000"}), nullptr);
+}
+
+TEST(ZipdbSources, FailedBuildLeavesTheOutputAlone) {
+    const struct {
+        std::string name, content, message;
+    } cases[] = {
+        {"odd.txt", "a|b|c\n1|2|3\n", "머리글로 형식을 알 수 없습니다"},
+        {"data.zip", "PK\x03\x04", "압축(zip) 파일은 아직 읽을 수 없습니다"},
+        {"range.txt", "구역번호|시도|범위종류\n", "머리글에 '시도영문' 열이 없습니다"},
+    };
+    for (const auto &c : cases) {
+        testfx::TempDir dir;
+        std::filesystem::create_directories(dir.file("out/ZipDB"));
+        testfx::writeFile(dir.file("out/ZipDB/keep.bin"), "old");
+        testfx::writeFile(dir.file(c.name), c.content);
+        RunResult r = build(dir.file("out"), {dir.file(c.name)});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(testfx::readFile(dir.file("out/ZipDB/keep.bin")), "old");
+        int entries = 0;
+        for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(dir.path())) ++entries;
+        EXPECT_EQ(entries, 2) << "a staging folder was left behind";  // out/ and the source
+    }
+    RunResult missing = build("/tmp", {"/nonexistent/source.txt"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("원본 파일이나 폴더가 없습니다"), std::string::npos);
+}
+
+}  // namespace

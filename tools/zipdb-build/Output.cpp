@@ -1,0 +1,135 @@
+#include "Output.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "ListBuilder.h"
+
+namespace zipdb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Expected {
+    std::string name;
+    uintmax_t size;
+    bool exact;  // the Mini files hold only the name nodes: their size is not known here
+};
+
+bool checkFiles(const std::string &folder, const std::vector<Expected> &files, std::string &error) {
+    for (const Expected &e : files) {
+        std::error_code ec;
+        uintmax_t size = fs::file_size(folder + "/" + e.name, ec);
+        if (ec) {
+            error = e.name + " 파일을 쓰지 못했습니다";
+            return false;
+        }
+        if (e.exact && size != e.size) {
+            error = e.name + " 파일이 끝까지 쓰이지 않았습니다 (" + std::to_string(size) + " / " +
+                    std::to_string(e.size) + " 바이트)";
+            return false;
+        }
+    }
+    return true;
+}
+
+uintmax_t treeBytes(CHaAddrTree &tree) {
+    TreeSize s = measureTree(tree);
+    return s.nodes * CHaAddrTree::kRecordSize + s.synonyms * CHaAddrTree::kSynonymRecordSize;
+}
+
+void waitAll(Stores &s) {
+    s.treeLN.waitIdle();
+    s.treeRD.waitIdle();
+    s.treePO.waitIdle();
+    s.listLN.waitIdle();
+    s.listRD.waitIdle();
+    s.listPO.waitIdle();
+    s.listGR.waitIdle();
+    s.mapPN.waitIdle();
+    s.mapBCD.waitIdle();
+}
+
+}  // namespace
+
+bool saveStores(Stores &s, const std::string &folder, std::string &error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = folder + " 폴더를 만들 수 없습니다: " + ec.message();
+        return false;
+    }
+    const std::string z = folder + "/";
+    s.treeLN.setPaths(z + "AddressTreeDataLN.bin", z + "AddressTreeDataLNMini.bin");
+    s.treeRD.setPaths(z + "AddressTreeDataRD.bin", z + "AddressTreeDataRDMini.bin");
+    s.treePO.setPaths(z + "AddressTreeDataPO.bin");
+    s.listLN.setPath(z + "AddressListDataLN.bin");
+    s.listRD.setPath(z + "AddressListDataRD.bin");
+    s.listPO.setPath(z + "AddressListDataPO.bin");
+    s.listGR.setPath(z + "AddressListDataGR.bin");
+    s.mapPN.setPath(z + "AddressMapDataPN.bin");
+    s.mapBCD.setPath(z + "AddressMapDataBCD.bin");
+    // Every save is started even when one fails to start, so that waitAll has nothing pending.
+    bool started = s.treeLN.treeSaveBG() & s.treeRD.treeSaveBG() & s.treePO.treeSaveBG() & s.listLN.saveBG() &
+                   s.listRD.saveBG() & s.listPO.saveBG() & s.listGR.saveBG() & s.mapPN.saveBG() & s.mapBCD.saveBG();
+    waitAll(s);
+    if (!started) {
+        error = "저장 작업을 시작하지 못했습니다";
+        return false;
+    }
+    const auto list = [](const CHaAddrList &l) { return l.size() * CHaAddrList::kRecordSize; };
+    return checkFiles(folder,
+                      {{"AddressTreeDataLN.bin", treeBytes(s.treeLN), true},
+                       {"AddressTreeDataLNMini.bin", 0, false},
+                       {"AddressTreeDataRD.bin", treeBytes(s.treeRD), true},
+                       {"AddressTreeDataRDMini.bin", 0, false},
+                       {"AddressTreeDataPO.bin", treeBytes(s.treePO), true},
+                       {"AddressListDataLN.bin", list(s.listLN), true},
+                       {"AddressListDataRD.bin", list(s.listRD), true},
+                       {"AddressListDataPO.bin", list(s.listPO), true},
+                       {"AddressListDataGR.bin", list(s.listGR), true},
+                       {"AddressMapDataPN.bin", static_cast<uintmax_t>(s.mapPNNames) * CHaAddrMapPN::kRecordSize, true},
+                       {"AddressMapDataBCD.bin", static_cast<uintmax_t>(s.mapBCDNames) * CHaAddrMapBCD::kRecordSize,
+                        true}},
+                      error);
+}
+
+std::string makeStagingFolder(const std::string &outDir, std::string &error) {
+    fs::path out = fs::absolute(fs::path(outDir)).lexically_normal();
+    if (!out.has_filename()) out = out.parent_path();
+    std::error_code ec;
+    fs::create_directories(out.parent_path(), ec);
+    std::string pattern = (out.parent_path() / ("." + out.filename().string() + ".zipdb-build-XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) {
+        error = out.parent_path().string() + " 에 임시 폴더를 만들 수 없습니다";
+        return {};
+    }
+    return buf.data();
+}
+
+bool publish(const std::string &staging, const std::string &outDir, std::string &error) {
+    std::error_code ec;
+    fs::create_directories(outDir, ec);
+    const fs::path target = fs::path(outDir) / "ZipDB";
+    const fs::path old = fs::path(staging) / "ZipDB.old";
+    if (fs::exists(target, ec)) fs::rename(target, old, ec);
+    if (!ec) fs::rename(fs::path(staging) / "ZipDB", target, ec);
+    if (ec) {
+        error = target.string() + " 자리에 결과를 옮기지 못했습니다: " + ec.message();
+        if (fs::exists(old) && !fs::exists(target)) fs::rename(old, target, ec);  // put the old data back
+        return false;
+    }
+    removeStaging(staging);
+    return true;
+}
+
+void removeStaging(const std::string &staging) {
+    std::error_code ec;
+    fs::remove_all(staging, ec);  // a leftover hidden folder is harmless; nothing to report
+}
+
+}  // namespace zipdb

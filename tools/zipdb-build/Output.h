@@ -1,0 +1,21 @@
+// Writing the stores: all eleven files into a fresh folder, checked, then moved into place so
+// that a failed build never leaves a half-written ZipDB behind.
+#pragma once
+
+#include <string>
+
+#include "Stores.h"
+
+namespace zipdb {
+
+// Saves every store into `zipDbFolder` (created) and checks each file's size against what was
+// built. False with `error` (Korean) on any failure.
+bool saveStores(Stores &stores, const std::string &zipDbFolder, std::string &error);
+
+// A temporary folder beside `outDir`; empty with `error` when it cannot be made.
+std::string makeStagingFolder(const std::string &outDir, std::string &error);
+// Replaces `outDir`/ZipDB by `staging`/ZipDB and removes the staging folder.
+bool publish(const std::string &staging, const std::string &outDir, std::string &error);
+void removeStaging(const std::string &staging);
+
+}  // namespace zipdb

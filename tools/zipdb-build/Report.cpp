@@ -1,0 +1,48 @@
+#include "Report.h"
+
+#include "ListBuilder.h"
+
+namespace zipdb {
+
+void printFileSummary(std::ostream &out, const SourceSet &sources) {
+    out << "== 원본 파일\n";
+    for (const FileStats &f : sources.files)
+        out << f.file << " [" << f.format << ", " << f.encoding << "]: " << f.rowsRead << "행 읽음, "
+            << f.rowsAccepted << "행 반영, " << (f.rowsRead - f.rowsAccepted) << "행 제외\n";
+}
+
+void printStoreSummary(std::ostream &out, Stores &s) {
+    out << "== 저장소\n";
+    const auto tree = [&](const char *file, CHaAddrTree &t) {
+        TreeSize size = measureTree(t);
+        out << file << ": 노드 " << size.nodes << "개, 별칭 " << size.synonyms << "개\n";
+    };
+    const auto list = [&](const char *file, const CHaAddrList &l) { out << file << ": 레코드 " << l.size() << "개\n"; };
+    tree("AddressTreeDataLN.bin", s.treeLN);
+    tree("AddressTreeDataRD.bin", s.treeRD);
+    tree("AddressTreeDataPO.bin", s.treePO);
+    list("AddressListDataLN.bin", s.listLN);
+    list("AddressListDataRD.bin", s.listRD);
+    list("AddressListDataPO.bin", s.listPO);
+    list("AddressListDataGR.bin", s.listGR);
+    out << "AddressMapDataPN.bin: 레코드 " << s.mapPNNames << "개\n";
+    out << "AddressMapDataBCD.bin: 레코드 " << s.mapBCDNames << "개\n";
+    if (s.cutListTexts > 0) out << "목록 글이 51자를 넘어 잘린 레코드: " << s.cutListTexts << "개\n";
+}
+
+void printNotices(std::ostream &out, const std::vector<Notice> &notices) {
+    size_t rejected = 0;
+    for (const Notice &n : notices) rejected += n.rejected ? 1 : 0;
+    if (rejected > 0) {
+        out << "== 제외한 행 (" << rejected << "개)\n";
+        for (const Notice &n : notices)
+            if (n.rejected) out << n.ref.file << ":" << n.ref.line << ": " << n.reason << "\n";
+    }
+    if (rejected < notices.size()) {
+        out << "== 경고 (" << (notices.size() - rejected) << "개)\n";
+        for (const Notice &n : notices)
+            if (!n.rejected) out << n.ref.file << ":" << n.ref.line << ": " << n.reason << "\n";
+    }
+}
+
+}  // namespace zipdb

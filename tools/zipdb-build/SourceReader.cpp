@@ -1,0 +1,148 @@
+#include "SourceReader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "RowParsers.h"
+#include "SourceFormats.h"
+#include "Text.h"
+
+namespace zipdb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool isArchive(const std::string &path) {
+    std::string ext = fs::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".zip";
+}
+
+// Parses one data row of a recognised file into the matching list of `out`.
+bool parseRow(const std::vector<std::u16string> &fields, const FormatLayout &layout, const SourceRef &ref,
+              SourceSet &out, std::string &reason) {
+    switch (layout.format) {
+        case SourceFormat::RoadAddressDb: {
+            RoadAddressRow row{ref};
+            if (!parseRoadAddressRow(fields, layout, row, reason)) return false;
+            out.roadAddresses.push_back(std::move(row));
+            return true;
+        }
+        case SourceFormat::RoadRange: {
+            RoadRangeRow row{ref};
+            if (!parseRoadRangeRow(fields, layout, row, reason)) return false;
+            out.roadRanges.push_back(std::move(row));
+            return true;
+        }
+        case SourceFormat::LotRange: {
+            LotRangeRow row{ref};
+            if (!parseLotRangeRow(fields, layout, row, reason)) return false;
+            out.lotRanges.push_back(std::move(row));
+            return true;
+        }
+        case SourceFormat::PoBox: {
+            PoBoxRow row{ref};
+            if (!parsePoBoxRow(fields, layout, row, reason)) return false;
+            out.poBoxes.push_back(std::move(row));
+            return true;
+        }
+    }
+    return false;
+}
+
+void readRows(const std::vector<std::string_view> &lines, size_t first, Encoding encoding,
+              const FormatLayout &layout, FileStats &stats, SourceSet &out) {
+    for (size_t i = first; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        SourceRef ref{stats.file, static_cast<int>(i + 1)};
+        ++stats.rowsRead;
+        std::string reason;
+        std::optional<std::u16string> text = decodeLine(lines[i], encoding);
+        if (!text) {
+            reason = std::string(encodingName(encoding)) + " 문자로 읽을 수 없는 바이트가 있습니다";
+        } else if (parseRow(splitKeepEmpty(*text, layout.delimiter), layout, ref, out, reason)) {
+            ++stats.rowsAccepted;
+            continue;
+        }
+        out.notices.push_back({ref, reason, true});
+    }
+}
+
+}  // namespace
+
+bool readSourceFile(const std::string &path, SourceSet &out, std::string &error) {
+    if (isArchive(path)) {
+        error = path + ": 압축(zip) 파일은 아직 읽을 수 없습니다. 압축을 푼 파일을 지정해 주십시오";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (!in) {
+        error = path + ": 파일을 읽을 수 없습니다";
+        return false;
+    }
+    std::string bytes = ss.str();
+    Encoding encoding = detectEncoding(bytes);
+    std::string_view body(bytes);
+    if (encoding == Encoding::Utf8Bom) body.remove_prefix(3);
+    std::vector<std::string_view> lines = splitLines(body);
+    auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view l) { return !l.empty(); });
+    if (first == lines.end()) {
+        error = path + ": 빈 파일입니다";
+        return false;
+    }
+    std::optional<std::u16string> head = decodeLine(*first, encoding);
+    std::string why = "첫 줄을 읽을 수 없습니다";
+    std::optional<FormatLayout> layout = head ? recogniseFormat(*head, why) : std::nullopt;
+    if (!layout) {
+        error = path + ": " + why;
+        return false;
+    }
+    FileStats stats{path, formatName(layout->format), encodingName(encoding)};
+    size_t firstRow = static_cast<size_t>(first - lines.begin()) + (layout->hasHeader ? 1 : 0);
+    readRows(lines, firstRow, encoding, *layout, stats, out);
+    out.files.push_back(stats);
+    return true;
+}
+
+bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::string &error) {
+    for (const std::string &path : paths) {
+        std::error_code ec;
+        if (fs::is_directory(path, ec)) {
+            // Sorted, so that the same folder always builds the same files.
+            std::vector<std::string> files;
+            for (const fs::directory_entry &e : fs::directory_iterator(path, ec))
+                if (e.is_regular_file() && e.path().filename().string().front() != '.')
+                    files.push_back(e.path().string());
+            std::sort(files.begin(), files.end());
+            for (const std::string &f : files)
+                if (!readSourceFile(f, out, error)) return false;
+        } else if (fs::is_regular_file(path, ec)) {
+            if (!readSourceFile(path, out, error)) return false;
+        } else {
+            error = path + ": 원본 파일이나 폴더가 없습니다";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zipdb

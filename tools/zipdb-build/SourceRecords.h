@@ -1,0 +1,95 @@
+// The rows of the public source files, as the builder keeps them after reading: names already
+// split into tree levels, numbers already checked. Every row remembers where it came from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zipdb {
+
+struct SourceRef {
+    std::string file;
+    int line = 0;
+};
+
+// A place as the tree levels below the province: the district words (empty for a province
+// without districts) and the eup/myeon when the source names one.
+struct Place {
+    std::u16string province;
+    std::vector<std::u16string> district;
+    std::u16string eupMyeon;
+};
+
+// One row of the road-name postcode DB: a building with its road and lot addresses.
+struct RoadAddressRow {
+    SourceRef ref;
+    int postCode = 0;
+    Place place;
+    std::u16string road;
+    bool underground = false;
+    int buildingMain = 0, buildingSub = 0;
+    std::u16string bulkName;      // 다량배달처명
+    std::u16string buildingName;  // 시군구용건물명
+    int64_t legalCode = 0;
+    std::vector<std::u16string> legalDong;  // lot-address levels below the district: dong or eup/myeon, ri
+    std::u16string adminDong;
+    bool mountain = false;
+    int lotMain = 0, lotSub = 0;
+};
+
+// Range kinds of the range files: 0 the address itself, 1 odd, 2 even, 3 all.
+struct RoadRangeRow {
+    SourceRef ref;
+    int postCode = 0;
+    Place place;
+    std::u16string road;
+    bool underground = false;
+    int fromMain = 0, fromSub = 0, toMain = 0, toSub = 0;
+    int rangeKind = 3;
+};
+
+struct LotRangeRow {
+    SourceRef ref;
+    int postCode = 0;
+    Place place;
+    std::vector<std::u16string> legalDong;
+    std::u16string adminDong;
+    bool mountain = false;
+    int fromMain = 0, fromSub = 0, toMain = 0, toSub = 0;
+};
+
+struct PoBoxRow {
+    SourceRef ref;
+    int postCode = 0;
+    Place place;
+    std::u16string office;  // always ends in 사서함
+    int fromMain = 0, fromSub = 0, toMain = 0, toSub = 0;
+    int oldPostCode = 0;
+};
+
+// A row that was skipped (rejected) or built with a change worth knowing (a warning).
+struct Notice {
+    SourceRef ref;
+    std::string reason;  // Korean, UTF-8
+    bool rejected = true;
+};
+
+struct FileStats {
+    std::string file;
+    std::string format;  // Korean name of the recognised format
+    std::string encoding;
+    int rowsRead = 0;
+    int rowsAccepted = 0;
+};
+
+struct SourceSet {
+    std::vector<RoadAddressRow> roadAddresses;
+    std::vector<RoadRangeRow> roadRanges;
+    std::vector<LotRangeRow> lotRanges;
+    std::vector<PoBoxRow> poBoxes;
+    std::vector<FileStats> files;
+    std::vector<Notice> notices;
+};
+
+}  // namespace zipdb

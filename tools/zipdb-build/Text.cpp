@@ -1,0 +1,173 @@
+#include "Text.h"
+
+#include <iconv.h>
+
+namespace zipdb {
+
+namespace {
+
+// Length of the UTF-8 sequence starting at `i`, 0 when it is not a valid sequence.
+size_t utf8SequenceLength(std::string_view s, size_t i) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    if (n == 2 && b < 0xC2) return 0;  // overlong
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+bool isValidUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        size_t n = utf8SequenceLength(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::optional<std::string> cp949ToUtf8(std::string_view bytes) {
+    iconv_t cd = iconv_open("UTF-8", "CP949");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out(bytes.size() * 2 + 4, '\0');
+    char *src = const_cast<char *>(bytes.data());
+    char *dst = out.data();
+    size_t srcLeft = bytes.size(), dstLeft = out.size();
+    size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    if (rc == static_cast<size_t>(-1) || srcLeft != 0) return std::nullopt;
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\x3000'; }
+
+std::u16string trimmed(std::u16string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return std::u16string(s.substr(b, e - b));
+}
+
+}  // namespace
+
+Encoding detectEncoding(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return Encoding::Utf8Bom;
+    return isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Cp949;
+}
+
+const char *encodingName(Encoding encoding) {
+    switch (encoding) {
+        case Encoding::Utf8Bom: return "UTF-8(BOM)";
+        case Encoding::Utf8: return "UTF-8";
+        case Encoding::Cp949: return "CP949";
+    }
+    return "";
+}
+
+std::optional<std::u16string> decodeLine(std::string_view bytes, Encoding encoding) {
+    if (encoding != Encoding::Cp949) {
+        if (!isValidUtf8(bytes)) return std::nullopt;
+        return fromUtf8(bytes);
+    }
+    std::optional<std::string> utf8 = cp949ToUtf8(bytes);
+    if (!utf8) return std::nullopt;
+    return fromUtf8(*utf8);
+}
+
+std::u16string fromUtf8(std::string_view s) {
+    std::u16string out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = utf8SequenceLength(s, i);
+        if (n == 0) {
+            out += u'\xFFFD';
+            ++i;
+            continue;
+        }
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += n;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+std::string toUtf8(std::u16string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::vector<std::u16string> splitKeepEmpty(std::u16string_view line, char16_t delimiter) {
+    std::vector<std::u16string> out;
+    size_t start = 0;
+    while (true) {
+        size_t pos = line.find(delimiter, start);
+        out.push_back(trimmed(line.substr(start, pos == std::u16string_view::npos ? line.npos : pos - start)));
+        if (pos == std::u16string_view::npos) break;
+        start = pos + 1;
+    }
+    return out;
+}
+
+std::vector<std::u16string> splitWords(std::u16string_view text) {
+    std::vector<std::u16string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isBlank(text[i])) ++i;
+        size_t start = i;
+        while (i < text.size() && !isBlank(text[i])) ++i;
+        if (i > start) out.emplace_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
+std::u16string joinWords(const std::vector<std::u16string> &words, std::u16string_view separator) {
+    std::u16string out;
+    for (const std::u16string &w : words) {
+        if (w.empty()) continue;
+        if (!out.empty()) out += separator;
+        out += w;
+    }
+    return out;
+}
+
+std::optional<long long> parseNumber(std::u16string_view text) {
+    if (text.empty() || text.size() > 12) return std::nullopt;
+    long long value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+}  // namespace zipdb

@@ -1,0 +1,35 @@
+// Tree paths of the source rows and the small naming rules shared by the tree and list builders.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GlobalLib.h"
+#include "SourceRecords.h"
+
+namespace zipdb {
+
+inline constexpr size_t kMaxNodeName = 23;
+inline constexpr size_t kMaxListText = 51;
+inline constexpr std::u16string_view kUnclassified = u"미구분";
+
+// main*10000+sub, the engine's number encoding.
+inline int encodeNumber(int main, int sub) { return main * 10000 + sub; }
+
+// Province, then the district words or 미구분 when the source has none.
+CStringArrayW placePath(const Place &place);
+CStringArrayW roadPath(const Place &place, const std::u16string &road);
+CStringArrayW lotPath(const Place &place, const std::vector<std::u16string> &legalDong);
+CStringArrayW boxPath(const Place &place);
+
+// The path as a search shows it: names joined by spaces, without 미구분.
+std::u16string displayPath(const CStringArrayW &names);
+// "12" or "12-3" for an encoded number.
+std::u16string numberText(int encoded);
+
+// A warning for each name of the path that a node cannot hold whole, once per name.
+void checkNodeNames(const CStringArrayW &names, const SourceRef &ref, std::set<std::u16string> &warned,
+                    std::vector<Notice> &notices);
+
+}  // namespace zipdb

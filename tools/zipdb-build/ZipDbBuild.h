@@ -1,0 +1,26 @@
+// zipdb-build as a library call: reads the sources, builds the engine's data files and reports.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zipdb {
+
+struct BuildOptions {
+    std::string outDir;                // the result lands in outDir/ZipDB
+    std::vector<std::string> sources;  // files or folders
+};
+
+// Parses "--out DIR SOURCE..."; false with `error` (Korean) on a bad command line.
+bool parseArguments(const std::vector<std::string> &args, BuildOptions &options, std::string &error);
+
+// Runs a whole build. Progress and the report go to `out`, errors to `err`.
+// Returns the process exit code: 0 success, 1 a failed build (nothing changed in outDir).
+int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err);
+
+inline constexpr const char *kUsage =
+    "사용법: zipdb-build --out 출력폴더 원본파일또는폴더...\n"
+    "  원본(도로명주소 우편번호 DB, 도로명/지번 범위, 사서함 파일)을 읽어 출력폴더/ZipDB 에 주소 엔진 데이터를 만듭니다.\n";
+
+}  // namespace zipdb
