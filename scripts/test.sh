@@ -29,8 +29,12 @@ echo "== fuzz targets, ${FUZZ_SECONDS} s each"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$JOBS"
 for target in build-fuzz/bin/fuzz_*; do
+  name=$(basename "$target")
   corpus=$(mktemp -d)
-  "$target" "$corpus" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 2>&1 | tail -n 3
+  extra=()
+  [ -d "fuzz/seeds/$name" ] && extra+=("fuzz/seeds/$name")
+  [ -f "fuzz/$name.dict" ] && extra+=("-dict=fuzz/$name.dict")
+  "$target" "$corpus" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 2>&1 | tail -n 3
   rm -rf "$corpus"
 done
 echo "== all tests passed"
