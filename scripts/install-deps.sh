@@ -7,7 +7,7 @@ PACKAGES=(
   # toolchain
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
   # engine tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev hyperfine
+  libgtest-dev libgmock-dev libbenchmark-dev hyperfine time
   # desktop program
   qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins fonts-nanum
   libsqlite3-dev sqlite3 libfreexl-dev libxlsxwriter-dev libpugixml-dev

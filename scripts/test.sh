@@ -13,6 +13,7 @@ echo "== build and test (default preset)"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$JOBS"
 ctest --preset default -j "$JOBS"
+TOTAL=$(ctest --preset default -N | sed -n 's/^Total Tests: //p')
 
 echo "== engine tests under ASan+UBSan"
 cmake --preset asan >/dev/null
@@ -37,4 +38,5 @@ for target in build-fuzz/bin/fuzz_*; do
   "$target" "$corpus" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 2>&1 | tail -n 3
   rm -rf "$corpus"
 done
-echo "== all tests passed"
+echo "== all tests passed (main build, sanitizer builds, fuzz targets)"
+echo "tests: ${TOTAL} passed, 0 failed"

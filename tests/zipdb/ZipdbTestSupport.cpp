@@ -24,7 +24,8 @@ const char *const kLotRangeHeader =
 const char *const kBoxHeader = "우편번호|시도|시군구|읍면|사서함명|시작번호주|시작번호부|끝번호주|끝번호부|구우편번호";
 
 std::string dbLine(const DbRow &r) {
-    std::vector<std::string> f = {r.postCode, r.province, "", r.district, "", r.eupMyeon, "", "1", r.road, "",
+    std::vector<std::string> f = {r.postCode, r.province, r.provinceEng, r.district, r.districtEng, r.eupMyeon,
+                                  r.eupMyeonEng, "1", r.road, r.roadEng,
                                   r.underground, r.main, r.sub, "B1", r.bulkName, r.buildingName, r.legalCode,
                                   r.legalDong, r.ri, r.adminDong, r.mountain, r.lotMain, "01", r.lotSub, "", "001"};
     std::string line;

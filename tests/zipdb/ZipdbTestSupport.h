@@ -20,6 +20,7 @@ extern const char *const kBoxHeader;
 struct DbRow {
     std::string postCode, province, district, eupMyeon, road, underground = "0", main, sub = "0", bulkName,
         buildingName, legalCode, legalDong, ri, adminDong, mountain = "0", lotMain, lotSub = "0";
+    std::string provinceEng, districtEng, eupMyeonEng, roadEng;  // the English columns, empty by default
 };
 std::string dbLine(const DbRow &r);
 

@@ -93,7 +93,7 @@ TEST(ZipdbSources, FailedBuildLeavesTheOutputAlone) {
         std::string name, content, message;
     } cases[] = {
         {"odd.txt", "a|b|c\n1|2|3\n", "머리글로 형식을 알 수 없습니다"},
-        {"data.zip", "PK\x03\x04", "압축(zip) 파일은 아직 읽을 수 없습니다"},
+        {"data.zip", "PK\x03\x04", "압축 파일이 손상되었거나 zip 파일이 아닙니다"},
         {"range.txt", "구역번호|시도|범위종류\n", "머리글에 '시도영문' 열이 없습니다"},
     };
     for (const auto &c : cases) {

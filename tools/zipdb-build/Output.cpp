@@ -111,16 +111,38 @@ std::string makeStagingFolder(const std::string &outDir, std::string &error) {
     return buf.data();
 }
 
+namespace {
+
+// Moves staging/<name> to outDir/<name>, keeping what was there as staging/<name>.old.
+bool swapIn(const fs::path &staging, const fs::path &outDir, const std::string &name, std::error_code &ec) {
+    const fs::path target = outDir / name, old = staging / (name + ".old");
+    if (fs::exists(target, ec)) fs::rename(target, old, ec);
+    if (!ec) fs::rename(staging / name, target, ec);
+    if (ec && fs::exists(old) && !fs::exists(target)) {
+        std::error_code ignored;
+        fs::rename(old, target, ignored);  // put the old data back
+    }
+    return !ec;
+}
+
+// Undoes a finished swapIn: the new folder goes back to staging, the old one returns.
+void swapOut(const fs::path &staging, const fs::path &outDir, const std::string &name) {
+    std::error_code ec;
+    fs::rename(outDir / name, staging / name, ec);
+    if (fs::exists(staging / (name + ".old"))) fs::rename(staging / (name + ".old"), outDir / name, ec);
+}
+
+}  // namespace
+
 bool publish(const std::string &staging, const std::string &outDir, std::string &error) {
     std::error_code ec;
     fs::create_directories(outDir, ec);
-    const fs::path target = fs::path(outDir) / "ZipDB";
-    const fs::path old = fs::path(staging) / "ZipDB.old";
-    if (fs::exists(target, ec)) fs::rename(target, old, ec);
-    if (!ec) fs::rename(fs::path(staging) / "ZipDB", target, ec);
-    if (ec) {
-        error = target.string() + " 자리에 결과를 옮기지 못했습니다: " + ec.message();
-        if (fs::exists(old) && !fs::exists(target)) fs::rename(old, target, ec);  // put the old data back
+    // Both folders or neither: the engine's files and the database come from the same sources.
+    const std::vector<std::string> names = {"ZipDB", "db"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (swapIn(staging, outDir, names[i], ec)) continue;
+        error = (fs::path(outDir) / names[i]).string() + " 자리에 결과를 옮기지 못했습니다: " + ec.message();
+        while (i-- > 0) swapOut(staging, outDir, names[i]);
         return false;
     }
     removeStaging(staging);

@@ -1,5 +1,5 @@
-// Writing the stores: all eleven files into a fresh folder, checked, then moved into place so
-// that a failed build never leaves a half-written ZipDB behind.
+// Writing the stores: all eleven files into a fresh folder, checked, then moved into place with
+// the address database so that a failed build never leaves a half-written ZipDB or db behind.
 #pragma once
 
 #include <string>
@@ -14,7 +14,8 @@ bool saveStores(Stores &stores, const std::string &zipDbFolder, std::string &err
 
 // A temporary folder beside `outDir`; empty with `error` when it cannot be made.
 std::string makeStagingFolder(const std::string &outDir, std::string &error);
-// Replaces `outDir`/ZipDB by `staging`/ZipDB and removes the staging folder.
+// Replaces `outDir`/ZipDB and `outDir`/db by those of `staging` (both or, on failure, neither)
+// and removes the staging folder.
 bool publish(const std::string &staging, const std::string &outDir, std::string &error);
 void removeStaging(const std::string &staging);
 

@@ -30,6 +30,11 @@ void printStoreSummary(std::ostream &out, Stores &s) {
     if (s.cutListTexts > 0) out << "목록 글이 51자를 넘어 잘린 레코드: " << s.cutListTexts << "개\n";
 }
 
+void printDatabaseSummary(std::ostream &out, const std::vector<TableCount> &tables) {
+    out << "== 주소 데이터베이스 (db/telvora.db)\n";
+    for (const TableCount &t : tables) out << t.table << ": " << t.rows << "행\n";
+}
+
 void printNotices(std::ostream &out, const std::vector<Notice> &notices) {
     size_t rejected = 0;
     for (const Notice &n : notices) rejected += n.rejected ? 1 : 0;

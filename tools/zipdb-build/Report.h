@@ -1,9 +1,10 @@
 // The summary printed at the end of a build: rows per source file, nodes and records per store,
-// and every rejected row and warning with its file and line.
+// rows per database table, and every rejected row and warning with its file and line.
 #pragma once
 
 #include <ostream>
 
+#include "Database.h"
 #include "SourceRecords.h"
 #include "Stores.h"
 
@@ -11,6 +12,7 @@ namespace zipdb {
 
 void printFileSummary(std::ostream &out, const SourceSet &sources);
 void printStoreSummary(std::ostream &out, Stores &stores);
+void printDatabaseSummary(std::ostream &out, const std::vector<TableCount> &tables);
 void printNotices(std::ostream &out, const std::vector<Notice> &notices);
 
 }  // namespace zipdb

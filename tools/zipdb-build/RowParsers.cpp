@@ -97,6 +97,21 @@ std::vector<std::u16string> lotLevels(const std::u16string &eupMyeon, const std:
     return levels;
 }
 
+// The road-address set names the eup/myeon in 법정읍면동명 ("신북읍") and the village in 법정리명,
+// where the postal rows have a column of their own for the eup/myeon.
+std::u16string eupMyeonOf(const std::u16string &legalName) {
+    return legalName.ends_with(u"읍") || legalName.ends_with(u"면") ? legalName : std::u16string();
+}
+
+// 이동사유코드 63 marks an address that was abolished: a change file may still list it.
+bool abolished(FieldReader &r, int col, std::string &reason) {
+    if (r.text(col) != u"63") return false;
+    reason = "폐지된 주소입니다 (이동사유코드 63)";
+    return true;
+}
+
+std::string managementNumber(FieldReader &r, int col) { return toUtf8(r.required(col)); }
+
 }  // namespace
 
 std::u16string normaliseProvince(const std::u16string &name) {
@@ -128,6 +143,7 @@ bool parseRoadAddressRow(const std::vector<std::u16string> &fields, const Format
     row.mountain = r.flag(Mount);
     row.lotMain = r.number(LMain, kMaxMain, false);
     row.lotSub = r.number(LSub, kMaxSub, true);
+    row.english = {r.text(2), r.text(4), r.text(6), r.text(9)};  // 시도/시군구/읍면/도로명영문
     if (r.ok() && row.legalDong.empty()) reason = "법정동명이 비어 있습니다";
     else reason = r.reason();
     return reason.empty();
@@ -148,6 +164,7 @@ bool parseRoadRangeRow(const std::vector<std::u16string> &fields, const FormatLa
     row.toMain = r.number(TMain, kMaxMain, true);
     row.toSub = r.number(TSub, kMaxSub, true);
     row.rangeKind = r.number(Kind, 3, false);
+    row.english = {r.text(2), r.text(4), r.text(6), r.text(8)};  // 시도/시군구/읍면/도로명영문
     reason = r.reason();
     return r.ok();
 }
@@ -161,6 +178,7 @@ bool parseLotRangeRow(const std::vector<std::u16string> &fields, const FormatLay
     row.postCode = r.postCode(Zone);
     row.place = readPlace(r, Sido, Sigungu, -1);
     row.legalDong = lotLevels(u"", r.required(Dong), r.text(Ri));
+    row.english = {r.text(2), r.text(4), r.text(6), u""};  // 시도/시군구/읍면동영문
     row.mountain = r.flag(Mount);
     row.adminDong = r.text(ADong);
     row.fromMain = r.number(FMain, kMaxMain, false);
@@ -191,6 +209,57 @@ bool parsePoBoxRow(const std::vector<std::u16string> &fields, const FormatLayout
         if (c != u'-') old += c;
     auto oldCode = parseNumber(old);
     row.oldPostCode = oldCode && *oldCode <= 999999 ? static_cast<int>(*oldCode) : 0;
+    reason = r.reason();
+    return r.ok();
+}
+
+}  // namespace zipdb
+
+namespace zipdb {
+
+bool parseRoadAddressSetRow(const std::vector<std::u16string> &fields, const FormatLayout &layout,
+                            RoadAddressRow &row, std::string &reason) {
+    enum { MgmtNo = 0, LCode = 1, Sido = 2, Sigungu = 3, LDong = 4, Ri = 5, Mount = 6, LMain = 7, LSub = 8,
+           Road = 10, Under = 11, BMain = 12, BSub = 13, ADong = 15, Post = 16, Move = 20, BName = 22 };
+    if (!enoughFields(fields, layout, reason)) return false;
+    FieldReader r(fields, layout);
+    if (abolished(r, Move, reason)) return false;
+    row.managementNo = managementNumber(r, MgmtNo);
+    row.postCode = r.postCode(Post);
+    row.place = readPlace(r, Sido, Sigungu, -1);
+    const std::u16string &legalName = r.required(LDong);
+    row.place.eupMyeon = eupMyeonOf(legalName);
+    row.road = r.required(Road);
+    row.underground = r.number(Under, 2, true) == 1;  // 0 ground, 1 underground, 2 elevated
+    row.buildingMain = r.number(BMain, kMaxMain, false);
+    row.buildingSub = r.number(BSub, kMaxSub, true);
+    row.buildingName = r.text(BName);
+    auto code = parseNumber(r.text(LCode));
+    row.legalCode = code ? *code : 0;
+    row.legalDong = lotLevels(row.place.eupMyeon, legalName, r.text(Ri));
+    row.adminDong = r.text(ADong);
+    row.mountain = r.flag(Mount);
+    row.lotMain = r.number(LMain, kMaxMain, false);
+    row.lotSub = r.number(LSub, kMaxSub, true);
+    reason = r.reason();
+    return r.ok();
+}
+
+bool parseFurtherLotRow(const std::vector<std::u16string> &fields, const FormatLayout &layout, FurtherLotRow &row,
+                        std::string &reason) {
+    enum { MgmtNo = 0, LCode = 1, Sido = 2, LDong = 4, Ri = 5, Mount = 6, LMain = 7, LSub = 8, Move = 13 };
+    if (!enoughFields(fields, layout, reason)) return false;
+    FieldReader r(fields, layout);
+    if (abolished(r, Move, reason)) return false;
+    row.managementNo = managementNumber(r, MgmtNo);
+    r.province(Sido);  // checked like every other row; the lot takes its building's place
+    auto code = parseNumber(r.text(LCode));
+    row.legalCode = code ? *code : 0;
+    const std::u16string &legalName = r.required(LDong);
+    row.legalDong = lotLevels(eupMyeonOf(legalName), legalName, r.text(Ri));
+    row.mountain = r.flag(Mount);
+    row.lotMain = r.number(LMain, kMaxMain, false);
+    row.lotSub = r.number(LSub, kMaxSub, true);
     reason = r.reason();
     return r.ok();
 }

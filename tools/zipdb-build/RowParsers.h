@@ -21,5 +21,10 @@ bool parseLotRangeRow(const std::vector<std::u16string> &fields, const FormatLay
                       std::string &reason);
 bool parsePoBoxRow(const std::vector<std::u16string> &fields, const FormatLayout &layout, PoBoxRow &row,
                    std::string &reason);
+// The road-address service's set: a building row, and a further lot of a building.
+bool parseRoadAddressSetRow(const std::vector<std::u16string> &fields, const FormatLayout &layout,
+                            RoadAddressRow &row, std::string &reason);
+bool parseFurtherLotRow(const std::vector<std::u16string> &fields, const FormatLayout &layout, FurtherLotRow &row,
+                        std::string &reason);
 
 }  // namespace zipdb

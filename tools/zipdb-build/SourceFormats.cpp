@@ -23,6 +23,15 @@ const std::vector<std::u16string> kLotRange = {
 const std::vector<std::u16string> kPoBox = {
     u"우편번호", u"시도", u"시군구", u"읍면", u"사서함명", u"시작번호(주)", u"시작번호(부)", u"끝번호(주)",
     u"끝번호(부)", u"구우편번호"};
+// The road-address service's set has no header and no English names.
+const std::vector<std::u16string> kRoadAddressSet = {
+    u"도로명주소관리번호", u"법정동코드", u"시도명", u"시군구명", u"법정읍면동명", u"법정리명", u"산여부", u"지번본번",
+    u"지번부번", u"도로명코드", u"도로명", u"지하여부", u"건물본번", u"건물부번", u"행정동코드", u"행정동명",
+    u"기초구역번호", u"이전도로명주소", u"효력발생일", u"공동주택구분", u"이동사유코드", u"건축물대장건물명",
+    u"시군구용건물명", u"비고"};
+const std::vector<std::u16string> kRoadAddressSetLot = {
+    u"관리번호", u"법정동코드", u"시도명", u"시군구명", u"법정읍면동명", u"법정리명", u"산여부", u"지번본번",
+    u"지번부번", u"도로명코드", u"지하여부", u"건물본번", u"건물부번", u"이동사유코드"};
 
 char16_t detectDelimiter(const std::u16string &line) {
     if (line.find(u'|') != std::u16string::npos) return u'|';
@@ -51,11 +60,14 @@ std::optional<SourceFormat> formatFromHeader(const std::vector<std::u16string> &
     return std::nullopt;
 }
 
-std::optional<SourceFormat> formatFromCount(size_t count) {
+// Both lot files have 14 columns: the lot range file starts with a five-digit zone number, the
+// road-address set's lot file with its long management number.
+std::optional<SourceFormat> formatFromCount(size_t count, size_t firstFieldLength) {
     switch (count) {
         case 26: return SourceFormat::RoadAddressDb;
+        case 24: return SourceFormat::RoadAddressSet;
         case 15: return SourceFormat::RoadRange;
-        case 14: return SourceFormat::LotRange;
+        case 14: return firstFieldLength > 5 ? SourceFormat::RoadAddressSetLot : SourceFormat::LotRange;
         case 10: return SourceFormat::PoBox;
         default: return std::nullopt;
     }
@@ -96,6 +108,8 @@ const char *formatName(SourceFormat format) {
         case SourceFormat::RoadRange: return "도로명 범위";
         case SourceFormat::LotRange: return "지번 범위";
         case SourceFormat::PoBox: return "사서함";
+        case SourceFormat::RoadAddressSet: return "도로명주소 한글";
+        case SourceFormat::RoadAddressSetLot: return "도로명주소 한글 관련지번";
     }
     return "";
 }
@@ -106,6 +120,8 @@ const std::vector<std::u16string> &formatColumns(SourceFormat format) {
         case SourceFormat::RoadRange: return kRoadRange;
         case SourceFormat::LotRange: return kLotRange;
         case SourceFormat::PoBox: return kPoBox;
+        case SourceFormat::RoadAddressSet: return kRoadAddressSet;
+        case SourceFormat::RoadAddressSetLot: return kRoadAddressSetLot;
     }
     return kPoBox;
 }
@@ -114,9 +130,14 @@ std::optional<FormatLayout> recogniseFormat(const std::u16string &firstLine, std
     FormatLayout layout;
     layout.delimiter = detectDelimiter(firstLine);
     std::vector<std::u16string> fields = splitKeepEmpty(firstLine, layout.delimiter);
-    // Every format starts with a postcode or a zone number: a first field of digits is data.
-    layout.hasHeader = !parseNumber(fields.front()).has_value();
-    std::optional<SourceFormat> format = layout.hasHeader ? formatFromHeader(fields) : formatFromCount(fields.size());
+    // Every format starts with a postcode, a zone number or a management number: a first field
+    // of digits is data.
+    const std::u16string &first = fields.front();
+    layout.hasHeader = first.empty() || !std::all_of(first.begin(), first.end(), [](char16_t c) {
+        return c >= u'0' && c <= u'9';
+    });
+    std::optional<SourceFormat> format =
+        layout.hasHeader ? formatFromHeader(fields) : formatFromCount(fields.size(), first.size());
     if (!format) {
         error = layout.hasHeader ? "머리글로 형식을 알 수 없습니다"
                                  : "열 수(" + std::to_string(fields.size()) + "개)로 형식을 알 수 없습니다";

@@ -8,7 +8,9 @@
 
 namespace zipdb {
 
-enum class SourceFormat { RoadAddressDb, RoadRange, LotRange, PoBox };
+// RoadAddressSet / RoadAddressSetLot: the road-address service's full set (도로명주소 한글,
+// rnaddrkor_*.txt) and its further lot numbers (jibun_rnaddrkor_*.txt).
+enum class SourceFormat { RoadAddressDb, RoadRange, LotRange, PoBox, RoadAddressSet, RoadAddressSetLot };
 
 const char *formatName(SourceFormat format);  // Korean, for the report
 // Column names in the order a file without a header holds them.

@@ -5,9 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "DeliveryCodes.h"
+#include "RoadAddressSet.h"
 #include "RowParsers.h"
 #include "SourceFormats.h"
 #include "Text.h"
+#include "ZipArchive.h"
 
 namespace zipdb {
 
@@ -63,6 +66,18 @@ bool parseRow(const std::vector<std::u16string> &fields, const FormatLayout &lay
             out.poBoxes.push_back(std::move(row));
             return true;
         }
+        case SourceFormat::RoadAddressSet: {
+            RoadAddressRow row{ref};
+            if (!parseRoadAddressSetRow(fields, layout, row, reason)) return false;
+            out.roadAddresses.push_back(std::move(row));
+            return true;
+        }
+        case SourceFormat::RoadAddressSetLot: {
+            FurtherLotRow row{ref};
+            if (!parseFurtherLotRow(fields, layout, row, reason)) return false;
+            out.furtherLots.push_back(std::move(row));
+            return true;
+        }
     }
     return false;
 }
@@ -85,12 +100,43 @@ void readRows(const std::vector<std::string_view> &lines, size_t first, Encoding
     }
 }
 
+// One source's bytes, from a file or an archive member; `name` is what the report shows.
+bool readSourceBytes(const std::string &name, const std::string &bytes, SourceSet &out, std::string &error) {
+    Encoding encoding = detectEncoding(bytes);
+    std::string_view body(bytes);
+    if (encoding == Encoding::Utf8Bom) body.remove_prefix(3);
+    std::vector<std::string_view> lines = splitLines(body);
+    auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view l) { return !l.empty(); });
+    if (first == lines.end()) {
+        error = name + ": 빈 파일입니다";
+        return false;
+    }
+    std::optional<std::u16string> head = decodeLine(*first, encoding);
+    if (head && isDeliveryCodeHeader(*head)) return readDeliveryCodes(name, lines, first - lines.begin() + 1, encoding, out);
+    std::string why = "첫 줄을 읽을 수 없습니다";
+    std::optional<FormatLayout> layout = head ? recogniseFormat(*head, why) : std::nullopt;
+    if (!layout) {
+        error = name + ": " + why;
+        return false;
+    }
+    FileStats stats{name, formatName(layout->format), encodingName(encoding)};
+    size_t firstRow = static_cast<size_t>(first - lines.begin()) + (layout->hasHeader ? 1 : 0);
+    readRows(lines, firstRow, encoding, *layout, stats, out);
+    out.files.push_back(stats);
+    return true;
+}
+
 }  // namespace
 
 bool readSourceFile(const std::string &path, SourceSet &out, std::string &error) {
     if (isArchive(path)) {
-        error = path + ": 압축(zip) 파일은 아직 읽을 수 없습니다. 압축을 푼 파일을 지정해 주십시오";
-        return false;
+        // Members report as "archive.zip:member".
+        return forEachZipMember(
+            path,
+            [&](const std::string &member, std::string &&bytes, std::string &err) {
+                return readSourceBytes(path + ":" + member, bytes, out, err);
+            },
+            error);
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;
@@ -99,28 +145,7 @@ bool readSourceFile(const std::string &path, SourceSet &out, std::string &error)
         error = path + ": 파일을 읽을 수 없습니다";
         return false;
     }
-    std::string bytes = ss.str();
-    Encoding encoding = detectEncoding(bytes);
-    std::string_view body(bytes);
-    if (encoding == Encoding::Utf8Bom) body.remove_prefix(3);
-    std::vector<std::string_view> lines = splitLines(body);
-    auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view l) { return !l.empty(); });
-    if (first == lines.end()) {
-        error = path + ": 빈 파일입니다";
-        return false;
-    }
-    std::optional<std::u16string> head = decodeLine(*first, encoding);
-    std::string why = "첫 줄을 읽을 수 없습니다";
-    std::optional<FormatLayout> layout = head ? recogniseFormat(*head, why) : std::nullopt;
-    if (!layout) {
-        error = path + ": " + why;
-        return false;
-    }
-    FileStats stats{path, formatName(layout->format), encodingName(encoding)};
-    size_t firstRow = static_cast<size_t>(first - lines.begin()) + (layout->hasHeader ? 1 : 0);
-    readRows(lines, firstRow, encoding, *layout, stats, out);
-    out.files.push_back(stats);
-    return true;
+    return readSourceBytes(path, ss.str(), out, error);
 }
 
 bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::string &error) {
@@ -142,6 +167,7 @@ bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::str
             return false;
         }
     }
+    joinRoadAddressSet(out);
     return true;
 }
 

@@ -10,11 +10,11 @@
 
 namespace zipdb {
 
-// False with `error` (Korean) when a source cannot be read at all: a missing path, an archive,
+// False with `error` (Korean) when a source cannot be read at all: a missing path, a damaged archive,
 // a file of unknown format. Malformed rows are not errors: they become notices.
 bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::string &error);
 
-// One file, already known to exist.
+// One file (or .zip archive, member by member), already known to exist.
 bool readSourceFile(const std::string &path, SourceSet &out, std::string &error);
 
 }  // namespace zipdb

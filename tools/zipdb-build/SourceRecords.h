@@ -21,6 +21,12 @@ struct Place {
     std::u16string eupMyeon;
 };
 
+// English names printed beside the Korean ones; empty where the source has none. `town` is the
+// eup/myeon (or, in the lot range file, the eup/myeon/dong).
+struct PlaceEnglish {
+    std::u16string province, district, town, road;
+};
+
 // One row of the road-name postcode DB: a building with its road and lot addresses.
 struct RoadAddressRow {
     SourceRef ref;
@@ -36,6 +42,20 @@ struct RoadAddressRow {
     std::u16string adminDong;
     bool mountain = false;
     int lotMain = 0, lotSub = 0;
+    std::string managementNo;  // 도로명주소관리번호 of the road-address set; empty for postal rows
+    bool furtherLot = false;   // one more lot of a building listed before it, not a building of its own
+    PlaceEnglish english;
+};
+
+// A further lot number of a building of the road-address set (jibun_rnaddrkor_*.txt), joined to
+// its building by the management number once every source is read.
+struct FurtherLotRow {
+    SourceRef ref;
+    std::string managementNo;
+    int64_t legalCode = 0;
+    std::vector<std::u16string> legalDong;
+    bool mountain = false;
+    int lotMain = 0, lotSub = 0;
 };
 
 // Range kinds of the range files: 0 the address itself, 1 odd, 2 even, 3 all.
@@ -47,6 +67,7 @@ struct RoadRangeRow {
     bool underground = false;
     int fromMain = 0, fromSub = 0, toMain = 0, toSub = 0;
     int rangeKind = 3;
+    PlaceEnglish english;
 };
 
 struct LotRangeRow {
@@ -57,6 +78,7 @@ struct LotRangeRow {
     std::u16string adminDong;
     bool mountain = false;
     int fromMain = 0, fromSub = 0, toMain = 0, toSub = 0;
+    PlaceEnglish english;
 };
 
 struct PoBoxRow {
@@ -66,6 +88,13 @@ struct PoBoxRow {
     std::u16string office;  // always ends in 사서함
     int fromMain = 0, fromSub = 0, toMain = 0, toSub = 0;
     int oldPostCode = 0;
+};
+
+// One row of the delivery-code file: the carrier's delivery code of a postcode.
+struct DeliveryCodeRow {
+    SourceRef ref;
+    std::u16string postCode;  // five digits, kept as text
+    std::u16string deliveryCode;
 };
 
 // A row that was skipped (rejected) or built with a change worth knowing (a warning).
@@ -88,6 +117,8 @@ struct SourceSet {
     std::vector<RoadRangeRow> roadRanges;
     std::vector<LotRangeRow> lotRanges;
     std::vector<PoBoxRow> poBoxes;
+    std::vector<DeliveryCodeRow> deliveryCodes;
+    std::vector<FurtherLotRow> furtherLots;  // emptied by the join into roadAddresses
     std::vector<FileStats> files;
     std::vector<Notice> notices;
 };

@@ -1,5 +1,6 @@
 #include "ZipDbBuild.h"
 
+#include "Database.h"
 #include "Output.h"
 #include "Report.h"
 #include "SourceReader.h"
@@ -46,14 +47,18 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
         return 1;
     }
     out << "파일 쓰는 중...\n";
-    if (!saveStores(*stores, staging + "/ZipDB", error) || !publish(staging, options.outDir, error)) {
+    std::vector<TableCount> tables;
+    if (!saveStores(*stores, staging + "/ZipDB", error) ||
+        !writeDatabase(sources, staging + "/db/telvora.db", tables, error) ||
+        !publish(staging, options.outDir, error)) {
         removeStaging(staging);
         err << "오류: " << error << "\n";
         return 1;
     }
     printStoreSummary(out, *stores);
+    printDatabaseSummary(out, tables);
     printNotices(out, sources.notices);
-    out << "완료: " << options.outDir << "/ZipDB\n";
+    out << "완료: " << options.outDir << "/ZipDB, " << options.outDir << "/db/telvora.db\n";
     return 0;
 }
 

@@ -8,7 +8,7 @@
 namespace zipdb {
 
 struct BuildOptions {
-    std::string outDir;                // the result lands in outDir/ZipDB
+    std::string outDir;                // the result lands in outDir/ZipDB and outDir/db
     std::vector<std::string> sources;  // files or folders
 };
 
@@ -21,6 +21,7 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err);
 
 inline constexpr const char *kUsage =
     "사용법: zipdb-build --out 출력폴더 원본파일또는폴더...\n"
-    "  원본(도로명주소 우편번호 DB, 도로명/지번 범위, 사서함 파일)을 읽어 출력폴더/ZipDB 에 주소 엔진 데이터를 만듭니다.\n";
+    "  원본(도로명주소 우편번호 DB, 도로명/지번 범위, 사서함, 집배코드 파일)을 읽어 출력폴더/ZipDB 에 주소 엔진\n"
+    "  데이터를, 출력폴더/db/telvora.db 에 주소 데이터베이스를 만듭니다.\n";
 
 }  // namespace zipdb

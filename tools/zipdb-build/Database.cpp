@@ -1,0 +1,66 @@
+#include "Database.h"
+
+#include <filesystem>
+
+#include "AddressTables.h"
+#include "DbText.h"
+#include "PlaceTables.h"
+#include "SqliteDb.h"
+#include "TelvoraSchema.h"
+
+namespace zipdb {
+
+namespace {
+
+// Our own table names, in schema order: the only names ever joined into SQL text here.
+const char *const kTables[] = {"PICMT0885", "PICMT0882", "PICMT0830", "PICMT0889", "POST_CONT_MIX2", "POST_CONT_MIX",
+                               "SIDOLIST",  "SSH",       "SIDORD",    "SIDOLN",    "POSTAL_CODE"};
+
+void fillAll(SqliteDb &db, const SourceSet &sources) {
+    const EnglishNames english(sources);
+    fillBuildings(db, sources, english);
+    fillRoadRanges(db, sources, english);
+    fillPoBoxes(db, sources, english);
+    fillAreaNames(db, sources);
+    fillDongPairs(db, sources);
+    fillPlaceLists(db, sources);
+    fillDeliveryCodes(db, sources);
+}
+
+std::vector<TableCount> countRows(SqliteDb &db) {
+    std::vector<TableCount> counts;
+    for (const char *table : kTables) {
+        SqliteStatement st = db.prepare(std::string("SELECT COUNT(*) FROM ") + table);
+        counts.push_back({table, st.step() ? st.columnInt(0) : 0});
+    }
+    return counts;
+}
+
+}  // namespace
+
+bool writeDatabase(const SourceSet &sources, const std::string &path, std::vector<TableCount> &counts,
+                   std::string &error) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::filesystem::remove(path, ec);  // a fresh file: nothing left from an earlier build
+    try {
+        SqliteDb db(path);
+        // A fixed page size keeps the file identical whatever SQLite's default; no journal while
+        // building, because a failed build throws the whole file away.
+        db.exec("PRAGMA page_size=4096; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
+        db.exec("BEGIN");
+        db.exec(kTelvoraSchema);
+        fillAll(db, sources);
+        db.exec("COMMIT");
+        db.exec("ANALYZE");
+        db.exec("PRAGMA journal_mode=DELETE");
+        counts = countRows(db);
+        db.close();
+    } catch (const SqliteError &e) {
+        error = "주소 데이터베이스(" + path + ")를 만들지 못했습니다: " + e.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zipdb
