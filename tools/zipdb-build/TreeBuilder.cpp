@@ -77,7 +77,7 @@ private:
     }
 
     void addPoBox(const PoBoxRow &row) {
-        CStringArrayW path = boxPath(row.place);
+        CStringArrayW path = officePath(row.place);
         checkNodeNames(path, row.ref, warned_, notices_);
         checkNodeNames({row.office}, row.ref, warned_, notices_);
         stores_.treePO.treeAddPO(path, row.oldPostCode, row.postCode, encodeNumber(row.fromMain, row.fromSub),

@@ -19,6 +19,12 @@ CStringArrayW roadPath(const Place &place, const std::u16string &road) {
     return names;
 }
 
+CStringArrayW officePath(const Place &place) {
+    CStringArrayW names{place.province};
+    names.insert(names.end(), place.district.begin(), place.district.end());
+    return names;
+}
+
 CStringArrayW lotPath(const Place &place, const std::vector<std::u16string> &legalDong) {
     CStringArrayW names = placePath(place);
     names.insert(names.end(), legalDong.begin(), legalDong.end());

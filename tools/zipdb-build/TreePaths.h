@@ -22,6 +22,11 @@ CStringArrayW placePath(const Place &place);
 CStringArrayW roadPath(const Place &place, const std::u16string &road);
 CStringArrayW lotPath(const Place &place, const std::vector<std::u16string> &legalDong);
 CStringArrayW boxPath(const Place &place);
+// Where a post-office-box office hangs: province and district words only. The box look-up
+// walks the address's words until it reaches a node whose children are offices, so the office
+// must sit right below the district (no 읍면 level, no 미구분) for both "시군구 OO우체국사서함"
+// and "시군구 읍면 OO우체국사서함" to resolve.
+CStringArrayW officePath(const Place &place);
 
 // The path as a search shows it: names joined by spaces, without 미구분.
 std::u16string displayPath(const CStringArrayW &names);
