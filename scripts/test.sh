@@ -15,15 +15,17 @@ cmake --build --preset default -j "$JOBS"
 ctest --preset default -j "$JOBS"
 TOTAL=$(ctest --preset default -N | sed -n 's/^Total Tests: //p')
 
+ENGINE_TEST_TARGETS=(engine_unit_tests engine_api_tests engine_c_host_test make_fixture_zipdb)
+
 echo "== engine tests under ASan+UBSan"
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$JOBS"
+cmake --build --preset asan -j "$JOBS" --target "${ENGINE_TEST_TARGETS[@]}"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --preset asan -j "$JOBS" -L engine
 
 echo "== engine tests under TSan"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$JOBS"
+cmake --build --preset tsan -j "$JOBS" --target "${ENGINE_TEST_TARGETS[@]}"
 TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -j "$JOBS" -L engine
 
 echo "== fuzz targets, ${FUZZ_SECONDS} s each"
