@@ -14,6 +14,7 @@
 #include "HaAddrMapBCD.h"
 #include "HaAddrMapPN.h"
 #include "HaAddrTree.h"
+#include "Utf.h"
 
 namespace benchdata {
 namespace {
@@ -30,18 +31,7 @@ constexpr int kSyllableCount = 20;
 
 std::string syllable(int i) { return kSyllables[((i % kSyllableCount) + kSyllableCount) % kSyllableCount]; }
 
-std::u16string u16(const std::string &s) {
-    std::u16string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
-        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        i += static_cast<size_t>(extra) + 1;
-        out += static_cast<char16_t>(c);
-    }
-    return out;
-}
+std::u16string u16(const std::string &s) { return kestrion::utf8ToUtf16(s); }
 
 struct Stores {
     CHaAddrTree treeLN, treeRD, treePO;

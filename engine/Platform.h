@@ -6,16 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "Utf.h"
+
 namespace kestrion {
 
 // CP949 bytes -> UTF-16. A conversion error yields the empty string (never a partial text).
 std::u16string cp949ToUtf16(std::string_view bytes);
 // UTF-16 -> CP949 bytes. A character CP949 cannot hold yields the empty string.
 std::string utf16ToCp949(std::u16string_view text);
-// UTF-16 -> UTF-8, for terminal output and tests. Never fails (lone surrogates become U+FFFD).
-std::string utf16ToUtf8(std::u16string_view text);
-// UTF-8 -> UTF-16. Invalid sequences become U+FFFD.
-std::u16string utf8ToUtf16(std::string_view text);
 
 using MessageHandler = void (*)(const char *caption, const char *text);
 // Installs the handler for the engine's message boxes; nullptr restores the default,

@@ -1,5 +1,7 @@
 #include "TestFixtures.h"
 
+#include "Utf.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,36 +15,9 @@
 
 namespace testfx {
 
-std::u16string u16(const std::string &utf8) {
-    std::u16string out;
-    for (size_t i = 0; i < utf8.size();) {
-        unsigned char b = static_cast<unsigned char>(utf8[i]);
-        char32_t c;
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
-        c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += extra + 1;
-        out += static_cast<char16_t>(c);
-    }
-    return out;
-}
+std::u16string u16(const std::string &utf8) { return kestrion::utf8ToUtf16(utf8); }
 
-std::string u8(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+std::string u8(std::u16string_view text) { return kestrion::utf16ToUtf8(text); }
 
 TempDir::TempDir() {
     char tmpl[] = "/tmp/kestrion-test-XXXXXX";
