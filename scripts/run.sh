@@ -7,8 +7,14 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
-# The build has written the bundled sample (data/sample) into build/bin/ZipDB.
-echo "== 주소 → 우편번호 (우편번호, 결과 코드, 주소 유형, 주소)"
-build/bin/kestrion-parse "서울특별시 종로구 세종대로 209" "서울 강남구 테헤란로 152" "서울 종로구 세종로 77-6" \
+# The build has written the bundled sample (data/sample) into build/bin/ZipDB and build/bin/db.
+cli=build/bin/dorvanta-cli
+for query in "서울 강남구 테헤란로 152" "서울 강남구 역삼동 737" "강남파이낸스센터" "광화문우체국사서함 15" \
+  "06236" "가평읍 석봉로 10" "세종대로 209"; do
+  echo "== dorvanta-cli find $query (우편번호, 주소, 영문 주소)"
+  "$cli" find "$query" || true
+done
+echo "== dorvanta-cli parse (우편번호, 결과 코드, 주소 유형, 주소)"
+"$cli" parse "서울특별시 종로구 세종대로 209" "서울 강남구 테헤란로 152" "서울 종로구 세종로 77-6" \
   "경기 양평군 양서면 도곡리 400" "서울 강남구 역삼1동 737" "서울 강남구 대치동 은마아파트" \
   "경남 창원시 마산합포구 3·15대로 210" "서울특별시 종로구 광화문우체국사서함 15" "서울 종로구 없는로 1"

@@ -1,0 +1,70 @@
+#include "CliCommon.h"
+
+#include <cstdio>
+
+#include "EngineStart.h"
+
+namespace cli {
+
+const char *const kHelp =
+    "사용법: dorvanta-cli 명령 [옵션] [인자...]\n"
+    "\n"
+    "명령:\n"
+    "  find 검색어...      검색어를 분석해 주소 DB와 주소 엔진에서 찾습니다(주 화면과 같은 검색).\n"
+    "                      결과 한 줄에 우편번호, 주소, 영문 주소를 탭으로 나누어 씁니다.\n"
+    "                      --fields: 결과 행의 아홉 항목(우편번호, 주소, 영문 주소, 시작 번호,\n"
+    "                      끝 번호, 축약 주소, 기본 주소, 지하 주소, 단일 주소 표시)을 모두 씁니다.\n"
+    "  parse [주소...]     주소마다 주소 엔진으로 우편번호를 찾아 우편번호, 결과 코드, 주소 유형\n"
+    "                      (-1 인식 못함, 0 지번, 1 도로명, 2 사서함), 주소를 탭으로 나누어 씁니다.\n"
+    "                      주소를 주지 않으면 표준 입력의 줄마다 찾습니다.\n"
+    "\n"
+    "옵션:\n"
+    "  --data 폴더         ZipDB/ 와 db/ 가 있는 데이터 폴더(기본: 환경 변수 DORVANTA_HOME,\n"
+    "                      없으면 프로그램이 있는 폴더)\n"
+    "  --help, -h          이 도움말을 보여 줍니다.\n"
+    "\n"
+    "종료 코드: 0 결과 있음, 1 결과 없음(find), 2 사용법 또는 데이터 오류.\n"
+    "입출력은 UTF-8 이며, 주소 엔진과는 CP949 로 주고받습니다.\n";
+
+bool parseOptions(const QStringList &args, bool allowFields, Options &options, QString &error) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QStringLiteral("--data")) {
+            if (i + 1 >= args.size()) {
+                error = QStringLiteral("--data 뒤에 데이터 폴더를 적어 주세요.");
+                return false;
+            }
+            options.dataDir = args[++i];
+        } else if (allowFields && a == QStringLiteral("--fields")) {
+            options.fields = true;
+        } else if (a.startsWith(QStringLiteral("--"))) {
+            error = QStringLiteral("알 수 없는 옵션입니다: ") + a;
+            return false;
+        } else {
+            options.words.append(a);
+        }
+    }
+    return true;
+}
+
+void out(const QString &line) {
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+}
+
+void err(const QString &line) {
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+}
+
+bool startEngine(const QString &dataDir) {
+    if (!StartEngine(dataDir)) {
+        err(QStringLiteral("주소 엔진 데이터가 없습니다: ") + dataDir + QStringLiteral("ZipDB/"));
+        return false;
+    }
+    if (!WaitForEngine()) {
+        err(QStringLiteral("주소 엔진이 데이터를 읽지 못했습니다."));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cli

@@ -1,0 +1,31 @@
+// What the subcommands of dorvanta-cli share: options, exit codes, UTF-8 output, the engine.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace cli {
+
+enum Exit { kFound = 0, kNothing = 1, kUsage = 2 };
+
+struct Options {
+    QString dataDir;     // --data DIR; empty: $DORVANTA_HOME, else the program's folder
+    bool fields = false; // --fields (find)
+    QStringList words;   // the remaining arguments
+};
+
+// Reads --data DIR and, when `allowFields`, --fields; false with `error` on a bad option.
+bool parseOptions(const QStringList &args, bool allowFields, Options &options, QString &error);
+
+void out(const QString &line);  // a line on standard output, UTF-8
+void err(const QString &line);  // a line on standard error, UTF-8
+
+// Starts the engine on `dataDir` and waits for it; false with a message on standard error.
+bool startEngine(const QString &dataDir);
+
+extern const char *const kHelp;
+
+int runFind(const QStringList &args);
+int runParse(const QStringList &args);
+
+}  // namespace cli

@@ -1,0 +1,52 @@
+// dorvanta-cli find: the main window's search from a terminal.
+#include <QStringList>
+
+#include "AreaTables.h"
+#include "CliCommon.h"
+#include "DataModule.h"
+#include "Notifier.h"
+#include "QueryAnalysis.h"
+#include "RunSearch.h"
+
+namespace cli {
+
+namespace {
+
+QString rowLine(const ResultRow &r, bool allFields) {
+    QStringList f = {r.postcode, r.address, r.englishOrKind};
+    if (allFields) f << r.fromNumber << r.toNumber << r.shortAddress << r.baseAddress << r.underAddress << r.setFlag;
+    return f.join(QLatin1Char('\t'));
+}
+
+}  // namespace
+
+int runFind(const QStringList &args) {
+    Options o;
+    QString error;
+    if (!parseOptions(args, true, o, error) || o.words.isEmpty()) {
+        err(error.isEmpty() ? QStringLiteral("검색어를 적어 주세요. (dorvanta-cli --help)") : error);
+        return kUsage;
+    }
+    TdmMain dm(o.dataDir);
+    if (!dm.databaseSizeOk() || !dm.openDatabase()) {
+        err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
+        return kUsage;
+    }
+    StreamNotifier notifier;
+    AreaNameTable areas;
+    if (!areas.load(dm, notifier) || !startEngine(dm.dataDir())) return kUsage;
+    SearchQuery q;
+    try {
+        AnalyseQuery(q, o.words.join(QLatin1Char(' ')), QStringLiteral("F"), dm, areas, notifier);
+    } catch (const DbError &e) {
+        err(QStringLiteral("DB 에러!!: ") + e.message());
+        return kUsage;
+    }
+    SearchContext ctx{dm, q, notifier};
+    const QList<ResultRow> rows = ResultRow::parseAll(RunSearch(ctx));
+    for (const ResultRow &r : rows) out(rowLine(r, o.fields));
+    if (rows.isEmpty()) err(QStringLiteral("- 검색 결과가 없습니다 -"));
+    return rows.isEmpty() ? kNothing : kFound;
+}
+
+}  // namespace cli

@@ -1,0 +1,23 @@
+// dorvanta-cli: the desktop program's look-ups from a terminal, one file per subcommand.
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "CliCommon.h"
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        cli::err(QString::fromUtf8(cli::kHelp));
+        return cli::kUsage;
+    }
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        cli::out(QString::fromUtf8(cli::kHelp));
+        return 0;
+    }
+    const QString command = args.takeFirst();
+    if (command == QStringLiteral("find")) return cli::runFind(args);
+    if (command == QStringLiteral("parse")) return cli::runParse(args);
+    cli::err(QStringLiteral("알 수 없는 명령입니다: ") + command + QStringLiteral(" (dorvanta-cli --help)"));
+    return cli::kUsage;
+}

@@ -1,0 +1,22 @@
+// The one code-page-949 converter of the desktop program. Files, the engine's C boundary and
+// byte counts all go through it: glibc iconv's "CP949" maps every syllable correctly, while
+// Qt's and ICU's codec of that name decodes some (똠, 펲) wrongly.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace cp949 {
+
+// CP949 bytes of `text`. A character CP949 cannot hold (emoji, ₩ U+20A9, dashes) is written as
+// "&#N;" with its code point in decimal, so nothing is lost; `ok` then turns false.
+QByteArray encode(const QString &text, bool *ok = nullptr);
+
+// Text of CP949 `bytes`. An invalid or cut byte sequence becomes U+FFFD and `ok` turns false.
+QString decode(const QByteArray &bytes, bool *ok = nullptr);
+
+// Number of bytes `text` takes in CP949 (an ASCII character 1, a syllable 2), counted on the
+// form `encode` writes.
+qsizetype byteLength(const QString &text);
+
+}  // namespace cp949

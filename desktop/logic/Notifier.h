@@ -1,0 +1,50 @@
+// Every message box of the logic goes through a Notifier: the windows show a QMessageBox, the
+// terminal program writes to standard error, tests record the texts.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    // An empty caption means the application title (a plain message).
+    virtual void information(const QString &caption, const QString &text) = 0;
+    virtual void warning(const QString &caption, const QString &text) = 0;
+    virtual void error(const QString &caption, const QString &text) = 0;
+    // A yes/no question; true for yes.
+    virtual bool question(const QString &caption, const QString &text) = 0;
+};
+
+// Writes "caption: text" lines to standard error; questions are answered with `answer`.
+class StreamNotifier : public Notifier {
+public:
+    explicit StreamNotifier(bool answer = false) : answer_(answer) {}
+    void information(const QString &caption, const QString &text) override;
+    void warning(const QString &caption, const QString &text) override;
+    void error(const QString &caption, const QString &text) override;
+    bool question(const QString &caption, const QString &text) override;
+
+private:
+    bool answer_;
+};
+
+// Keeps every message in order; questions take the queued answers, then `defaultAnswer`.
+class RecordingNotifier : public Notifier {
+public:
+    enum class Kind { Information, Warning, Error, Question };
+    struct Message {
+        Kind kind;
+        QString caption, text;
+        bool operator==(const Message &) const = default;
+    };
+
+    void information(const QString &caption, const QString &text) override;
+    void warning(const QString &caption, const QString &text) override;
+    void error(const QString &caption, const QString &text) override;
+    bool question(const QString &caption, const QString &text) override;
+
+    QList<Message> messages;
+    QList<bool> answers;
+    bool defaultAnswer = false;
+};

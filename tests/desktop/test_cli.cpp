@@ -1,0 +1,61 @@
+// dorvanta-cli run as a process on the bundled sample: output lines and exit codes.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+
+struct CliRun {
+    int code;
+    QStringList out;
+    QString err;
+};
+
+CliRun cli(const QStringList &args, const QByteArray &input = {}) {
+    QProcess p;
+    p.start(QStringLiteral(DORVANTA_CLI), args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QString kData = QStringLiteral(DORVANTA_SAMPLE_DIR);
+
+}  // namespace
+
+TEST(Cli, FindPrintsRowsAndExitCodes) {
+    const CliRun found = cli({"find", "--data", kData, "서울", "강남구", "테헤란로", "152"});
+    ASSERT_EQ(found.code, 0) << found.err.toStdString();
+    EXPECT_EQ(found.out.first().toStdString(),
+              "06236\t서울특별시 강남구 테헤란로 152 (역삼동, 강남파이낸스센터)\t152, Teheran-ro, Gangnam-gu, Seoul, "
+              "06236, Rep. of KOREA");
+    const CliRun fields = cli({"find", "--fields", "--data", kData, "서울", "강남구", "테헤란로", "152"});
+    ASSERT_EQ(fields.code, 0);
+    EXPECT_EQ(fields.out.first().split('\t').size(), 9);
+    EXPECT_EQ(fields.out.size(), found.out.size());
+
+    const CliRun none = cli({"find", "--data", kData, "없는건물이름입니다"});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_TRUE(none.out.isEmpty());
+    EXPECT_TRUE(none.err.contains(QStringLiteral("- 검색 결과가 없습니다 -")));
+
+    EXPECT_EQ(cli({"find", "--data", kData}).code, 2);
+    EXPECT_EQ(cli({"find", "--data", "/nonexistent-dorvanta", "테헤란로"}).code, 2);
+    EXPECT_EQ(cli({"nonsense"}).code, 2);
+    const CliRun help = cli({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.join('\n').contains(QStringLiteral("parse")));
+}
+
+TEST(Cli, ParseArgumentsAndStandardInput) {
+    const CliRun args = cli({"parse", "--data", kData, "서울 강남구 테헤란로 152", "서울 종로구 없는로 1"});
+    ASSERT_EQ(args.code, 0) << args.err.toStdString();
+    ASSERT_EQ(args.out.size(), 2);
+    EXPECT_EQ(args.out[0].toStdString(), "06236\t0\t1\t서울 강남구 테헤란로 152");
+    EXPECT_NE(args.out[1].split('\t')[1], QStringLiteral("0"));
+    const CliRun in = cli({"parse", "--data", kData}, "서울 강남구 테헤란로 152\n\n서울 강남구 테헤란로 152\n");
+    EXPECT_EQ(in.out, QStringList({args.out[0], args.out[0]}));
+}
