@@ -1,5 +1,7 @@
 #include "SourceGenerator.h"
 
+#include "PublishedHeaders.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -120,16 +122,6 @@ private:
     std::string buffer_;
 };
 
-const char *const kDbHeader =
-    "우편번호|시도|시도영문|시군구|시군구영문|읍면|읍면영문|도로명코드|도로명|도로명영문|지하여부|건물번호본번|"
-    "건물번호부번|건물관리번호|다량배달처명|시군구용건물명|법정동코드|법정동명|리명|행정동명|산여부|지번본번|"
-    "읍면동일련번호|지번부번|구우편번호|우편번호일련번호";
-const char *const kRoadRangeHeader =
-    "구역번호|시도|시도영문|시군구|시군구영문|읍면|읍면영문|도로명|도로명영문|지하여부|시작건물번호(주)|"
-    "시작건물번호(부)|끝건물번호(주)|끝건물번호(부)|범위종류";
-const char *const kLotRangeHeader =
-    "구역번호|시도|시도영문|시군구|시군구영문|읍면동|읍면동영문|리명|산여부|행정동|시작주번지|시작부번지|끝주번지|"
-    "끝부번지";
 
 std::string join(std::initializer_list<std::string> fields) {
     std::string out;
@@ -212,8 +204,8 @@ bool Generator::run(Counts &counts, std::string &error) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     planCounts();
-    if (!roadRange_.open(folder_ + "/road_range.txt", kRoadRangeHeader) ||
-        !lotRange_.open(folder_ + "/lot_range.txt", kLotRangeHeader)) {
+    if (!roadRange_.open(folder_ + "/road_range.txt", zipdb::kRoadRangeHeader) ||
+        !lotRange_.open(folder_ + "/lot_range.txt", zipdb::kLotRangeHeader)) {
         error = folder_ + ": 파일을 만들 수 없습니다";
         return false;
     }
@@ -229,7 +221,7 @@ bool Generator::run(Counts &counts, std::string &error) {
 
 bool Generator::province(int p, std::string &error) {
     const std::string path = folder_ + "/" + kProvinceInfo[p].name + ".txt";
-    if (!db_.open(path, kDbHeader)) {
+    if (!db_.open(path, zipdb::kRoadDbHeader)) {
         error = path + ": 파일을 만들 수 없습니다";
         return false;
     }

@@ -8,13 +8,14 @@
 
 #include "HaAddrList.h"
 #include "HaAddrTree.h"
+#include "PublishedHeaders.h"
 #include "TestFixtures.h"
 
 namespace zipfx {
 
-extern const char *const kDbHeader;
-extern const char *const kRoadRangeHeader;
-extern const char *const kLotRangeHeader;
+inline constexpr const char *kDbHeader = zipdb::kRoadDbHeader;
+using zipdb::kLotRangeHeader;
+using zipdb::kRoadRangeHeader;
 extern const char *const kBoxHeader;
 
 struct DbRow {
