@@ -13,7 +13,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libfreexl-dev libxlsxwriter-dev libpugixml-dev
   libminizip-dev zlib1g-dev libcurl4-openssl-dev
   # headless GUI runs, screenshots and PDF checks
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils librsvg2-bin desktop-file-utils
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it, writes the sample data beside the programs and
-# resolves a few addresses with the engine.
+# starts the desktop program on the bundled sample. Without a display (neither DISPLAY nor
+# WAYLAND_DISPLAY set) it says so and resolves a few addresses in the terminal instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,6 +9,21 @@ bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 # The build has written the bundled sample (data/sample) into build/bin/ZipDB and build/bin/db.
+
+gui=build/bin/dorvanta
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$gui" ]; then
+  echo "== 우편번호 찾기 프로그램을 시작합니다 ($gui, 예시 자료)"
+  exec "$gui"
+fi
+if [ ! -x "$gui" ]; then
+  echo "== 데스크톱 프로그램($gui)이 빌드되지 않았습니다. 터미널에서 검색을 보여 드립니다."
+else
+  echo "== 화면(디스플레이)을 찾지 못했습니다: DISPLAY와 WAYLAND_DISPLAY가 모두 비어 있습니다."
+  echo "   데스크톱 프로그램은 그래픽 화면이 있을 때 실행하세요: $gui"
+  echo "   화면 없이 창을 확인하려면: bash scripts/screenshot.sh (docs/screenshots/에 저장)"
+  echo "   대신 터미널에서 검색을 보여 드립니다 (dorvanta-cli)."
+fi
+
 cli=build/bin/dorvanta-cli
 for query in "서울 강남구 테헤란로 152" "서울 강남구 역삼동 737" "강남파이낸스센터" "광화문우체국사서함 15" \
   "06236" "가평읍 석봉로 10" "세종대로 209"; do

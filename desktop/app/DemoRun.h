@@ -1,0 +1,14 @@
+// A scripted run for the documentation's screenshots, driven by two environment variables:
+//   DORVANTA_DEMO_QUERY=<text>  once the main window shows and the engine has loaded (at most
+//                               30 s), the text goes into the search box and is searched as
+//                               Enter would;
+//   DORVANTA_SCREENSHOT=<file>  after that, the main window is saved as PNG to <file> and the
+//                               program quits (exit 0 when the file was written, 1 otherwise).
+// Without them nothing changes.
+#pragma once
+
+class Notifier;
+class TfrmMain;
+
+// Schedules the run on the event loop when either variable is set.
+void ScheduleDemoRun(TfrmMain *window, Notifier &notifier);

@@ -1,0 +1,28 @@
+// dorvanta: the desktop program. Start-up runs to the message loop; the program ends when the
+// main window closes.
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+#include "DemoRun.h"
+#include "EngineMessages.h"
+#include "GuiNotifier.h"
+#include "StartUp.h"
+#include "uMain.h"
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/img/dorvanta.svg")));
+    GuiNotifier notifier;
+    int result = 0;
+    {
+        StartUp startUp(notifier);
+        startUp.run();
+        notifier.setOwner(startUp.mainWindow());
+        ScheduleDemoRun(startUp.mainWindow(), notifier);
+        result = startUp.exec();
+    }
+    InstallEngineMessages(nullptr);
+    return result;
+}

@@ -1,0 +1,29 @@
+// A picture from the resources drawn to the widget's size; clickable. Without its picture file it
+// draws its fallback text, so the window stays usable. A disabled picture is drawn faded.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+class PictureLabel : public QWidget {
+    Q_OBJECT
+public:
+    PictureLabel(const QString &objectName, const QString &resource, const QString &fallbackText,
+                 QWidget *parent);
+
+    QString resource() const { return resource_; }
+    bool hasPicture() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString resource_, fallback_;
+    QSvgRenderer *renderer_;
+};

@@ -1,0 +1,28 @@
+// The lookup's search box: while empty and unfocused it holds the guide text in small silver
+// letters; on focus the guide text is cleared and the letters grow and turn black.
+#pragma once
+
+#include <QLineEdit>
+
+inline const QString kSearchPlaceholder = QStringLiteral("도로명 + 건물번호 ex) 정보화길 1");
+
+class SearchBox : public QLineEdit {
+    Q_OBJECT
+public:
+    // `frameTop`: top of the red frame around the box, in the parent.
+    SearchBox(int left, int frameTop, int width, QWidget *parent);
+
+    bool showsPlaceholder() const { return placeholder_; }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void showPlaceholder();
+    void showTyping();
+    void place(int pointSize, const QColor &colour, int offset);
+
+    int left_, frameTop_, width_;
+    bool placeholder_ = false;
+};

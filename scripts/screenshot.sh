@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Takes the desktop program's screenshots for the documentation, on the bundled sample, under a
+# virtual X display (Xvfb, 1280x1024x24): docs/screenshots/main.png (main window at start) and
+# docs/screenshots/results.png (after a search for "테헤란로 152").
+#
+# The program is driven through two environment variables that it honours:
+#
+#   DORVANTA_DEMO_QUERY=<text>   once the main window is shown and the engine has finished
+#                                loading (it waits for that, at most 30 s), the program puts <text>
+#                                into the search box and runs the search exactly as Enter would.
+#   DORVANTA_SCREENSHOT=<file>   once the main window is shown, and after the demo search when
+#                                DORVANTA_DEMO_QUERY is set too, the program lets pending events
+#                                settle (about 500 ms), saves QWidget::grab() of the main window
+#                                as PNG to <file>, and quits: exit code 0 when the file was
+#                                written, non-zero otherwise. No message box may block the way.
+#
+# Without these variables the program behaves as usual. Build first:
+#   cmake --preset default && cmake --build --preset default -j2
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+prog=build/bin/dorvanta
+if [ ! -x "$prog" ]; then
+  echo "screenshot: $prog이(가) 없습니다. 먼저 빌드하세요: cmake --preset default && cmake --build --preset default -j2" >&2
+  exit 1
+fi
+command -v xvfb-run >/dev/null || bash scripts/install-deps.sh
+
+out=docs/screenshots
+mkdir -p "$out"
+
+# shot FILE [VAR=VALUE...]: one run of the program that saves one screenshot.
+shot() {
+  local file="$PWD/$out/$1"
+  shift
+  rm -f "$file"
+  env LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$@" DORVANTA_SCREENSHOT="$file" \
+    timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" "$prog"
+  if [ ! -s "$file" ]; then
+    echo "screenshot: $file이(가) 만들어지지 않았습니다" >&2
+    return 1
+  fi
+  echo "screenshot: $file"
+}
+
+shot main.png
+shot results.png DORVANTA_DEMO_QUERY="테헤란로 152"

@@ -1,0 +1,178 @@
+// Program start: the single-instance guard, the database size check, the engine's two failure
+// paths, the caption from the stored dates and the engine message bridge.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "DataModule.h"
+#include "EngineMessages.h"
+#include "GuiTestSupport.h"
+#include "IniFile.h"
+#include "InstanceGuard.h"
+#include "LibKestrionPost.h"
+#include "Notifier.h"
+#include "StartUp.h"
+#include "uMain.h"
+#include "uSplash.h"
+
+using guifx::u8;
+using Kind = RecordingNotifier::Kind;
+
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QGuiApplication::setApplicationDisplayName(QString());
+        options.programDir = programDir.path();
+        options.dataDir = dataDir.path();
+        options.lockPath = programDir.path() + QStringLiteral("/dorvanta.lock");
+        ASSERT_TRUE(QDir().mkpath(dataDir.path() + QStringLiteral("/db")));
+        ASSERT_TRUE(QDir().mkpath(dataDir.path() + QStringLiteral("/ZipDB")));
+    }
+    void TearDown() override { InstallEngineMessages(nullptr); }
+
+    QString dbPath() const { return dataDir.path() + QStringLiteral("/db/telvora.db"); }
+    void copySampleDatabase() {
+        ASSERT_TRUE(QFile::copy(guifx::sampleDir() + QStringLiteral("db/telvora.db"), dbPath()));
+    }
+    void copySampleEngineData() {
+        const QDir from(guifx::sampleDir() + QStringLiteral("ZipDB"));
+        for (const QString &f : from.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from.filePath(f), dataDir.path() + QStringLiteral("/ZipDB/") + f));
+    }
+    bool contains(Kind kind, const QString &caption, const QString &text) const {
+        return notifier.messages.contains(RecordingNotifier::Message{kind, caption, text});
+    }
+
+    QTemporaryDir programDir, dataDir;
+    StartUpOptions options;
+    RecordingNotifier notifier;
+};
+
+TEST_F(StartUpTest, ASecondCopyIsRefusedWithItsTitleAndEnds) {
+    const QString title = QGuiApplication::applicationDisplayName();
+    auto first = std::make_unique<InstanceGuard>(options.lockPath);
+    ASSERT_TRUE(first->acquired());
+    {
+        StartUp second(notifier, options);
+        second.run();
+        EXPECT_TRUE(second.quitRequested());
+        EXPECT_EQ(second.mainWindow(), nullptr);
+        EXPECT_EQ(second.exec(), 1);
+    }
+    EXPECT_EQ(notifier.messages, (QList<RecordingNotifier::Message>{{Kind::Warning, title, kAlreadyRunning}}));
+    first.reset();
+    EXPECT_TRUE(InstanceGuard(options.lockPath).acquired());
+}
+
+TEST_F(StartUpTest, DatabaseSizeIsCheckedAt1024Bytes) {
+    for (const qint64 size : {qint64(1023), qint64(1024)}) {
+        SCOPED_TRACE(size);
+        notifier.messages.clear();
+        QFile db(dbPath());
+        ASSERT_TRUE(db.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(db.write(QByteArray(size, '\0')), size);
+        db.close();
+        StartUp s(notifier, options);
+        s.run();
+        const bool rejected = contains(Kind::Information, QString(), DatabaseSizeMessage());
+        EXPECT_EQ(rejected, size < 1024);
+        // A rejected database leaves the engine unstarted and the program open.
+        EXPECT_EQ(s.statusLog().contains(kStatusDbFailed), size >= 1024);
+        EXPECT_EQ(s.quitRequested(), size >= 1024);
+        EXPECT_NE(s.mainWindow(), nullptr);
+    }
+    EXPECT_NE(u8(DatabaseSizeMessage()).find("telvora.db 파일"), std::string::npos);
+}
+
+TEST_F(StartUpTest, MissingEngineDataEndsTheProgramWithTheRightStatus) {
+    copySampleDatabase();
+    for (const bool installer : {false, true}) {
+        SCOPED_TRACE(installer ? "installer present" : "no installer");
+        if (installer) {
+            QFile f(dataDir.path() + QStringLiteral("/ZipDB/") + kDataInstaller);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        notifier.messages.clear();
+        StartUp s(notifier, options);
+        s.run();
+        EXPECT_TRUE(s.quitRequested());
+        EXPECT_EQ(s.exec(), 1);
+        EXPECT_EQ(s.statusLog().contains(kStatusUpdatingDb), installer);
+        EXPECT_EQ(s.statusLog().contains(kStatusDbFailed), !installer);
+        EXPECT_FALSE(s.statusLog().contains(kStatusStartingDb));
+        EXPECT_EQ(contains(Kind::Error, QString(), kEngineFailed), !installer);
+    }
+}
+
+struct CaptionCase {
+    const char *dataDate, *telvoraProgramDate, *programDate;
+    bool showsProgramDate;
+};
+
+TEST_F(StartUpTest, StartsOnGoodDataWithTheCaptionOfTheNewerDate) {
+    copySampleDatabase();
+    copySampleEngineData();
+    const CaptionCase cases[] = {
+        {"2024-03-01", "2024-03-01", "2024-02-15", true},
+        {"2024-03-01", "2024-02-01", "2024-02-15", false},
+        {"2024-01-01", "2024-02-01", "2023-12-31", true},
+    };
+    const QString dorvanta = programDir.path() + QStringLiteral("/dorvanta.ini");
+    const QString telvora = programDir.path() + QStringLiteral("/telvora.ini");
+    for (const CaptionCase &c : cases) {
+        SCOPED_TRACE(c.dataDate);
+        ASSERT_TRUE(ini::write(dorvanta, QStringLiteral("UPDATE"), QStringLiteral("DBUPDATE"), QString::fromLatin1(c.dataDate)));
+        ASSERT_TRUE(ini::write(dorvanta, QStringLiteral("UPDATE"), QStringLiteral("PRGUPDATE"), QString::fromLatin1(c.programDate)));
+        ASSERT_TRUE(ini::write(telvora, QStringLiteral("UPDATE"), QStringLiteral("PRGUPDATE"), QString::fromLatin1(c.telvoraProgramDate)));
+        StartUp s(notifier, options);
+        s.run();
+        ASSERT_NE(s.mainWindow(), nullptr);
+        EXPECT_FALSE(s.quitRequested());
+        const QString shown = QString::fromLatin1(c.showsProgramDate ? c.programDate : c.dataDate);
+        EXPECT_EQ(u8(s.mainWindow()->windowTitle()), u8(kAppTitle + QStringLiteral(" (") + shown + u')'));
+        EXPECT_EQ(s.statusLog(), (QStringList{kStatusInitialising, kStatusInitialising, kStatusStartingDb, kStatusFinishing}));
+        EXPECT_EQ(u8(QGuiApplication::applicationDisplayName()), u8(kAppTitle));
+        EXPECT_EQ(s.mainWindow()->size(), QSize(546, 825));
+    }
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_EQ(u8(ini::read(programDir.path() + QStringLiteral("/dorvanta.ini"), QStringLiteral("HTTP"), QStringLiteral("HOST"))),
+              kDefaultUpdateHost);
+}
+
+// Remembers on which thread each message arrived.
+class ThreadRecorder : public RecordingNotifier {
+public:
+    void information(const QString &caption, const QString &text) override {
+        threads.append(QThread::currentThread());
+        RecordingNotifier::information(caption, text);
+    }
+    QList<QThread *> threads;
+};
+
+TEST(EngineMessages, AMessageFromAnotherThreadIsShownOnTheWindowThread) {
+    ThreadRecorder recorder;
+    InstallEngineMessages(&recorder);
+    std::atomic<bool> done{false};
+    std::thread engineThread([&] {
+        Kestrion_about();
+        done = true;
+    });
+    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    engineThread.join();
+    Kestrion_about();
+    InstallEngineMessages(nullptr);
+    ASSERT_EQ(recorder.messages.size(), 2);
+    EXPECT_EQ(recorder.messages[0], recorder.messages[1]);
+    EXPECT_FALSE(recorder.messages[0].text.isEmpty());
+    EXPECT_EQ(recorder.threads, (QList<QThread *>{qApp->thread(), qApp->thread()}));
+}
+
+}  // namespace
