@@ -14,13 +14,6 @@
 #include "uMain.h"
 #include "uSplash.h"
 
-QString DatabaseSizeMessage() {
-    QString text = TdmMain::kDatabaseSizeMessage;
-    text.replace(QStringLiteral("telvora.mdb"), QStringLiteral("telvora.db"));
-    text.replace(QStringLiteral("MDB파일"), QStringLiteral("DB파일"));
-    return text;
-}
-
 StartUp::StartUp(Notifier &notifier, StartUpOptions options) : notifier_(notifier), options_(std::move(options)) {
     if (options_.programDir.isEmpty()) options_.programDir = TdmMain::programDir();
     if (!options_.programDir.endsWith(QLatin1Char('/'))) options_.programDir += QLatin1Char('/');
@@ -97,7 +90,7 @@ void StartUp::createMainWindow() {
 void StartUp::checkDatabaseAndStartEngine() {
     dm_->closeDatabase();
     if (!dm_->databaseSizeOk()) {
-        notifier_.information(QString(), DatabaseSizeMessage());
+        notifier_.information(QString(), TdmMain::kDatabaseSizeMessage);
         return;
     }
     dm_->openDatabase();

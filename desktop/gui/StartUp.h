@@ -27,9 +27,6 @@ inline const QString kEngineFailed =
 // The data installer in the ZipDB folder; when it exists a failed engine start is left to it.
 inline const QString kDataInstaller = QStringLiteral("zipdb");
 
-// The database size message, naming the file this program reads.
-QString DatabaseSizeMessage();
-
 struct StartUpOptions {
     QString programDir;  // empty: the running program's folder (settings files, help document)
     QString dataDir;     // empty: TdmMain::defaultDataDir()

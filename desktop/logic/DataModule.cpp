@@ -5,8 +5,9 @@
 #include <QSqlError>
 #include <QThread>
 
+// The database is db/telvora.db here, so the message names that file.
 const QString TdmMain::kDatabaseSizeMessage =
-    QStringLiteral("telvora.mdb 파일의 크기가 비정상입니다.\r\rMDB파일을 확인하시기 바랍니다.");
+    QStringLiteral("telvora.db 파일의 크기가 비정상입니다.\r\rDB파일을 확인하시기 바랍니다.");
 
 namespace {
 QString withSlash(const QString &dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }

@@ -33,7 +33,7 @@ TEST(DataModule, SizeCheckRejectsFilesBelow1024Bytes) {
         EXPECT_EQ(dm.databaseSizeOk(), ok) << size;
     }
     EXPECT_EQ(TdmMain::kDatabaseSizeMessage,
-              QStringLiteral("telvora.mdb 파일의 크기가 비정상입니다.\r\rMDB파일을 확인하시기 바랍니다."));
+              QStringLiteral("telvora.db 파일의 크기가 비정상입니다.\r\rDB파일을 확인하시기 바랍니다."));
 }
 
 TEST(DataModule, DataFolderDefaultsToTheProgramAndFollowsDorvantaHome) {

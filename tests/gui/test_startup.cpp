@@ -82,14 +82,14 @@ TEST_F(StartUpTest, DatabaseSizeIsCheckedAt1024Bytes) {
         db.close();
         StartUp s(notifier, options);
         s.run();
-        const bool rejected = contains(Kind::Information, QString(), DatabaseSizeMessage());
+        const bool rejected = contains(Kind::Information, QString(), TdmMain::kDatabaseSizeMessage);
         EXPECT_EQ(rejected, size < 1024);
         // A rejected database leaves the engine unstarted and the program open.
         EXPECT_EQ(s.statusLog().contains(kStatusDbFailed), size >= 1024);
         EXPECT_EQ(s.quitRequested(), size >= 1024);
         EXPECT_NE(s.mainWindow(), nullptr);
     }
-    EXPECT_NE(u8(DatabaseSizeMessage()).find("telvora.db 파일"), std::string::npos);
+    EXPECT_NE(u8(TdmMain::kDatabaseSizeMessage).find("telvora.db 파일"), std::string::npos);
 }
 
 TEST_F(StartUpTest, MissingEngineDataEndsTheProgramWithTheRightStatus) {
