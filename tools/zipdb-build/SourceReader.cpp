@@ -38,46 +38,32 @@ bool isArchive(const std::string &path) {
     return ext == ".zip";
 }
 
+// Parses a row with `parse` and appends it to `list` when it is good.
+template <typename Row, typename Parse>
+bool parseInto(std::vector<Row> &list, Parse parse, const std::vector<std::u16string> &fields,
+               const FormatLayout &layout, const SourceRef &ref, std::string &reason) {
+    Row row{ref};
+    if (!parse(fields, layout, row, reason)) return false;
+    list.push_back(std::move(row));
+    return true;
+}
+
 // Parses one data row of a recognised file into the matching list of `out`.
 bool parseRow(const std::vector<std::u16string> &fields, const FormatLayout &layout, const SourceRef &ref,
               SourceSet &out, std::string &reason) {
     switch (layout.format) {
-        case SourceFormat::RoadAddressDb: {
-            RoadAddressRow row{ref};
-            if (!parseRoadAddressRow(fields, layout, row, reason)) return false;
-            out.roadAddresses.push_back(std::move(row));
-            return true;
-        }
-        case SourceFormat::RoadRange: {
-            RoadRangeRow row{ref};
-            if (!parseRoadRangeRow(fields, layout, row, reason)) return false;
-            out.roadRanges.push_back(std::move(row));
-            return true;
-        }
-        case SourceFormat::LotRange: {
-            LotRangeRow row{ref};
-            if (!parseLotRangeRow(fields, layout, row, reason)) return false;
-            out.lotRanges.push_back(std::move(row));
-            return true;
-        }
-        case SourceFormat::PoBox: {
-            PoBoxRow row{ref};
-            if (!parsePoBoxRow(fields, layout, row, reason)) return false;
-            out.poBoxes.push_back(std::move(row));
-            return true;
-        }
-        case SourceFormat::RoadAddressSet: {
-            RoadAddressRow row{ref};
-            if (!parseRoadAddressSetRow(fields, layout, row, reason)) return false;
-            out.roadAddresses.push_back(std::move(row));
-            return true;
-        }
-        case SourceFormat::RoadAddressSetLot: {
-            FurtherLotRow row{ref};
-            if (!parseFurtherLotRow(fields, layout, row, reason)) return false;
-            out.furtherLots.push_back(std::move(row));
-            return true;
-        }
+        case SourceFormat::RoadAddressDb:
+            return parseInto(out.roadAddresses, parseRoadAddressRow, fields, layout, ref, reason);
+        case SourceFormat::RoadRange:
+            return parseInto(out.roadRanges, parseRoadRangeRow, fields, layout, ref, reason);
+        case SourceFormat::LotRange:
+            return parseInto(out.lotRanges, parseLotRangeRow, fields, layout, ref, reason);
+        case SourceFormat::PoBox:
+            return parseInto(out.poBoxes, parsePoBoxRow, fields, layout, ref, reason);
+        case SourceFormat::RoadAddressSet:
+            return parseInto(out.roadAddresses, parseRoadAddressSetRow, fields, layout, ref, reason);
+        case SourceFormat::RoadAddressSetLot:
+            return parseInto(out.furtherLots, parseFurtherLotRow, fields, layout, ref, reason);
     }
     return false;
 }
