@@ -157,7 +157,9 @@ private:
     bool AddBuildingRecords(const __AddressNode *group, std::u16string_view path, AddressListArray &out,
                             int buildingKey);
     bool AddEntryRecord(const __AddressNode *entry, std::u16string_view path, AddressListArray &out);
-    __AddressListData *NewRecord();
+    // A zeroed record from the parser's pool holding `text` and the numbers of `entry`; the kind
+    // flags and range kind come from `kind` (the entry itself, or a building's group).
+    __AddressListData *NewRecord(std::u16string_view text, const __AddressNode *entry, const __AddressNode *kind);
     std::u16string procSrchResultANOGR() const;
     std::u16string procSrchResultANOLN() const;
     std::u16string procSrchResultANOPO() const;

@@ -224,16 +224,9 @@ bool CAddressParser::AddBuildingRecords(const __AddressNode *group, std::u16stri
             if (!(c->kindFlags & kNodeBuildingLevel2)) continue;
             for (const __AddressNode *d = c->firstChild; d; d = d->nextSibling) {
                 if (buildingKey >= 0 && buildingKey != d->buildingKey) continue;
-                __AddressListData *r = NewRecord();
+                __AddressListData *r = NewRecord(text, d, group);
                 if (!r) return false;
-                kestrion::fieldCopy(r->text, 52, text);
-                r->postCode = d->postCode;
-                r->numFrom = d->numFrom;
-                r->numTo = d->numTo;
-                r->dongRange = d->dongRange;
                 r->buildingKey = d->buildingKey;
-                r->kindFlags = group->kindFlags;
-                r->rangeKind = group->rangeKind;
                 out.push_back(r);
             }
         }
@@ -243,8 +236,6 @@ bool CAddressParser::AddBuildingRecords(const __AddressNode *group, std::u16stri
 
 // An administrative-dong entry is shown with its legal dong first: "… 역삼동 (역삼1동)".
 bool CAddressParser::AddEntryRecord(const __AddressNode *entry, std::u16string_view path, AddressListArray &out) {
-    __AddressListData *r = NewRecord();
-    if (!r) return false;
     std::u16string text(path);
     if ((entry->kindFlags & kNodeAdminDong) && entry->firstChild) {
         CStringArrayW pieces;
@@ -256,20 +247,24 @@ bool CAddressParser::AddEntryRecord(const __AddressNode *entry, std::u16string_v
             text += u" (" + pieces.back() + u')';
         }
     }
+    __AddressListData *r = NewRecord(text, entry, entry);
+    if (!r) return false;
+    out.push_back(r);
+    return true;
+}
+
+__AddressListData *CAddressParser::NewRecord(std::u16string_view text, const __AddressNode *entry,
+                                             const __AddressNode *kind) {
+    if (!pool_) pool_ = std::make_unique<CHuMemSpool<__AddressListData>>();
+    __AddressListData *r = pool_->get();
+    if (!r) return nullptr;
+    std::memset(r, 0, sizeof *r);
     kestrion::fieldCopy(r->text, 52, text);
     r->postCode = entry->postCode;
     r->numFrom = entry->numFrom;
     r->numTo = entry->numTo;
     r->dongRange = entry->dongRange;
-    r->kindFlags = entry->kindFlags;
-    r->rangeKind = entry->rangeKind;
-    out.push_back(r);
-    return true;
-}
-
-__AddressListData *CAddressParser::NewRecord() {
-    if (!pool_) pool_ = std::make_unique<CHuMemSpool<__AddressListData>>();
-    __AddressListData *r = pool_->get();
-    if (r) std::memset(r, 0, sizeof *r);
+    r->kindFlags = kind->kindFlags;
+    r->rangeKind = kind->rangeKind;
     return r;
 }
