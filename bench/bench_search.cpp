@@ -16,12 +16,12 @@
 #include <memory>
 #include <random>
 
-#include "AreaTables.h"
-#include "DataModule.h"
-#include "EngineStart.h"
-#include "Notifier.h"
-#include "QueryAnalysis.h"
-#include "RunSearch.h"
+#include "logic/lookup/AreaTables.h"
+#include "logic/base/DataModule.h"
+#include "logic/base/EngineStart.h"
+#include "logic/base/Notifier.h"
+#include "logic/lookup/QueryAnalysis.h"
+#include "logic/lookup/RunSearch.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# zipdb-build at national shape: generates the public source files (bench/gen_sources), builds
+# zipdb-build at national shape: generates the public source files (tools/gen-sources, program gen_sources), builds
 # them with zipdb-build under /usr/bin/time -v (wall time, peak memory, rows per second), then
 # runs bench_engine_load on the result, which measures the engine's load of the built ZipDB next
 # to a raw read of the same files in the same run.

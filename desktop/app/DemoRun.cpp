@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "EngineMessages.h"
-#include "EngineStart.h"
-#include "uMain.h"
+#include "logic/base/EngineMessages.h"
+#include "logic/base/EngineStart.h"
+#include "gui/lookup/uMain.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QIcon>
 
 #include "DemoRun.h"
-#include "EngineMessages.h"
-#include "GuiNotifier.h"
-#include "StartUp.h"
-#include "uMain.h"
+#include "logic/base/EngineMessages.h"
+#include "gui/common/GuiNotifier.h"
+#include "gui/shell/StartUp.h"
+#include "gui/lookup/uMain.h"
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "EngineStart.h"
+#include "logic/base/EngineStart.h"
 
 namespace cli {
 

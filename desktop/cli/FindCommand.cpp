@@ -1,12 +1,12 @@
 // dorvanta-cli find: the main window's search from a terminal.
 #include <QStringList>
 
-#include "AreaTables.h"
+#include "logic/lookup/AreaTables.h"
 #include "CliCommon.h"
-#include "DataModule.h"
-#include "Notifier.h"
-#include "QueryAnalysis.h"
-#include "RunSearch.h"
+#include "logic/base/DataModule.h"
+#include "logic/base/Notifier.h"
+#include "logic/lookup/QueryAnalysis.h"
+#include "logic/lookup/RunSearch.h"
 
 namespace cli {
 

@@ -2,8 +2,8 @@
 #include <QTextStream>
 
 #include "CliCommon.h"
-#include "Cp949.h"
-#include "DataModule.h"
+#include "logic/base/Cp949.h"
+#include "logic/base/DataModule.h"
 #include "LibKestrionPost.h"
 
 namespace cli {

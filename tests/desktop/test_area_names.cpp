@@ -1,10 +1,10 @@
 // Province and area-name recognition, and the area table read from a built database.
 #include <gtest/gtest.h>
 
-#include "AreaTables.h"
-#include "DataModule.h"
+#include "logic/lookup/AreaTables.h"
+#include "logic/base/DataModule.h"
 #include "DesktopTestSupport.h"
-#include "Notifier.h"
+#include "logic/base/Notifier.h"
 
 using desktopfx::qs;
 

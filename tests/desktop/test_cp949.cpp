@@ -1,7 +1,7 @@
 // The one CP949 converter: syllables outside EUC-KR, characters CP949 cannot hold, broken bytes.
 #include <gtest/gtest.h>
 
-#include "Cp949.h"
+#include "logic/base/Cp949.h"
 
 TEST(Cp949, SyllablesOutsideEucKrRoundTrip) {
     // 똠 and 펲 are the syllables the IBM-949 tables of Qt and ICU get wrong.

@@ -8,7 +8,7 @@
 #include <QSqlError>
 #include <thread>
 
-#include "DataModule.h"
+#include "logic/base/DataModule.h"
 #include "DesktopTestSupport.h"
 
 using desktopfx::qs;

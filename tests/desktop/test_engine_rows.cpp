@@ -1,8 +1,8 @@
 // Engine lot-number rows and the English area names they carry.
 #include <gtest/gtest.h>
 
-#include "EnglishAreaName.h"
-#include "SearchEngineLots.h"
+#include "logic/lookup/EnglishAreaName.h"
+#include "logic/lookup/SearchEngineLots.h"
 #include "SearchTestSupport.h"
 
 using namespace searchfx;

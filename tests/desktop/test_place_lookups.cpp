@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "DesktopTestSupport.h"
-#include "PlaceLookups.h"
+#include "logic/lookup/PlaceLookups.h"
 
 using desktopfx::qs;
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "DesktopTestSupport.h"
-#include "Notifier.h"
-#include "QueryAnalysis.h"
+#include "logic/base/Notifier.h"
+#include "logic/lookup/QueryAnalysis.h"
 
 using desktopfx::qs;
 

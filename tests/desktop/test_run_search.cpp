@@ -1,9 +1,9 @@
 // Dispatch: which searches RunSearch runs for an analysed query, and in which order.
 #include <gtest/gtest.h>
 
-#include "RunSearch.h"
+#include "logic/lookup/RunSearch.h"
 #include "SearchTestSupport.h"
-#include "Searches.h"
+#include "logic/lookup/Searches.h"
 
 using namespace searchfx;
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SearchTestSupport.h"
-#include "Searches.h"
+#include "logic/lookup/Searches.h"
 
 using namespace searchfx;
 

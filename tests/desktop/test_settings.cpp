@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 
 #include "DesktopTestSupport.h"
-#include "IniFile.h"
-#include "ProgramState.h"
-#include "Settings.h"
+#include "logic/base/IniFile.h"
+#include "logic/base/ProgramState.h"
+#include "logic/base/Settings.h"
 
 using desktopfx::qs;
 

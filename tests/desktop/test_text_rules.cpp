@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopTestSupport.h"
-#include "TextRules.h"
+#include "logic/lookup/TextRules.h"
 
 using desktopfx::qs;
 

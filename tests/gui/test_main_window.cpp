@@ -9,9 +9,9 @@
 #include <QUrl>
 
 #include "GuiTestSupport.h"
-#include "PictureLabel.h"
-#include "QueryAnalysis.h"
-#include "SearchBox.h"
+#include "gui/common/PictureLabel.h"
+#include "logic/lookup/QueryAnalysis.h"
+#include "gui/lookup/SearchBox.h"
 #include "WindowFixture.h"
 
 using guifx::u8;

@@ -10,16 +10,16 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "DataModule.h"
-#include "EngineMessages.h"
+#include "logic/base/DataModule.h"
+#include "logic/base/EngineMessages.h"
 #include "GuiTestSupport.h"
-#include "IniFile.h"
-#include "InstanceGuard.h"
+#include "logic/base/IniFile.h"
+#include "gui/shell/InstanceGuard.h"
 #include "LibKestrionPost.h"
-#include "Notifier.h"
-#include "StartUp.h"
-#include "uMain.h"
-#include "uSplash.h"
+#include "logic/base/Notifier.h"
+#include "gui/shell/StartUp.h"
+#include "gui/lookup/uMain.h"
+#include "gui/shell/uSplash.h"
 
 using guifx::u8;
 using Kind = RecordingNotifier::Kind;

@@ -1,0 +1,137 @@
+#include "gui/lookup/ResultGrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const QString kOpen = QStringLiteral("Y");
+const QString kLine = QStringLiteral("X");
+
+// Rows are numbered from 1 under the header row: every second one is shaded, whatever rows were
+// inserted or removed; the selected cell is drawn bold.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if ((index.row() + 1) % 2 == 0) option->backgroundBrush = option->palette.button();
+        if (option->state & QStyle::State_Selected) option->font.setBold(true);
+    }
+};
+
+}  // namespace
+
+ResultGrid::ResultGrid(QWidget *parent) : QTableWidget(0, 4, parent) {
+    setObjectName(QStringLiteral("gridSearch"));
+    setHorizontalHeaderLabels({QStringLiteral("우편번호"), QStringLiteral("주소"), QStringLiteral("영문"),
+                               QStringLiteral("영문플래그")});
+    const int widths[] = {100, 400, 1, 1};
+    for (int c = 0; c < 4; ++c) setColumnWidth(c, widths[c]);
+    setColumnHidden(English, true);
+    setColumnHidden(EnglishMark, true);
+    QFont f(QStringLiteral("NanumGothic"));
+    f.setPixelSize(13);
+    setFont(f);
+    horizontalHeader()->setFixedHeight(30);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(25);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setFrameShape(QFrame::Box);
+    setItemDelegate(new GridDelegate(this));
+}
+
+QString ResultGrid::cellText(int row, int column) const {
+    const QTableWidgetItem *it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void ResultGrid::setCell(int row, int column, const QString &text) {
+    auto *it = new QTableWidgetItem(text);
+    if (column == Postcode) it->setTextAlignment(Qt::AlignCenter);
+    if (column == Address) it->setToolTip(text);
+    setItem(row, column, it);
+}
+
+void ResultGrid::clearRows() {
+    clearSpans();
+    setRowCount(0);
+}
+
+void ResultGrid::showNoResult() {
+    clearRows();
+    setRowCount(1);
+    setCell(0, Postcode, kNoResultText);
+    setSpan(0, 0, 1, 2);
+}
+
+void ResultGrid::fill(const QList<ResultRow> &rows) {
+    clearRows();
+    setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        setCell(r, Postcode, rows[r].postcode);
+        setCell(r, Address, rows[r].address);
+        setCell(r, English, rows[r].englishOrKind);
+    }
+}
+
+void ResultGrid::insertEnglishLine(int row) {
+    setCell(row, EnglishMark, kOpen);
+    insertRow(row + 1);
+    setCell(row + 1, EnglishMark, kLine);
+    setCell(row + 1, Address, cellText(row, English));
+    item(row + 1, Address)->setForeground(Qt::gray);
+}
+
+void ResultGrid::toggleEnglishLine() {
+    const int r = currentRow();
+    if (r < 0) return;
+    const QString mark = cellText(r, EnglishMark);
+    if (mark == kOpen) {
+        removeRow(r + 1);
+        setCell(r, EnglishMark, QString());
+    } else if (mark == kLine) {
+        removeRow(r);
+        if (r > 0) setCell(r - 1, EnglishMark, QString());
+    } else {
+        insertEnglishLine(r);
+    }
+}
+
+QString ResultGrid::selectionText() const {
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty()) return {};
+    const QTableWidgetSelectionRange &range = ranges.first();
+    QString text;
+    for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
+        if (cellText(r, Postcode).isEmpty()) continue;
+        QStringList cells;
+        for (int c = range.leftColumn(); c <= range.rightColumn(); ++c)
+            if (!isColumnHidden(c)) cells << cellText(r, c);
+        text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void ResultGrid::copySelection() const { QApplication::clipboard()->setText(selectionText()); }
+
+void ResultGrid::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}

@@ -1,0 +1,233 @@
+#include "gui/lookup/uMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QUrl>
+
+#include "logic/lookup/AreaTables.h"
+#include "logic/base/DataModule.h"
+#include "logic/base/Notifier.h"
+#include "gui/common/PictureLabel.h"
+#include "logic/lookup/QueryAnalysis.h"
+#include "gui/lookup/ResultGrid.h"
+#include "logic/lookup/RunSearch.h"
+#include "gui/lookup/SearchBox.h"
+
+namespace {
+
+constexpr int kLookupWidth = 540;
+constexpr int kTopBandHeight = 65;
+constexpr int kSearchPanelHeight = 153;
+
+QWidget *panel(const QString &name, QWidget *parent, const QRect &place) {
+    auto *w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setGeometry(place);
+    return w;
+}
+
+// Restores the cursor however the search ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString countText(qsizetype n) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(n)) + QStringLiteral(" 건");
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(TdmMain &dm, const AreaNameTable &areas, Notifier &notifier, QWidget *parent)
+    : QWidget(parent), dm_(dm), areas_(areas), notifier_(notifier) {
+    setObjectName(QStringLiteral("frmMain"));
+    setFont(QFont(QStringLiteral("NanumGothic"), 10));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    buildBands();
+    auto *lookup = panel(QStringLiteral("pnlMain"), this, QRect(0, 66, kLookupWidth, 674));
+    buildSearchPanel(lookup);
+    buildMenuPanel(lookup);
+    buildResultPanel();
+    buildRoadGuide();
+    setFixedSize(menuPanel_->width() + 6, 825);
+    if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
+    editSearch_->setFocus();
+}
+
+PictureLabel *TfrmMain::picture(const QString &name, const QString &file, const QString &fallback,
+                                QWidget *parent, const QRect &place) {
+    auto *p = new PictureLabel(name, QStringLiteral(":/img/") + file, fallback, parent);
+    p->setGeometry(place);
+    p->setCursor(Qt::PointingHandCursor);
+    return p;
+}
+
+void TfrmMain::buildBands() {
+    auto *top = panel(QStringLiteral("plMenu"), this, QRect(0, 0, kLookupWidth, kTopBandHeight));
+    picture(QStringLiteral("imgTop"), QStringLiteral("header.svg"), QStringLiteral("우편번호(주소) 찾기"), top,
+            top->rect())
+        ->setCursor(Qt::ArrowCursor);
+    auto *bottom = panel(QStringLiteral("plBottom"), this, QRect(0, 825 - 45, kLookupWidth + 6, 45));
+    picture(QStringLiteral("imgBottom"), QStringLiteral("footer.svg"), QString(), bottom, bottom->rect())
+        ->setCursor(Qt::ArrowCursor);
+}
+
+void TfrmMain::buildSearchPanel(QWidget *lookup) {
+    auto *search = panel(QStringLiteral("pnSearch"), lookup, QRect(0, 0, kLookupWidth, kSearchPanelHeight));
+    auto *frame = new QFrame(search);
+    frame->setObjectName(QStringLiteral("Shape1"));
+    frame->setGeometry(48, 54, 353, 60);
+    frame->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 3px solid red; background: white; }"));
+    editSearch_ = new SearchBox(55, frame->y(), 332, search);
+    connect(editSearch_, &QLineEdit::returnPressed, this, &TfrmMain::search);
+    auto *button = picture(QStringLiteral("btnSearch"), QStringLiteral("search.svg"), QStringLiteral("검색"), search,
+                           QRect(391, 54, 84, 60));
+    connect(button, &PictureLabel::clicked, this, &TfrmMain::search);
+    auto *help = picture(QStringLiteral("imgViewSearchHelp"), QStringLiteral("search_help.svg"),
+                         QStringLiteral("도로명주소 검색 방법 보기"), search, QRect(137, 126, 248, 21));
+    connect(help, &PictureLabel::clicked, this, &TfrmMain::toggleRoadGuide);
+}
+
+void TfrmMain::buildMenuPanel(QWidget *lookup) {
+    menuPanel_ = panel(QStringLiteral("plKESTRION"), lookup, QRect(0, 152, kLookupWidth, 522));
+    auto *addr = picture(QStringLiteral("imgMenuAddr"), QStringLiteral("menu_workbench.svg"),
+                         QStringLiteral("주소록 정리"), menuPanel_, QRect(42, 13, 220, 175));
+    auto *bulk = picture(QStringLiteral("imgMenuBulkAddr"), QStringLiteral("menu_bulk.svg"),
+                         QStringLiteral("대량 주소 변환"), menuPanel_, QRect(262, 13, 220, 175));
+    for (PictureLabel *later : {addr, bulk}) {
+        later->setEnabled(false);
+        later->setToolTip(kComingLater);
+    }
+    auto *help = picture(QStringLiteral("imgMenuHelp"), QStringLiteral("menu_help.svg"), QStringLiteral("도움말"),
+                         menuPanel_, QRect(42, 189, 220, 175));
+    connect(help, &PictureLabel::clicked, this, &TfrmMain::openHelp);
+    auto *maker = picture(QStringLiteral("imgMenuMakerSite"), QStringLiteral("menu_maker.svg"),
+                          QStringLiteral("제작사 홈페이지"), menuPanel_, QRect(262, 189, 220, 175));
+    connect(maker, &PictureLabel::clicked, this, &TfrmMain::openMakerSite);
+    auto *road = picture(QStringLiteral("imgMenuRoadGuideSite"), QStringLiteral("menu_road.svg"),
+                         QStringLiteral("도로명주소 안내 사이트"), menuPanel_, QRect(42, 407, 440, 80));
+    connect(road, &PictureLabel::clicked, this, &TfrmMain::openRoadAddressSite);
+}
+
+void TfrmMain::buildResultPanel() {
+    resultPanel_ = panel(QStringLiteral("pnlGrid"), this, QRect(0, 218, kLookupWidth, 512));
+    resultPanel_->hide();
+    QFont bold(QStringLiteral("NanumGothic"));
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    auto *heading = new QLabel(QStringLiteral("검색결과 "), resultPanel_);
+    heading->setObjectName(QStringLiteral("lblResult"));
+    heading->setGeometry(12, 9, 80, 24);
+    count_ = new QLabel(QStringLiteral("0 건"), resultPanel_);
+    count_->setObjectName(QStringLiteral("lblResultCnt"));
+    count_->setGeometry(92, 9, 200, 24);
+    for (QLabel *l : {heading, count_}) l->setFont(bold);
+    auto *paste = picture(QStringLiteral("imgAddrPaste"), QStringLiteral("addr_paste.svg"),
+                          QStringLiteral("주소록에 붙이기"), resultPanel_, QRect(354, 9, 105, 24));
+    paste->setEnabled(false);
+    paste->setToolTip(kComingLater);
+    auto *english = picture(QStringLiteral("imgEngView"), QStringLiteral("eng_view.svg"), QStringLiteral("영문보기"),
+                            resultPanel_, QRect(461, 9, 70, 24));
+    grid_ = new ResultGrid(resultPanel_);
+    grid_->setGeometry(10, 43, 520, 414);
+    connect(english, &PictureLabel::clicked, grid_, &ResultGrid::toggleEnglishLine);
+    auto *back = picture(QStringLiteral("imgOpenMenu"), QStringLiteral("open_menu.svg"), QStringLiteral("처음 메뉴로"),
+                         resultPanel_, QRect(190, 467, 136, 43));
+    connect(back, &PictureLabel::clicked, this, &TfrmMain::showMenu);
+}
+
+void TfrmMain::buildRoadGuide() {
+    roadGuide_ = panel(QStringLiteral("pnlJusoGuide"), this, QRect(0, 0, 509, 160));
+    roadGuide_->hide();
+    auto *guide = picture(QStringLiteral("imgJusoGuide"), QStringLiteral("road_guide.svg"),
+                          QStringLiteral("도로명 + 건물번호로 검색하세요. 예) 정보화길 1"), roadGuide_,
+                          roadGuide_->rect());
+    connect(guide, &PictureLabel::clicked, roadGuide_, &QWidget::hide);
+}
+
+void TfrmMain::toggleRoadGuide() {
+    if (roadGuide_->isVisible()) {
+        roadGuide_->hide();
+        return;
+    }
+    roadGuide_->move(findChild<QWidget *>(QStringLiteral("pnlMain"))->x() + 15, kTopBandHeight + kSearchPanelHeight);
+    roadGuide_->raise();
+    roadGuide_->show();
+}
+
+void TfrmMain::showResultPanel() {
+    menuPanel_->hide();
+    resultPanel_->move(0, 218);
+    resultPanel_->show();
+}
+
+void TfrmMain::showNoResult() {
+    grid_->showNoResult();
+    showResultPanel();
+}
+
+void TfrmMain::showMenu() {
+    resultPanel_->hide();
+    menuPanel_->show();
+    searchDone_ = false;
+}
+
+void TfrmMain::showRows(const QList<ResultRow> &rows) {
+    if (rows.isEmpty()) {
+        showNoResult();
+        return;
+    }
+    grid_->fill(rows);
+    count_->setText(countText(rows.size()));
+    showResultPanel();
+}
+
+void TfrmMain::search() {
+    searchDone_ = true;
+    roadGuide_->hide();
+    const QString text = editSearch_->text();
+    if (text.isEmpty()) {
+        grid_->clearRows();
+        count_->setText(countText(0));
+        showNoResult();
+        notifier_.warning(kEmptyQueryCaption, kEmptyQueryText);
+        return;
+    }
+    grid_->clearRows();
+    count_->setText(countText(0));
+    QList<ResultRow> rows;
+    try {
+        WaitCursor wait;
+        SearchQuery q;
+        AnalyseQuery(q, text, QStringLiteral("F"), dm_, areas_, notifier_);
+        SearchContext ctx{dm_, q, notifier_};
+        rows = ResultRow::parseAll(RunSearch(ctx));
+    } catch (const DbError &e) {
+        notifier_.error(kDbErrorCaption, e.message());
+    }
+    showRows(rows);
+}
+
+void TfrmMain::openHelp() {
+    const QString path = dm_.state.ProgramDir + QStringLiteral("help/index.html");
+    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        notifier_.information(QString(), kOpenFileFailed);
+}
+
+void TfrmMain::openMakerSite() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerSite))); }
+
+void TfrmMain::openRoadAddressSite() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kRoadAddressSite))); }
+
+void TfrmMain::closeEvent(QCloseEvent *event) {
+    dm_.closeDatabase();
+    event->accept();
+}

@@ -1,0 +1,69 @@
+// The main window: the lookup (search box, menu pictures, result grid) on the left half.
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "logic/lookup/ResultRow.h"
+
+class AreaNameTable;
+class Notifier;
+class PictureLabel;
+class QLabel;
+class ResultGrid;
+class SearchBox;
+class TdmMain;
+
+inline const QString kEmptyQueryCaption = QStringLiteral("알림");
+inline const QString kEmptyQueryText = QStringLiteral("검색어를 입력해 주세요.");
+inline const QString kOpenFileFailed = QStringLiteral("파일 열기 실패!");
+inline const QString kComingLater = QStringLiteral("준비 중입니다. 다음 버전에서 제공됩니다.");
+inline const char kMakerSite[] = "https://www.quibrant.co.kr";
+inline const char kRoadAddressSite[] = "https://www.juso.go.kr";
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // `areas` is the area-name table of the query analysis; every message goes to `notifier`.
+    TfrmMain(TdmMain &dm, const AreaNameTable &areas, Notifier &notifier, QWidget *parent = nullptr);
+
+    bool searchDone() const { return searchDone_; }
+    ResultGrid *grid() const { return grid_; }
+
+    // Fills the grid and the count from `rows` and shows the result panel.
+    void showRows(const QList<ResultRow> &rows);
+
+public slots:
+    void search();
+    void showMenu();
+    void toggleRoadGuide();
+    void openHelp();
+    void openMakerSite();
+    void openRoadAddressSite();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildBands();
+    void buildSearchPanel(QWidget *lookup);
+    void buildMenuPanel(QWidget *lookup);
+    void buildResultPanel();
+    void buildRoadGuide();
+    void showResultPanel();
+    void showNoResult();
+    PictureLabel *picture(const QString &name, const QString &file, const QString &fallback, QWidget *parent,
+                          const QRect &place);
+
+    TdmMain &dm_;
+    const AreaNameTable &areas_;
+    Notifier &notifier_;
+    bool searchDone_ = false;
+
+    SearchBox *editSearch_ = nullptr;
+    QWidget *menuPanel_ = nullptr;
+    QWidget *resultPanel_ = nullptr;
+    QWidget *roadGuide_ = nullptr;
+    QLabel *count_ = nullptr;
+    ResultGrid *grid_ = nullptr;
+};

@@ -1,0 +1,116 @@
+#include "gui/shell/StartUp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "logic/base/DataModule.h"
+#include "logic/base/EngineMessages.h"
+#include "logic/base/EngineStart.h"
+#include "logic/base/IniFile.h"
+#include "gui/shell/InstanceGuard.h"
+#include "logic/base/Notifier.h"
+#include "logic/base/ProgramState.h"
+#include "logic/base/Settings.h"
+#include "gui/lookup/uMain.h"
+#include "gui/shell/uSplash.h"
+
+StartUp::StartUp(Notifier &notifier, StartUpOptions options) : notifier_(notifier), options_(std::move(options)) {
+    if (options_.programDir.isEmpty()) options_.programDir = TdmMain::programDir();
+    if (!options_.programDir.endsWith(QLatin1Char('/'))) options_.programDir += QLatin1Char('/');
+}
+
+StartUp::~StartUp() {
+    main_.reset();
+    if (dm_) dm_->closeDatabase();
+}
+
+void StartUp::setStatus(const QString &text) {
+    statusLog_.append(text);
+    if (splash_) splash_->setStatus(text);
+}
+
+void StartUp::showSplash() {
+    splash_ = std::make_unique<TfmSplash>();
+    statusLog_.append(splash_->status());
+    guard_ = std::make_unique<InstanceGuard>(options_.lockPath);
+    if (!guard_->acquired()) {
+        // The title is still the program file's name here.
+        notifier_.warning(QGuiApplication::applicationDisplayName(), kAlreadyRunning);
+        quit_ = true;
+    }
+    splash_->show();
+    splash_->setProgress(10);
+}
+
+void StartUp::run() {
+    showSplash();
+    QGuiApplication::setApplicationDisplayName(kAppTitle);
+    setStatus(kStatusInitialising);
+    splash_->setProgress(20);
+    dm_ = std::make_unique<TdmMain>(options_.dataDir);
+    dm_->closeDatabase();
+    splash_->setProgress(30);
+    if (!quit_) createMainWindow();
+    splash_->setProgress(99);
+    setStatus(kStatusFinishing);
+    splash_->hide();
+    splash_.reset();
+}
+
+int StartUp::exec() {
+    if (quit_ || !main_) return 1;
+    main_->show();
+    main_->raise();
+    main_->activateWindow();
+    return QApplication::exec();
+}
+
+void StartUp::fillProgramState() {
+    dm_->state = LoadProgramState(options_.programDir, settings::folder(options_.programDir));
+}
+
+QString StartUp::captionFromSettings() const {
+    const QString dorvanta = settings::path(options_.programDir, settings::kDorvantaIni);
+    const QString telvora = settings::path(options_.programDir, settings::kTelvoraIni);
+    const QString section = QStringLiteral("UPDATE");
+    const QString dataDate = ini::read(dorvanta, section, QStringLiteral("DBUPDATE"));
+    const QString programDate = ini::read(telvora, section, QStringLiteral("PRGUPDATE"));
+    const bool programNewer = settings::ParseDate(dataDate) <= settings::ParseDate(programDate);
+    const QString shown = programNewer ? ini::read(dorvanta, section, QStringLiteral("PRGUPDATE")) : dataDate;
+    return kAppTitle + QStringLiteral(" (") + shown + QLatin1Char(')');
+}
+
+void StartUp::createMainWindow() {
+    fillProgramState();
+    main_ = std::make_unique<TfrmMain>(*dm_, areas_, notifier_);
+    main_->setWindowTitle(captionFromSettings());
+    checkDatabaseAndStartEngine();
+}
+
+void StartUp::checkDatabaseAndStartEngine() {
+    dm_->closeDatabase();
+    if (!dm_->databaseSizeOk()) {
+        notifier_.information(QString(), TdmMain::kDatabaseSizeMessage);
+        return;
+    }
+    dm_->openDatabase();
+    // The workbench window loads the area names when it is created; until it exists the lookup
+    // loads them here. A database error has been shown, and the lookup runs with no area names.
+    areas_.load(*dm_, notifier_);
+    InstallEngineMessages(&notifier_);
+    if (!StartEngine(dm_->dataDir())) {
+        engineFailed();
+        return;
+    }
+    setStatus(kStatusStartingDb);
+}
+
+void StartUp::engineFailed() {
+    quit_ = true;
+    if (QFileInfo::exists(dm_->zipDbDir() + kDataInstaller)) {
+        setStatus(kStatusUpdatingDb);
+        return;
+    }
+    setStatus(kStatusDbFailed);
+    notifier_.error(QString(), kEngineFailed);
+}

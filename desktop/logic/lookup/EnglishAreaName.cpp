@@ -1,0 +1,69 @@
+#include "logic/lookup/EnglishAreaName.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "logic/base/DataModule.h"
+#include "logic/lookup/SqlText.h"
+
+namespace {
+
+// MAX over the matching rows of ", ri, emd, sgg, si" with empty names left out.
+const QString kSelect = QStringLiteral(
+    " SELECT MAX(IIF(IFNULL(RI_ENG_NM, '') <> '', ', ' || RI_ENG_NM, '')"
+    " || IIF(IFNULL(EMD_ENG_NM, '') <> '', ', ' || EMD_ENG_NM, '')"
+    " || IIF(IFNULL(SGG_ENG_NM, '') <> '', ', ' || SGG_ENG_NM, '')"
+    " || ', ' || IFNULL(SI_ENG_NM, '')) AS eng_nm FROM PICMT0885 ");
+
+void addPlace(SqlText &sql, const QStringList &names, int first) {
+    static const QStringList kColumns = {"SI_NM", "SGG_NM", "EMD_NM", "RI_NM"};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = QStringLiteral("p%1").arg(first + i);
+        sql.add(QString(i == 0 ? " WHERE %1 = :%2 " : "   AND %1 = :%2 ").arg(kColumns[i], name), name,
+                names[i]);
+    }
+}
+
+// The query for `w` (two to five words); false for any other count.
+bool buildQuery(const QStringList &w, SqlText &sql) {
+    switch (w.size()) {
+    case 2:
+        sql.add(kSelect);
+        addPlace(sql, {w[0]}, 0);
+        sql.add("   AND EMD_NM = :p1 ", "p1", w[1]);
+        return true;
+    case 3:
+        sql.add(kSelect);
+        addPlace(sql, {w[0], w[1], w[2]}, 0);
+        return true;
+    case 4:
+        // A two-word district ("고양시 일산동구") or a district, dong and village.
+        sql.add(" SELECT eng_nm FROM (").add(kSelect);
+        addPlace(sql, {w[0], w[1] + ' ' + w[2], w[3]}, 0);
+        sql.add(" UNION ").add(kSelect);
+        addPlace(sql, {w[0], w[1], w[2], w[3]}, 3);
+        // UNION answered sorted in Access; ORDER BY keeps that first row.
+        sql.add("   ) WHERE eng_nm IS NOT NULL ORDER BY eng_nm ");
+        return true;
+    case 5:
+        sql.add(kSelect);
+        addPlace(sql, {w[0], w[1] + ' ' + w[2], w[3], w[4]}, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool EnglishAreaName(TdmMain &dm, const QString &address, QString &english) {
+    SqlText sql;
+    if (!buildQuery(address.split(QLatin1Char(' '), Qt::SkipEmptyParts), sql)) return false;
+    try {
+        QSqlQuery q = dm.exec(sql.text(), sql.binds());
+        english = q.next() ? q.value(0).toString() : QString();
+        return true;
+    } catch (const DbError &) {
+        return false;
+    }
+}
