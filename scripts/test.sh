@@ -9,6 +9,10 @@ bash scripts/install-deps.sh
 JOBS=${JOBS:-$(nproc)}
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 
+echo "== layering rules"
+bash scripts/check-layout.sh --self-test
+bash scripts/check-layout.sh
+
 echo "== build and test (default preset)"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$JOBS"
