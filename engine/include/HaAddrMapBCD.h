@@ -47,6 +47,9 @@ private:
     ThreadSlot saveSlot_;
     CHuMemSpool<__AddressMapDataBCD> pool_;
     Bucket **slots_;  // kSlots entries, guarded by mu_
+    // The slots holding a bucket, in the order they were first filled (guarded by mu_): clearing
+    // and saving cost what was loaded, not the table's size.
+    std::vector<int> usedSlots_;
     std::mutex mu_;
     std::string path_;
     std::atomic<bool> ready_{false};

@@ -1,7 +1,9 @@
 #include "HaAddrMapBCD.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 using kestrion::traceException;
@@ -41,12 +43,11 @@ void CHaAddrMapBCD::waitIdle() {
 
 void CHaAddrMapBCD::clear() {
     std::lock_guard<std::mutex> lock(mu_);
-    for (int i = 0; i < kSlots; ++i) {
-        if (slots_[i]) {
-            delete slots_[i];
-            slots_[i] = nullptr;
-        }
+    for (int slot : usedSlots_) {
+        delete slots_[slot];
+        slots_[slot] = nullptr;
     }
+    usedSlots_.clear();
 }
 
 bool CHaAddrMapBCD::add(int64_t key, const char16_t *name) {
@@ -58,8 +59,13 @@ bool CHaAddrMapBCD::add(int64_t key, const char16_t *name) {
         record->key = key;
         kestrion::fieldCopy(record->name, 24, name);
         std::lock_guard<std::mutex> lock(mu_);
-        Bucket *&bucket = slots_[key / kBucketDivisor];
-        if (!bucket) bucket = new Bucket();
+        const int slot = static_cast<int>(key / kBucketDivisor);
+        Bucket *&bucket = slots_[slot];
+        if (!bucket) {
+            auto fresh = std::make_unique<Bucket>();
+            usedSlots_.push_back(slot);
+            bucket = fresh.release();
+        }
         bucket->push_back(record);
         return true;
     } catch (...) {
@@ -129,8 +135,10 @@ bool CHaAddrMapBCD::save() {
         file = std::fopen(path_.c_str(), "wb");
         if (file) {
             ok = true;
-            for (int slot = 0; slot < kSlots && ok; ++slot) {
-                if (!slots_[slot]) continue;
+            std::vector<int> used = usedSlots_;
+            std::sort(used.begin(), used.end());
+            for (int slot : used) {
+                if (!ok) break;
                 for (const __AddressMapDataBCD *record : *slots_[slot]) {
                     if (CHgUtil::writeAll(file, record, kRecordSize) != static_cast<int64_t>(kRecordSize)) {
                         ok = false;

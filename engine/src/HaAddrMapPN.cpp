@@ -1,5 +1,6 @@
 #include "HaAddrMapPN.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -40,7 +41,8 @@ void CHaAddrMapPN::waitIdle() {
 void CHaAddrMapPN::clear() {
     std::lock_guard<std::mutex> lock(mu_);
     // The string arrays belong to the pool; only the slots are emptied.
-    std::memset(static_cast<void *>(slots_), 0, kSlots * sizeof(CStringArrayW *));
+    for (int key : usedSlots_) slots_[key] = nullptr;
+    usedSlots_.clear();
 }
 
 bool CHaAddrMapPN::add(int key, const char16_t *name) {
@@ -49,9 +51,11 @@ bool CHaAddrMapPN::add(int key, const char16_t *name) {
         std::lock_guard<std::mutex> lock(mu_);
         CStringArrayW *&bucket = slots_[key];
         if (!bucket) {
-            bucket = pool_.get();
-            if (!bucket) return false;
-            bucket->clear();
+            CStringArrayW *fresh = pool_.get();
+            if (!fresh) return false;
+            fresh->clear();
+            usedSlots_.push_back(key);
+            bucket = fresh;
         }
         bucket->emplace_back(std::u16string_view(name).substr(0, 23));
         return true;
@@ -126,8 +130,10 @@ bool CHaAddrMapPN::save() {
         file = std::fopen(path_.c_str(), "wb");
         if (file) {
             ok = true;
-            for (int key = 0; key < kSlots && ok; ++key) {
-                if (!slots_[key]) continue;
+            std::vector<int> keys = usedSlots_;
+            std::sort(keys.begin(), keys.end());
+            for (int key : keys) {
+                if (!ok) break;
                 for (const std::u16string &name : *slots_[key]) {
                     unsigned char record[kRecordSize] = {};
                     char16_t field[24];
