@@ -35,7 +35,7 @@ enum EAddressType : int {
     kAddressBox = 2,
 };
 
-class KESTRION_EXPORT CAddressParser {
+class CAddressParser {
 public:
     static constexpr int kInputUnits = 512;  // 511 characters and the NUL
     static constexpr int kFirstWordMax = 7;
