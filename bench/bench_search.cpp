@@ -1,4 +1,4 @@
-// Latency of the lookup window's search: AnalyseQuery + RunSearch for a mix of realistic
+// Latency of the lookup window's search: LookUp (AnalyseQuery + RunSearch) for a mix of realistic
 // queries of every kind, on the bundled sample (bin/) and, when one exists, on a larger data
 // folder ($KESTRION_BENCH_DATA, else build/bench-build/scale-*/…/ holding db/telvora.db).
 // Each figure stands next to a baseline measured in the same run: one indexed SELECT by postcode.
@@ -21,7 +21,7 @@
 #include "logic/base/EngineStart.h"
 #include "logic/base/Notifier.h"
 #include "logic/lookup/QueryAnalysis.h"
-#include "logic/lookup/RunSearch.h"
+#include "logic/lookup/LookUp.h"
 
 namespace {
 
@@ -77,12 +77,9 @@ void bmSearchMix(benchmark::State &state, Setup *s) {
     for (auto _ : state) {
         const Query &query = s->queries[i++ % s->queries.size()];
         const auto start = std::chrono::steady_clock::now();
-        SearchQuery q;
-        AnalyseQuery(q, query.text, QStringLiteral("F"), *s->dm, s->areas, s->notifier);
-        SearchContext ctx{*s->dm, q, s->notifier};
-        const QString result = RunSearch(ctx);
+        const QList<ResultRow> result = LookUp({*s->dm, s->areas, s->notifier}, query.text, SearchMode::MainWindow);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        rows += result.count(QLatin1Char('|'));
+        rows += result.size();
         all.push_back(ms);
         byKind[query.kind].push_back(ms);
     }

@@ -6,7 +6,7 @@
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
 #include "logic/lookup/QueryAnalysis.h"
-#include "logic/lookup/RunSearch.h"
+#include "logic/lookup/LookUp.h"
 
 namespace cli {
 
@@ -35,15 +35,13 @@ int runFind(const QStringList &args) {
     StreamNotifier notifier;
     AreaNameTable areas;
     if (!areas.load(dm, notifier) || !startEngine(dm.dataDir())) return kUsage;
-    SearchQuery q;
+    QList<ResultRow> rows;
     try {
-        AnalyseQuery(q, o.words.join(QLatin1Char(' ')), QStringLiteral("F"), dm, areas, notifier);
+        rows = LookUp({dm, areas, notifier}, o.words.join(QLatin1Char(' ')), SearchMode::MainWindow);
     } catch (const DbError &e) {
         err(QStringLiteral("DB 에러!!: ") + e.message());
         return kUsage;
     }
-    SearchContext ctx{dm, q, notifier};
-    const QList<ResultRow> rows = ResultRow::parseAll(RunSearch(ctx));
     for (const ResultRow &r : rows) out(rowLine(r, o.fields));
     if (rows.isEmpty()) err(QStringLiteral("- 검색 결과가 없습니다 -"));
     return rows.isEmpty() ? kNothing : kFound;

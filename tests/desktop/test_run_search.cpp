@@ -1,6 +1,9 @@
 // Dispatch: which searches RunSearch runs for an analysed query, and in which order.
 #include <gtest/gtest.h>
 
+#include "logic/lookup/AreaTables.h"
+#include "logic/lookup/LookUp.h"
+#include "logic/lookup/QueryAnalysis.h"
 #include "logic/lookup/RunSearch.h"
 #include "SearchTestSupport.h"
 #include "logic/lookup/Searches.h"
@@ -11,6 +14,12 @@ namespace {
 
 QString runOn(SearchData &data, QString (*search)(SearchContext &, SearchMode), SearchQuery q) {
     return data.run(search, q);
+}
+
+QString joined(const QList<ResultRow> &rows) {
+    QString text;
+    for (const ResultRow &r : rows) text += r.toText();
+    return text;
 }
 
 }  // namespace
@@ -59,4 +68,30 @@ TEST(RunSearch, EmptyKeywordSearchFallsBackToRanges) {
     EXPECT_TRUE(runOn(data, SearchByKeyword, q).isEmpty());
     SearchContext ctx{data.dm(), q, data.notifier};
     EXPECT_EQ(u8(RunSearch(ctx)), u8(runOn(data, SearchRoadRanges, q)));
+}
+
+// LookUp: the analysis, then the dispatch of its mode, as rows.
+TEST(LookUp, AnalysesThenDispatchesByMode) {
+    SearchData data(smallSources(), true);
+    AreaNameTable areas;
+    ASSERT_TRUE(areas.load(data.dm(), data.notifier));
+    const LookUpServices services{data.dm(), areas, data.notifier};
+    for (const char *text : {"06236 테헤란로 152", "역삼동 123", "가평읍 123", "광화문우체국사서함 150", "테헤란로 152"}) {
+        const QString typed = QString::fromUtf8(text);
+        SearchQuery analysed;
+        const QList<ResultRow> main = LookUp(services, typed, SearchMode::MainWindow, &analysed);
+        SearchQuery expected;
+        EXPECT_EQ(u8(joined(main)), u8(data.find(typed, &expected))) << text;
+        EXPECT_FALSE(main.isEmpty()) << text;
+        EXPECT_EQ(u8(analysed.Keyword + analysed.MainNo + analysed.Emd), u8(expected.Keyword + expected.MainNo + expected.Emd))
+            << text;
+
+        SearchQuery q;
+        AnalyseQuery(q, typed, QStringLiteral("F"), data.dm(), areas, data.notifier);
+        SearchContext ctx{data.dm(), q, data.notifier};
+        EXPECT_EQ(u8(joined(LookUp(services, typed, SearchMode::Workbench))), u8(RunCandidateSearch(ctx))) << text;
+    }
+    // The modes differ: the workbench leaves out the ranges after found buildings.
+    EXPECT_LT(LookUp(services, QStringLiteral("테헤란로 152"), SearchMode::Workbench).size(),
+              LookUp(services, QStringLiteral("테헤란로 152"), SearchMode::MainWindow).size());
 }

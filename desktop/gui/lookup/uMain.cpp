@@ -16,7 +16,8 @@
 #include "gui/common/PictureLabel.h"
 #include "logic/lookup/QueryAnalysis.h"
 #include "gui/lookup/ResultGrid.h"
-#include "logic/lookup/RunSearch.h"
+#include "logic/lookup/LookUp.h"
+#include "logic/lookup/SearchContext.h"  // kDbErrorCaption
 #include "gui/lookup/SearchBox.h"
 
 namespace {
@@ -207,10 +208,7 @@ void TfrmMain::search() {
     QList<ResultRow> rows;
     try {
         WaitCursor wait;
-        SearchQuery q;
-        AnalyseQuery(q, text, QStringLiteral("F"), dm_, areas_, notifier_);
-        SearchContext ctx{dm_, q, notifier_};
-        rows = ResultRow::parseAll(RunSearch(ctx));
+        rows = LookUp({dm_, areas_, notifier_}, text, SearchMode::MainWindow);
     } catch (const DbError &e) {
         notifier_.error(kDbErrorCaption, e.message());
     }
