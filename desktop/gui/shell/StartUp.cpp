@@ -6,7 +6,7 @@
 #include "logic/base/DataModule.h"
 #include "logic/base/EngineMessages.h"
 #include "logic/base/EngineStart.h"
-#include "logic/base/IniFile.h"
+#include "logic/base/MainCaption.h"
 #include "gui/shell/InstanceGuard.h"
 #include "logic/base/Notifier.h"
 #include "logic/base/ProgramState.h"
@@ -69,21 +69,10 @@ void StartUp::fillProgramState() {
     dm_->state = LoadProgramState(options_.programDir, settings::folder(options_.programDir));
 }
 
-QString StartUp::captionFromSettings() const {
-    const QString dorvanta = settings::path(options_.programDir, settings::kDorvantaIni);
-    const QString telvora = settings::path(options_.programDir, settings::kTelvoraIni);
-    const QString section = QStringLiteral("UPDATE");
-    const QString dataDate = ini::read(dorvanta, section, QStringLiteral("DBUPDATE"));
-    const QString programDate = ini::read(telvora, section, QStringLiteral("PRGUPDATE"));
-    const bool programNewer = settings::ParseDate(dataDate) <= settings::ParseDate(programDate);
-    const QString shown = programNewer ? ini::read(dorvanta, section, QStringLiteral("PRGUPDATE")) : dataDate;
-    return kAppTitle + QStringLiteral(" (") + shown + QLatin1Char(')');
-}
-
 void StartUp::createMainWindow() {
     fillProgramState();
     main_ = std::make_unique<TfrmMain>(*dm_, areas_, notifier_);
-    main_->setWindowTitle(captionFromSettings());
+    main_->setWindowTitle(MainWindowCaption(options_.programDir));
     checkDatabaseAndStartEngine();
 }
 

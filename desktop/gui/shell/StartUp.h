@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "logic/base/MainCaption.h"  // kAppTitle
 #include "logic/lookup/AreaTables.h"
 
 class InstanceGuard;
@@ -16,7 +17,6 @@ class TdmMain;
 class TfmSplash;
 class TfrmMain;
 
-inline const QString kAppTitle = QStringLiteral("우편번호(주소) 찾기");
 inline const QString kAlreadyRunning = QStringLiteral("우편번호(주소) 찾기 프로그램이 이미 실행중입니다.");
 inline const QString kStatusFinishing = QStringLiteral("프로그램 초기화 완료중입니다.");
 inline const QString kStatusUpdatingDb = QStringLiteral("우편번호 DB 업데이트중입니다.");
@@ -54,7 +54,6 @@ private:
     void showSplash();
     void createMainWindow();
     void fillProgramState();
-    QString captionFromSettings() const;
     void checkDatabaseAndStartEngine();
     void engineFailed();
     void setStatus(const QString &text);

@@ -1,0 +1,11 @@
+// The program's title and the main window's caption, which carries the date of the installed
+// data or program from the settings files.
+#pragma once
+
+#include <QString>
+
+inline const QString kAppTitle = QStringLiteral("우편번호(주소) 찾기");
+
+// kAppTitle + " (date)": [UPDATE] DBUPDATE of dorvanta.ini, or its PRGUPDATE when telvora.ini's
+// PRGUPDATE is not older than that DBUPDATE (dates as settings::ParseDate reads them).
+QString MainWindowCaption(const QString &programDir);
