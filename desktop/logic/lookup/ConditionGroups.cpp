@@ -37,8 +37,7 @@ void rangeSubNumber(SqlText &sql, const QString &mainNo, const QString &subNo, c
     int sub = 0;
     if (!isWholeNumber(subNo, &sub)) return;
     int main = 0;
-    // A sub number without a whole main number compares NULL, which matches nothing, as a blank
-    // number did in the Access query.
+    // A sub number without a whole main number compares NULL, which matches nothing.
     const QVariant m = isWholeNumber(mainNo, &main) ? QVariant(main) : QVariant(QMetaType::fromType<int>());
     const QString head = QStringLiteral(" AND IIF(:%1 = STRT_BD_MA_SN, :%2, 99999) >= STRT_BD_SB_SN ");
     if (form == RangeForm::Closed) {
@@ -50,7 +49,7 @@ void rangeSubNumber(SqlText &sql, const QString &mainNo, const QString &subNo, c
                 " IIF(STRT_BD_SB_SN = 0,0,STRT_BD_SB_SN)), 99999) ");
         sql.add(" ,IIF(END_BD_SB_SN = 0, IIF(END_BD_MA_SN = 0,STRT_BD_SB_SN,99999),END_BD_SB_SN) ) ");
     } else {
-        // The Access text with ISNULL(x) written as (x IS NULL); IIF is the same in SQLite.
+        // A missing end number counts as the start number.
         sql.add(head.arg(mName, sName));
         sql.add(QStringLiteral(" AND IIF(:%1 = IIF((END_BD_MA_SN IS NULL), STRT_BD_MA_SN, END_BD_MA_SN), :%2, -1) <= ")
                     .arg(mName, sName));
@@ -78,13 +77,13 @@ void buildingNumber(SqlText &sql, const QString &lotKind, const QString &mainNo,
 }
 
 void prefix(SqlText &sql, const QString &column, const QString &name, const QString &value) {
-    // Access wrote "col LIKE :p & '%'": a prefix test. This form uses the column's index and
-    // treats every character of the value literally.
+    // A prefix test ("col LIKE :p || '%'") in a form that uses the column's index and treats
+    // every character of the value literally.
     sql.add(QStringLiteral(" AND %1 >= :%2 AND %1 < :%2 || char(1114111) ").arg(column, name), name, value);
 }
 
 void areaList(SqlText &sql, const QString &sigungu, const QString &name1, const QString &name2) {
-    // Access: AREAFULLNM LIKE '%' & :p & '%'; instr() is the same containment without wildcards.
+    // Containment of either name in the full area name, without wildcards.
     sql.add(QStringLiteral(" AND SGG_NM IN (SELECT X.AREAFULLNM FROM PICMT0889 X WHERE X.AREADIVCD= '002' "
                            " AND (instr(X.AREAFULLNM, :%1) > 0 OR instr(X.AREAFULLNM, :%2) > 0)) ")
                 .arg(name1, name2));

@@ -42,7 +42,7 @@ bool buildQuery(const QStringList &w, SqlText &sql) {
         addPlace(sql, {w[0], w[1] + ' ' + w[2], w[3]}, 0);
         sql.add(" UNION ").add(kSelect);
         addPlace(sql, {w[0], w[1], w[2], w[3]}, 3);
-        // UNION answered sorted in Access; ORDER BY keeps that first row.
+        // The first row in name order is the answer.
         sql.add("   ) WHERE eng_nm IS NOT NULL ORDER BY eng_nm ");
         return true;
     case 5:

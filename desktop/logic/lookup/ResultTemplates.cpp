@@ -1,7 +1,7 @@
 #include "logic/lookup/ResultTemplates.h"
 
-// Access joined NULL as an empty text with "&"; SQLite's "||" gives NULL, so every column that
-// may be NULL is wrapped in IFNULL. A 읍/면 dong is a row whose EMD_NM ends with 읍 or 면.
+// A NULL column joins as an empty text: SQLite's "||" gives NULL, so every column that may be
+// NULL is wrapped in IFNULL. A 읍/면 dong is a row whose EMD_NM ends with 읍 or 면.
 namespace {
 
 const QString kEupMyeon = QStringLiteral("(substr(EMD_NM, -1) IN ('읍', '면'))");

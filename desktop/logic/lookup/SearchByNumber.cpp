@@ -33,8 +33,8 @@ SqlText lotNumberPart(const SearchQuery &q) {
         s.add(" AND ( EMD_NM = :p31 OR (RD_NM >= :p32 AND RD_NM < :p32 || char(1114111)) ) ")
             .bind("p31", q.Emd)
             .bind("p32", q.RoadName);
-    // The road-name column compared with the village, as the lookup always did: a village
-    // narrows the building part to nothing, the engine rows answer for it.
+    // The road-name column is compared with the village: a village narrows the building part to
+    // nothing, and the engine rows answer for it.
     if (!q.Ri.isEmpty()) s.add(" AND RD_NM = :p33 ", "p33", q.Ri);
     if (!q.RoadName.isEmpty() && q.RoadName != q.Emd) prefix(s, "RD_NM", "p41", q.RoadName);
     const bool building = q.LotKind == QStringLiteral("지하") || q.LotKind == QStringLiteral("수상");

@@ -7,8 +7,8 @@ QString SearchByPoBox(SearchContext &ctx, SearchMode mode) {
     SqlText s;
     s.add(ResultTemplates::boxRows());
     if (!q.PoBox.isEmpty()) {
-        // Access: RD_NM LIKE '%' & :p1, the box word as the end of the office name; compared
-        // literally here, so that a wildcard in the word matches only itself.
+        // The box word is the end of the office name, compared literally, so that a wildcard in
+        // the word matches only itself.
         s.add(" AND substr(RD_NM, -length(:p1)) = :p1 ", "p1", q.PoBox);
         if (!q.Sido.isEmpty()) s.add(" AND SI_NM = :p2 ", "p2", q.Sido);
         if (!q.Sigungu.isEmpty()) Conditions::prefix(s, "SGG_NM", "p3", q.Sigungu);

@@ -31,7 +31,7 @@ namespace {
 void lookUpProvince(SearchContext &ctx, const QString &area, QString &sido) {
     const QString word = area.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     try {
-        // Access: GUGUN LIKE :p0 without a wildcard, an equality that uses the index here.
+        // The district word as a whole (an equality, which uses the index).
         QSqlQuery q = ctx.dm.exec("SELECT SIDO FROM SIDOLIST WHERE GUGUN = :p0 ", {{":p0", word}});
         if (q.next()) sido = q.value(0).toString();
     } catch (const DbError &e) {
