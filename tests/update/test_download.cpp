@@ -56,17 +56,18 @@ TEST_F(DownloadRunTest, RefusedListsMakeNoRequest) {
     for (int i = 0; i < 257; ++i) many += "f" + std::to_string(i) + "|", manyFolders += dir.path() + "|";
     const struct {
         const char *why;
-        std::string files, folders;
+        std::string files, sizes, folders;
     } cases[] = {
-        {"fewer folders", "a.zip|b.txt", dir.path()},
-        {"more folders", "a.zip", dir.path() + "|" + dir.path()},
-        {"257 entries", many, manyFolders},
-        {"name of 1,024 bytes", std::string(1024, 'n'), dir.path()},
-        {"argument of 4,096 bytes", "a.zip", dir.path() + std::string(4096 - dir.path().size(), 'd') + "/"},
+        {"fewer folders", "a.zip|b.txt", "1|1", dir.path()},
+        {"more folders", "a.zip", "1", dir.path() + "|" + dir.path()},
+        {"257 entries", many, "1", manyFolders},
+        {"name of 1,024 bytes", std::string(1024, 'n'), "1", dir.path()},
+        {"folder of 2,048 bytes", "a.zip", "1", dir.path() + std::string(2047 - dir.path().size(), 'd') + "/"},
+        {"argument of 4,096 bytes", "a.zip", "1" + std::string(4095, '|'), dir.path()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(run(c.files, "1", c.folders), -2);
+        EXPECT_EQ(run(c.files, c.sizes, c.folders), -2);
     }
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_TRUE(listFolder(dir.path()).empty());

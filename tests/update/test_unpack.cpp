@@ -74,7 +74,7 @@ TEST_F(UnpackTest, EveryEntryLandsInsideTheRootOrIsSkipped) {
     ZipEntry link = unixEntry("link", "/etc/passwd", S_IFLNK | 0777);
     ZipEntry folder = entry("d/", "");
     folder.externalAttributes = 0x10;
-    const auto report = unpack({entry("..\\..\\Windows\\x.dll", "dll"), entry("C:\\tmp\\a.txt", "a"),
+    const auto report = unpack({entry(std::string(260, 'n'), "long"), entry("..\\..\\Windows\\x.dll", "dll"), entry("C:\\tmp\\a.txt", "a"),
                                 entry("a/b/c.txt", "c"), entry("../evil.txt", "evil"), entry("a/../../up.txt", "up"),
                                 link, folder, entry("zero.txt", "")});
     EXPECT_TRUE(report.opened);
@@ -85,7 +85,7 @@ TEST_F(UnpackTest, EveryEntryLandsInsideTheRootOrIsSkipped) {
     EXPECT_TRUE(std::filesystem::exists(root() + "zero.txt"));
     EXPECT_EQ(std::filesystem::file_size(root() + "zero.txt"), 0u);
     EXPECT_EQ(report.filesWritten, 4);
-    EXPECT_EQ(report.skipped.size(), 3u);
+    EXPECT_EQ(report.skipped.size(), 4u) << "the name over 259 bytes too";
     EXPECT_TRUE(skippedContains(report, "../evil.txt"));
     EXPECT_TRUE(skippedContains(report, "a/../../up.txt"));
     EXPECT_TRUE(skippedContains(report, "link"));

@@ -99,7 +99,9 @@ FILE *createTemporary(const std::string &target, std::string &tempPath) {
     if (!file) {
         close(fd);
         unlink(pattern.c_str());
+        return nullptr;
     }
+    std::setvbuf(file, nullptr, _IOFBF, 64 * 1024);
     return file;
 }
 

@@ -69,12 +69,15 @@ std::time_t dosTime(const tm_unz &date) {
     return std::mktime(&t);
 }
 
+constexpr std::size_t kMaxEntryName = 259;
+
 bool readEntry(unzFile zip, EntryInfo &entry) {
     unz_file_info64 info{};
-    char name[260] = {};
+    char name[kMaxEntryName + 1] = {};
     unsigned char extra[1024];
-    if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, extra, sizeof extra, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo64(zip, &info, name, kMaxEntryName, extra, sizeof extra, nullptr, 0) != UNZ_OK)
         return false;
+    if (info.size_filename > kMaxEntryName) return false;
     entry.storedName = entryNameToUtf8(name, (info.flag & kUtf8NameFlag) != 0);
     readAttributes(info, entry);
     const char last = entry.storedName.empty() ? '\0' : entry.storedName.back();
@@ -210,7 +213,7 @@ UnpackReport unpackArchive(const std::string &archivePath, const std::string &ro
     for (int more = unzGoToFirstFile(zip); more == UNZ_OK; more = unzGoToNextFile(zip)) {
         EntryInfo entry;
         if (!readEntry(zip, entry)) {
-            report.skipped.push_back("?: unreadable entry information");
+            report.skipped.push_back(entry.storedName + "?: unreadable entry information or a name over 259 bytes");
             continue;
         }
         extractEntry(zip, entry, root, report);
