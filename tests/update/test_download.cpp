@@ -116,7 +116,7 @@ TEST_F(DownloadRunTest, FailedTransferKeepsTheOldFileAndStopsTheRun) {
     server.serve("next.txt", "next");
     const struct {
         const char *name, *size;
-    } cases[] = {{"missing.bin", "5"}, {"server-error.bin", "5"}, {"dropped.bin", "5"}, {"wrong-size.bin", "9"}};
+    } cases[] = {{"missing.bin", "0"}, {"server-error.bin", "0"}, {"dropped.bin", "0"}, {"wrong-size.bin", "9"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(dir / c.name, "old");
