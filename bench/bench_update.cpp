@@ -119,12 +119,16 @@ double timed(F &&f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Counters are averages over the iterations; the ratio is taken pair by pair.
 void report(benchmark::State &state, double ours, double oursPeak, const ChildRun &base, const char *name) {
     state.SetIterationTime(ours);
-    state.counters[std::string(name) + "_s"] = base.seconds;
-    state.counters["ratio"] = ours / base.seconds;
-    state.counters["peak_MB"] = oursPeak;
-    state.counters[std::string(name) + "_peak_MB"] = base.peakMb;
+    const auto add = [&](const std::string &key, double value) {
+        state.counters[key] = benchmark::Counter(state.counters[key].value + value, benchmark::Counter::kAvgIterations);
+    };
+    add(std::string(name) + "_s", base.seconds);
+    add("ratio", ours / base.seconds);
+    add("peak_MB", oursPeak);
+    add(std::string(name) + "_peak_MB", base.peakMb);
 }
 
 void BM_Download200MB(benchmark::State &state) {
@@ -132,12 +136,18 @@ void BM_Download200MB(benchmark::State &state) {
     server.serveFile("big.bin", bigFile());
     updatefx::TempFolder out;
     const std::string url = server.base() + "big.bin";
+    bool baselineFirst = false;
     for (auto _ : state) {
+        // The two take turns going first, so that neither always pays for the other's writes.
+        ChildRun base;
+        const auto runBase = [&] { base = runChild({"curl", "-s", "-f", "-o", out / "curl.bin", url}); };
+        if (baselineFirst) runBase();
         resetPeak();
         telvora::FetchResult got;
         const double ours = timed([&] { got = telvora::fetchToFile(url, out / "ours.bin", 204800, {}); });
         const double oursPeak = peakMb();
-        const ChildRun base = runChild({"curl", "-s", "-f", "-o", out / "curl.bin", url});
+        if (!baselineFirst) runBase();
+        baselineFirst = !baselineFirst;
         if (!got.ok || base.status != 0 || std::filesystem::file_size(out / "curl.bin") != kBigFile) {
             state.SkipWithError("download failed");
             return;
@@ -147,17 +157,22 @@ void BM_Download200MB(benchmark::State &state) {
         std::filesystem::remove(out / "curl.bin");
     }
 }
-BENCHMARK(BM_Download200MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Download200MB)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 
 void BM_Unpack200MB(benchmark::State &state) {
     const std::string archive = bigArchive();
     updatefx::TempFolder ours, theirs;
+    bool baselineFirst = false;
     for (auto _ : state) {
+        ChildRun base;
+        const auto runBase = [&] { base = runChild({"unzip", "-o", "-q", archive, "-d", theirs.path()}); };
+        if (baselineFirst) runBase();
         resetPeak();
         telvora::UnpackReport unpacked;
         const double seconds = timed([&] { unpacked = telvora::unpackArchive(archive, ours.path()); });
         const double oursPeak = peakMb();
-        const ChildRun base = runChild({"unzip", "-o", "-q", archive, "-d", theirs.path()});
+        if (!baselineFirst) runBase();
+        baselineFirst = !baselineFirst;
         if (unpacked.filesWritten != 1 || base.status != 0) {
             state.SkipWithError("unpacking failed");
             return;
@@ -167,7 +182,7 @@ void BM_Unpack200MB(benchmark::State &state) {
         std::filesystem::remove_all(theirs / "roadaddr");
     }
 }
-BENCHMARK(BM_Unpack200MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Unpack200MB)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -131,6 +131,7 @@ FetchResult fetchToFile(const std::string &url, const std::string &localPath, st
     configure(h, url, options);
     curl_easy_setopt(h.curl, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(h.curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(h.curl, CURLOPT_BUFFERSIZE, 100L * 1024);  // received in large reads, written in pieces
     curl_easy_setopt(h.curl, CURLOPT_FAILONERROR, 1L);
     const CURLcode code = curl_easy_perform(h.curl);
     curl_easy_getinfo(h.curl, CURLINFO_RESPONSE_CODE, &result.status);
