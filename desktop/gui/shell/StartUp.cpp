@@ -13,6 +13,7 @@
 #include "logic/base/Settings.h"
 #include "gui/lookup/uMain.h"
 #include "gui/shell/uSplash.h"
+#include "gui/update/StartUpUpdate.h"
 
 StartUp::StartUp(Notifier &notifier, StartUpOptions options) : notifier_(notifier), options_(std::move(options)) {
     if (options_.programDir.isEmpty()) options_.programDir = TdmMain::programDir();
@@ -72,6 +73,10 @@ void StartUp::fillProgramState() {
 void StartUp::createMainWindow() {
     fillProgramState();
     main_ = std::make_unique<TfrmMain>(*dm_, areas_, notifier_);
+    if (!RunStartUpUpdate(splash_.get(), dm_->state, options_.programDir, dm_->dataDir(), notifier_)) {
+        quit_ = true;
+        return;
+    }
     main_->setWindowTitle(MainWindowCaption(options_.programDir));
     checkDatabaseAndStartEngine();
 }
