@@ -17,6 +17,8 @@ const char *const kHelp =
     "  parse [주소...]     주소마다 주소 엔진으로 우편번호를 찾아 우편번호, 결과 코드, 주소 유형\n"
     "                      (-1 인식 못함, 0 지번, 1 도로명, 2 사서함), 주소를 탭으로 나누어 씁니다.\n"
     "                      주소를 주지 않으면 표준 입력의 줄마다 찾습니다.\n"
+    "  labels --layout 번호 --out 파일.pdf 목록파일\n"
+    "                      주소 목록을 A4 라벨 PDF 로 씁니다(dorvanta-cli labels --help).\n"
     "\n"
     "옵션:\n"
     "  --data 폴더         ZipDB/ 와 db/ 가 있는 데이터 폴더(기본: 환경 변수 DORVANTA_HOME,\n"

@@ -1,0 +1,172 @@
+#include "logic/labels/LabelRenderer.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#include "logic/labels/LabelPage.h"
+#include "logic/labels/LabelText.h"
+
+namespace labels {
+namespace {
+
+// Draws in millimetres on one device; fonts and their metrics are prepared once per job.
+class LabelPainter {
+public:
+    LabelPainter(QPainter &painter, const LabelRun &run)
+        : p_(painter),
+          device_(painter.device()),
+          pxX_(device_->logicalDpiX() / 25.4),
+          pxY_(device_->logicalDpiY() / 25.4),
+          address_(run.fonts.address.font(), device_),
+          postcode_(run.fonts.postcode.font(), device_),
+          other_(run.fonts.other.font(), device_),
+          footer_(footerFont(), device_) {}
+
+    struct Font {
+        Font(const QFont &f, QPaintDevice *device) : font(f, device), metrics(font, device) {}
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
+    QRectF toDevice(const QRectF &mm) const {
+        return QRectF(mm.x() * pxX_, mm.y() * pxY_, mm.width() * pxX_, mm.height() * pxY_);
+    }
+
+    // One line, cut after the last character that fits the box's width.
+    void line(const QRectF &boxMm, const Font &f, const QString &text, Qt::Alignment align) {
+        if (text.isEmpty() || boxMm.width() <= 0) return;
+        const QRectF box = toDevice(boxMm);
+        QString shown = text;
+        while (!shown.isEmpty() && f.metrics.horizontalAdvance(shown) > box.width() + 0.5) shown.chop(1);
+        p_.setFont(f.font);
+        p_.drawText(box, static_cast<int>(align | Qt::AlignTop | Qt::TextSingleLine), shown);
+    }
+
+    // A paragraph wrapped at word boundaries (inside a word when it is longer than a line); lines
+    // that would cross the box's bottom are left out.
+    void paragraph(const QRectF &boxMm, const QString &text) {
+        const QRectF box = toDevice(boxMm);
+        if (text.trimmed().isEmpty()) return;
+        if (address_.metrics.horizontalAdvance(text) <= box.width() && address_.metrics.height() <= box.height()) {
+            line(boxMm, address_, text, Qt::AlignLeft);
+            return;
+        }
+        QTextLayout layout(text, address_.font, device_);
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double y = 0;
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(box.width());
+            if (y + l.height() > box.height() + 0.5) {
+                l.setNumColumns(0);
+                break;
+            }
+            l.setPosition(QPointF(0, y));
+            y += l.height();
+        }
+        layout.endLayout();
+        layout.draw(&p_, box.topLeft());
+    }
+
+    void frame(const QRectF &mm) {
+        p_.setPen(QPen(Qt::black, 0.2 * pxX_));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(toDevice(mm));
+    }
+
+    void footerText(const QRectF &mm, const QString &text) { line(mm, footer_, text, Qt::AlignLeft); }
+
+    QPainter &p_;
+    QPaintDevice *device_;
+    double pxX_, pxY_;
+    Font address_, postcode_, other_, footer_;
+};
+
+rows::AddressRow rowAt(const rows::RowSource &list, int row) {
+    rows::AddressRow r;
+    if (row > list.rowCount()) return r;
+    for (int column = 1; column < rows::kAddrColumnCount; ++column) r[column] = list.cell(row, column);
+    return r;
+}
+
+void drawLabel(LabelPainter &lp, const LabelBoxes &boxes, const LabelTexts &t) {
+    lp.paragraph(boxes.address, t.address);
+    lp.line(boxes.phone, lp.other_, t.phone, Qt::AlignLeft);
+    lp.line(boxes.name, lp.other_, t.name, Qt::AlignLeft);
+    lp.line(boxes.code, lp.other_, t.deliveryCode, Qt::AlignRight);
+    lp.line(boxes.postcode, lp.postcode_, t.postcode, Qt::AlignRight);
+}
+
+}  // namespace
+
+RenderResult renderLabels(QPainter &painter, const std::function<bool()> &newPage, const rows::RowSource &list,
+                          const LabelRun &run) {
+    const LabelLayout &layout = layoutAt(run.job.layoutIndex);
+    const PageGeometry page = pageGeometry(layout, run.settings.topMm, run.settings.leftMm);
+    LabelPainter lp(painter, run);
+    painter.setPen(Qt::black);
+    lp.footerText(page.footerTextRect(layout), layout.footer());
+
+    BandSequence bands(list, layout, run.job);
+    RenderResult result{1, 0};
+    int bandOnPage = 0;
+    while (const std::optional<int> first = bands.nextBand()) {
+        if (bandOnPage == page.bandsPerPage) {
+            if (!newPage()) break;
+            ++result.pages;
+            bandOnPage = 0;
+            painter.setPen(Qt::black);
+            lp.footerText(page.footerTextRect(layout), layout.footer());
+        }
+        const double bandTop = page.bandTop(bandOnPage, layout);
+        for (int position = 0; position < layout.perBand; ++position) {
+            const rows::AddressRow row = rowAt(list, *first + position);
+            const LabelTexts texts = labelTexts(row, layout, run.settings.honorific, run.settings.zipMode,
+                                                run.fonts.other.pointSize);
+            drawLabel(lp, labelBoxes(layout, page, bandTop, position, !texts.deliveryCode.trimmed().isEmpty()), texts);
+        }
+        if (run.settings.framed) {
+            lp.frame(page.bandRect(bandOnPage, layout));
+            painter.setPen(Qt::black);
+        }
+        ++bandOnPage;
+    }
+    result.labels = bands.labelsFilled();
+    return result;
+}
+
+RenderResult renderLabels(QPagedPaintDevice &device, const rows::RowSource &list, const LabelRun &run) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&device);
+    const RenderResult result = renderLabels(painter, [&device] { return device.newPage(); }, list, run);
+    painter.end();
+    return result;
+}
+
+bool writeLabelsPdf(const QString &file, const rows::RowSource &list, const LabelRun &run, RenderResult *result,
+                    QString *error) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (error) *error = out.errorString();
+        return false;
+    }
+    QPdfWriter writer(&out);
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("dorvanta"));
+    const RenderResult r = renderLabels(writer, list, run);
+    if (result) *result = r;
+    if (out.error() != QFileDevice::NoError) {
+        if (error) *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace labels
