@@ -37,14 +37,36 @@ public:
         return QRectF(mm.x() * pxX_, mm.y() * pxY_, mm.width() * pxX_, mm.height() * pxY_);
     }
 
-    // One line, cut after the last character that fits the box's width.
+    // Draws `text` with its baseline at `baseline`, one blank-free run at a time: the page then
+    // holds real gaps between words, which PDF readers turn back into blanks (some fonts' blank
+    // glyph would otherwise read back as a control character).
+    void runs(const Font &f, QPointF baseline, const QString &text) {
+        qsizetype start = 0;
+        while (start < text.size()) {
+            while (start < text.size() && text[start] == QLatin1Char(' ')) ++start;
+            qsizetype end = start;
+            while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
+            if (end > start) {
+                const double x = start == 0 ? 0.0 : f.metrics.horizontalAdvance(text.left(start));
+                p_.drawText(QPointF(baseline.x() + x, baseline.y()), text.mid(start, end - start));
+            }
+            start = end;
+        }
+    }
+
+    // One line from the box's top, cut after the last character that fits the box's width.
     void line(const QRectF &boxMm, const Font &f, const QString &text, Qt::Alignment align) {
         if (text.isEmpty() || boxMm.width() <= 0) return;
         const QRectF box = toDevice(boxMm);
         QString shown = text;
-        while (!shown.isEmpty() && f.metrics.horizontalAdvance(shown) > box.width() + 0.5) shown.chop(1);
+        double width = f.metrics.horizontalAdvance(shown);
+        while (!shown.isEmpty() && width > box.width() + 0.5) {
+            shown.chop(1);
+            width = f.metrics.horizontalAdvance(shown);
+        }
+        const double x = align & Qt::AlignRight ? box.right() - width : box.left();
         p_.setFont(f.font);
-        p_.drawText(box, static_cast<int>(align | Qt::AlignTop | Qt::TextSingleLine), shown);
+        runs(f, QPointF(x, box.top() + f.metrics.ascent()), shown);
     }
 
     // A paragraph wrapped at word boundaries (inside a word when it is longer than a line); lines
@@ -61,18 +83,15 @@ public:
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
+        p_.setFont(address_.font);
         double y = 0;
         for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
             l.setLineWidth(box.width());
-            if (y + l.height() > box.height() + 0.5) {
-                l.setNumColumns(0);
-                break;
-            }
-            l.setPosition(QPointF(0, y));
+            if (y + l.height() > box.height() + 0.5) break;
+            runs(address_, QPointF(box.left(), box.top() + y + l.ascent()), text.mid(l.textStart(), l.textLength()));
             y += l.height();
         }
         layout.endLayout();
-        layout.draw(&p_, box.topLeft());
     }
 
     void frame(const QRectF &mm) {
