@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -37,61 +38,68 @@ public:
         return QRectF(mm.x() * pxX_, mm.y() * pxY_, mm.width() * pxX_, mm.height() * pxY_);
     }
 
-    // Draws `text` with its baseline at `baseline`, one blank-free run at a time: the page then
-    // holds real gaps between words, which PDF readers turn back into blanks (some fonts' blank
-    // glyph would otherwise read back as a control character).
-    void runs(const Font &f, QPointF baseline, const QString &text) {
-        qsizetype start = 0;
-        while (start < text.size()) {
-            while (start < text.size() && text[start] == QLatin1Char(' ')) ++start;
-            qsizetype end = start;
-            while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
-            if (end > start) {
-                const double x = start == 0 ? 0.0 : f.metrics.horizontalAdvance(text.left(start));
-                p_.drawText(QPointF(baseline.x() + x, baseline.y()), text.mid(start, end - start));
-            }
-            start = end;
-        }
-    }
-
     // One line from the box's top, cut after the last character that fits the box's width.
     void line(const QRectF &boxMm, const Font &f, const QString &text, Qt::Alignment align) {
-        if (text.isEmpty() || boxMm.width() <= 0) return;
-        const QRectF box = toDevice(boxMm);
-        QString shown = text;
-        double width = f.metrics.horizontalAdvance(shown);
-        while (!shown.isEmpty() && width > box.width() + 0.5) {
-            shown.chop(1);
-            width = f.metrics.horizontalAdvance(shown);
-        }
-        const double x = align & Qt::AlignRight ? box.right() - width : box.left();
-        p_.setFont(f.font);
-        runs(f, QPointF(x, box.top() + f.metrics.ascent()), shown);
+        if (!text.trimmed().isEmpty() && boxMm.width() > 0) draw(toDevice(boxMm), f, text, align, false);
     }
 
     // A paragraph wrapped at word boundaries (inside a word when it is longer than a line); lines
     // that would cross the box's bottom are left out.
     void paragraph(const QRectF &boxMm, const QString &text) {
-        const QRectF box = toDevice(boxMm);
-        if (text.trimmed().isEmpty()) return;
-        if (address_.metrics.horizontalAdvance(text) <= box.width() && address_.metrics.height() <= box.height()) {
-            line(boxMm, address_, text, Qt::AlignLeft);
-            return;
-        }
-        QTextLayout layout(text, address_.font, device_);
+        if (!text.trimmed().isEmpty()) draw(toDevice(boxMm), address_, text, Qt::AlignLeft, true);
+    }
+
+    // Lays the text out once and draws its glyphs without the blanks' glyphs: the page holds
+    // real gaps between words, which PDF readers turn back into blanks (some fonts' blank glyph
+    // would read back as a control character).
+    void draw(const QRectF &box, const Font &f, const QString &text, Qt::Alignment align, bool wrap) {
+        QTextLayout layout(text, f.font, device_);
         QTextOption option(Qt::AlignLeft);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         layout.setTextOption(option);
+        layout.setCacheEnabled(true);  // the glyph runs below reuse the shaping of the layout
         layout.beginLayout();
-        p_.setFont(address_.font);
         double y = 0;
         for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
             l.setLineWidth(box.width());
-            if (y + l.height() > box.height() + 0.5) break;
-            runs(address_, QPointF(box.left(), box.top() + y + l.ascent()), text.mid(l.textStart(), l.textLength()));
+            if (wrap && y + l.height() > box.height() + 0.5) break;
+            l.setPosition(QPointF(0, y));
             y += l.height();
+            if (!wrap) break;
         }
         layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine l = layout.lineAt(i);
+            if (wrap && l.y() + l.height() > box.height() + 0.5) break;
+            int end = l.textStart() + l.textLength();
+            double width = l.naturalTextWidth();
+            if (!wrap && width > box.width() + 0.5) {
+                while (end > l.textStart() && l.cursorToX(end) > box.width() + 0.5) --end;
+                width = l.cursorToX(end);
+            }
+            const double x = align & Qt::AlignRight ? box.right() - width : box.left();
+            for (QGlyphRun run : l.glyphRuns(l.textStart(), end - l.textStart())) {
+                dropBlanks(run);
+                if (!run.glyphIndexes().isEmpty()) p_.drawGlyphRun(QPointF(x, box.top()), run);
+            }
+        }
+    }
+
+    static void dropBlanks(QGlyphRun &run) {
+        const QList<quint32> blank = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
+        if (blank.isEmpty()) return;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (!glyphs.contains(blank.first())) return;
+        const QList<QPointF> positions = run.positions();
+        QList<quint32> keptGlyphs;
+        QList<QPointF> keptPositions;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (glyphs[i] == blank.first()) continue;
+            keptGlyphs.append(glyphs[i]);
+            keptPositions.append(positions[i]);
+        }
+        run.setGlyphIndexes(keptGlyphs);
+        run.setPositions(keptPositions);
     }
 
     void frame(const QRectF &mm) {
