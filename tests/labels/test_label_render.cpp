@@ -88,6 +88,17 @@ TEST(LabelRender, LongTextIsCutAtTheElementsEdges) {
         EXPECT_GE(w.top, boxTop - 0.3) << u8(w.text);
         EXPECT_LE(w.bottom, boxBottom + 0.3) << u8(w.text);
     }
+    QList<PdfWord> addressWords;
+    for (const PdfWord &w : pdf.words)
+        if (w.text.startsWith(QLatin1Char('w'))) addressWords.append(w);
+    std::sort(addressWords.begin(), addressWords.end(), [](const PdfWord &a, const PdfWord &b) {
+        return qRound(a.top * 10) != qRound(b.top * 10) ? a.top < b.top : a.left < b.left;
+    });
+    for (qsizetype i = 1; i < addressWords.size(); ++i) {
+        if (qRound(addressWords[i].top * 10) != qRound(addressWords[i - 1].top * 10)) continue;
+        EXPECT_GE(addressWords[i].left, addressWords[i - 1].right - 0.1)
+            << u8(addressWords[i].text) << " overlaps " << u8(addressWords[i - 1].text);
+    }
     EXPECT_TRUE(pdf.contains(QStringLiteral("w01")));
     EXPECT_FALSE(pdf.contains(QStringLiteral("w80")));
     EXPECT_GE(lineTops.size(), 2) << "the address wraps";

@@ -1,7 +1,6 @@
 #include "logic/labels/LabelRenderer.h"
 
 #include <QFile>
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -15,7 +14,7 @@
 namespace labels {
 namespace {
 
-// Draws in millimetres on one device; fonts and their metrics are prepared once per job.
+// Draws in millimetres on one device; the fonts are resolved for the device once per job.
 class LabelPainter {
 public:
     LabelPainter(QPainter &painter, const LabelRun &run)
@@ -28,19 +27,13 @@ public:
           other_(run.fonts.other.font(), device_),
           footer_(footerFont(), device_) {}
 
-    struct Font {
-        Font(const QFont &f, QPaintDevice *device) : font(f, device), metrics(font, device) {}
-        QFont font;
-        QFontMetricsF metrics;
-    };
-
     QRectF toDevice(const QRectF &mm) const {
         return QRectF(mm.x() * pxX_, mm.y() * pxY_, mm.width() * pxX_, mm.height() * pxY_);
     }
 
     // One line from the box's top, cut after the last character that fits the box's width.
-    void line(const QRectF &boxMm, const Font &f, const QString &text, Qt::Alignment align) {
-        if (!text.trimmed().isEmpty() && boxMm.width() > 0) draw(toDevice(boxMm), f, text, align, false);
+    void line(const QRectF &boxMm, const QFont &font, const QString &text, Qt::Alignment align) {
+        if (!text.trimmed().isEmpty() && boxMm.width() > 0) draw(toDevice(boxMm), font, text, align, false);
     }
 
     // A paragraph wrapped at word boundaries (inside a word when it is longer than a line); lines
@@ -52,25 +45,26 @@ public:
     // Lays the text out once and draws its glyphs without the blanks' glyphs: the page holds
     // real gaps between words, which PDF readers turn back into blanks (some fonts' blank glyph
     // would read back as a control character).
-    void draw(const QRectF &box, const Font &f, const QString &text, Qt::Alignment align, bool wrap) {
-        QTextLayout layout(text, f.font, device_);
+    void draw(const QRectF &box, const QFont &font, const QString &text, Qt::Alignment align, bool wrap) {
+        QTextLayout layout(text, font, device_);
         QTextOption option(Qt::AlignLeft);
         option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         layout.setTextOption(option);
         layout.setCacheEnabled(true);  // the glyph runs below reuse the shaping of the layout
         layout.beginLayout();
         double y = 0;
+        int fitted = 0;  // lines inside the box; the line that would cross its bottom is not drawn
         for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
             l.setLineWidth(box.width());
             if (wrap && y + l.height() > box.height() + 0.5) break;
             l.setPosition(QPointF(0, y));
             y += l.height();
+            ++fitted;
             if (!wrap) break;
         }
         layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i) {
+        for (int i = 0; i < fitted; ++i) {
             const QTextLine l = layout.lineAt(i);
-            if (wrap && l.y() + l.height() > box.height() + 0.5) break;
             int end = l.textStart() + l.textLength();
             double width = l.naturalTextWidth();
             if (!wrap && width > box.width() + 0.5) {
@@ -113,7 +107,7 @@ public:
     QPainter &p_;
     QPaintDevice *device_;
     double pxX_, pxY_;
-    Font address_, postcode_, other_, footer_;
+    QFont address_, postcode_, other_, footer_;  // 주소, 우편번호, 기타, the footer
 };
 
 rows::AddressRow rowAt(const rows::RowSource &list, int row) {
