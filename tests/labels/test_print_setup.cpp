@@ -198,7 +198,13 @@ TEST_F(PrintSetupTest, ATestPrintAsksAndPrintsTheWholeRangeOnYes) {
         RecordingNotifier notifier;
         notifier.answers = {yes};
         RecordingOutput output;
-        onSetupWindow([](QWidget *setup) {
+        onSetupWindow([yes](QWidget *setup) {
+            // The font and size pairs chosen at the first opening show again at the second.
+            auto *size = child<QComboBox>(setup, "cbSizeNm");
+            if (!yes) {
+                EXPECT_EQ(size->currentText(), QStringLiteral("12pt"));
+            }
+            size->setCurrentText(QStringLiteral("12pt"));
             click(setup, "rgTypeItem1");
             child<QCheckBox>(setup, "chbTest")->setChecked(true);
             auto *last = child<QLineEdit>(setup, "EditLast");
@@ -212,6 +218,7 @@ TEST_F(PrintSetupTest, ATestPrintAsksAndPrintsTheWholeRangeOnYes) {
         ASSERT_EQ(notifier.messages.size(), 1);
         EXPECT_EQ(notifier.messages[0].kind, RecordingNotifier::Kind::Question);
         EXPECT_EQ(notifier.messages[0].text, QStringLiteral("테스트 인쇄가 끝났습니다. 인쇄를 실행하시겠습니까?"));
+        EXPECT_EQ(output.jobs[0].second.fonts.other.pointSize, 12);
         const labels::LabelJob first = output.jobs[0].second.job;
         EXPECT_TRUE(output.jobs[0].first);
         EXPECT_TRUE(first.testPrint);
