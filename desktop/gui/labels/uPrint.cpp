@@ -78,9 +78,9 @@ TfrmPrt::TfrmPrt(const QString &iniPath, int lastDataRow, QWidget *parent)
     column->addWidget(buildFontBox());
 
     auto *buttons = new QHBoxLayout;
-    const std::pair<const char *, const char *> specs[] = {
+    const std::pair<const char *, const char *> captions[] = {
         {"BitBtnPreview", " 미리보기"}, {"BitBtnPrint", "인쇄"}, {"BitBtnCancel", "취소 (ESC)"}};
-    for (const auto &[name, caption] : specs) {
+    for (const auto &[name, caption] : captions) {
         auto *button = new QPushButton(QString::fromUtf8(caption));
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
