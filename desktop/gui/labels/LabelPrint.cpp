@@ -47,7 +47,9 @@ bool PrinterOutput::print(const rows::RowSource &list, const labels::LabelRun &r
         return false;
     }
     labels::renderLabels(painter, [&printer] { return printer.newPage(); }, list, run);
-    return painter.end();
+    if (painter.end()) return true;
+    notifier_.error(kCaption, kPrintFailed);
+    return false;
 }
 
 void PrinterOutput::preview(const rows::RowSource &list, const labels::LabelRun &run) {
