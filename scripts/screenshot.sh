@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Takes the desktop program's screenshots for the documentation, on the bundled sample, under a
 # virtual X display (Xvfb, 1280x1024x24): docs/screenshots/main.png (main window at start) and
-# docs/screenshots/results.png (after a search for "테헤란로 152").
+# docs/screenshots/results.png (after a search for "테헤란로 152"), and of the label printing:
+# docs/screenshots/labels.png (the set-up window "라벨인쇄") and docs/screenshots/labels-preview.png
+# (a preview page of a short sample list on the 21-label layout), both saved by
+# build/bin/dorvanta-labels-demo setup|preview FILE.png.
 #
 # The program is driven through two environment variables that it honours:
 #
@@ -20,7 +23,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 prog=build/bin/dorvanta
-if [ ! -x "$prog" ]; then
+if [ ! -x "$prog" ] || [ ! -x build/bin/dorvanta-labels-demo ]; then
   echo "screenshot: $prog이(가) 없습니다. 먼저 빌드하세요: cmake --preset default && cmake --build --preset default -j2" >&2
   exit 1
 fi
@@ -45,3 +48,19 @@ shot() {
 
 shot main.png
 shot results.png DORVANTA_DEMO_QUERY="테헤란로 152"
+
+# labels FILE MODE: the label set-up window (setup) or a preview page (preview).
+labels() {
+  local file="$PWD/$out/$1"
+  rm -f "$file"
+  env LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    build/bin/dorvanta-labels-demo "$2" "$file"
+  if [ ! -s "$file" ]; then
+    echo "screenshot: $file이(가) 만들어지지 않았습니다" >&2
+    return 1
+  fi
+  echo "screenshot: $file"
+}
+
+labels labels.png setup
+labels labels-preview.png preview

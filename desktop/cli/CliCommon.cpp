@@ -21,6 +21,8 @@ const char *const kHelp =
     "                      --yes: 받아서 설치 프로그램을 실행합니다(프로그램을 시작할 때와 같음).\n"
     "                      --program 폴더: dorvanta.ini 와 update/ 가 있는 프로그램 폴더.\n"
     "                      종료 코드 0 완료, 1 받지 않음 또는 실패, 2 사용법 또는 파일 날짜 오류.\n"
+    "  labels --layout 번호 --out 파일.pdf 목록파일\n"
+    "                      주소 목록을 A4 라벨 PDF 로 씁니다(dorvanta-cli labels --help).\n"
     "\n"
     "옵션:\n"
     "  --data 폴더         ZipDB/ 와 db/ 가 있는 데이터 폴더(기본: 환경 변수 DORVANTA_HOME,\n"

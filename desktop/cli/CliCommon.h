@@ -28,5 +28,7 @@ extern const char *const kHelp;
 int runFind(const QStringList &args);
 int runParse(const QStringList &args);
 int runUpdate(const QStringList &args);
+// `labels` builds its own application object: drawing text needs Qt Gui.
+int runLabelsMain(int argc, char **argv);
 
 }  // namespace cli

@@ -2,9 +2,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstring>
+
 #include "CliCommon.h"
 
 int main(int argc, char **argv) {
+    if (argc > 1 && std::strcmp(argv[1], "labels") == 0) return cli::runLabelsMain(argc, argv);
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {

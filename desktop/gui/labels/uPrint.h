@@ -1,0 +1,66 @@
+// TfrmPrt, the label print set-up ("라벨인쇄"): layout, postcode choice, honorific, margins,
+// sheet range, test print and fonts. Every choice is stored in [PRINT] of "dorvanta.ini" by
+// "인쇄" and " 미리보기" and read back at every opening.
+#pragma once
+
+#include <QDialog>
+
+#include "logic/labels/LabelFonts.h"
+#include "logic/labels/LabelJob.h"
+#include "logic/labels/LabelSettings.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+class TfrmPrt : public QDialog {
+    Q_OBJECT
+public:
+    enum Result { kPrint = 100, kPreview = 200 };
+
+    // `lastDataRow`: the last list row holding data, 0 when none. Opening reads the settings.
+    TfrmPrt(const QString &iniPath, int lastDataRow, QWidget *parent = nullptr);
+
+    // The font and size pairs; they are not stored in the settings file.
+    void setFonts(const labels::LabelFonts &fonts);
+    labels::LabelFonts fonts() const;
+
+    // What the workbench hands to the layouts after "인쇄" or " 미리보기".
+    labels::LabelJob job() const;
+    int sheetCount() const { return sheetCount_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildLayoutBox(QWidget *parent);
+    QGroupBox *buildZipBox();
+    QGroupBox *buildHonorificBox();
+    QGroupBox *buildMarginBox();
+    QGroupBox *buildScopeBox();
+    QGroupBox *buildFontBox();
+    void loadSettings();
+    void rgTypeClick();
+    void rgScopeAllClick();
+    void btnInitialClick();
+    void finishWith(Result result);
+    labels::SetupValues currentValues() const;
+
+    QString iniPath_;
+    int lastDataRow_ = 0;
+    int sheetCount_ = 0;
+    QGroupBox *rgType_ = nullptr;
+    QButtonGroup *types_ = nullptr;
+    QRadioButton *rbZip_ = nullptr, *rbOrigZip_ = nullptr;
+    QLineEdit *editZipMode_ = nullptr;
+    QComboBox *cbAdd_ = nullptr;
+    QLineEdit *editTop_ = nullptr, *editLeft_ = nullptr;
+    QRadioButton *rbAll_ = nullptr, *rbPart_ = nullptr;
+    QLineEdit *editFirst_ = nullptr, *editLast_ = nullptr;
+    QCheckBox *chbTest_ = nullptr;
+    QComboBox *cbFontZip_ = nullptr, *cbFontAddr_ = nullptr, *cbFontNm_ = nullptr;
+    QComboBox *cbSizeZip_ = nullptr, *cbSizeAddr_ = nullptr, *cbSizeNm_ = nullptr;
+};

@@ -1,0 +1,103 @@
+// Which rows a job prints on which page: rounding to whole bands, sheet ranges, the one-sheet
+// test print, the last data row's columns and the job without a band, read back from the PDF.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "LabelsTestSupport.h"
+#include "logic/labels/LabelJob.h"
+
+using namespace labelsfx;
+
+namespace {
+
+QList<int> range(int first, int last) {
+    QList<int> rows;
+    for (int row = first; row <= last; ++row) rows.append(row);
+    return rows;
+}
+
+labels::LabelRun runOf(int layout, bool printAll = true, int first = 0, int last = 0, bool test = false) {
+    labels::LabelRun run;
+    run.job = labels::LabelJob{layout, test, printAll, first, last};
+    run.settings.topMm = 13;
+    run.settings.leftMm = 5;
+    return run;
+}
+
+}  // namespace
+
+TEST(LabelJobs, RowsGoToTheirSheetsByRangeAndTestPrint) {
+    struct Case {
+        const char *what;
+        int dataRows;
+        labels::LabelRun run;
+        QList<QList<int>> pages;  // rows printed per page
+        int labelsFilled;         // blank labels rounding out the last band included
+    };
+    const Case cases[] = {
+        {"25 rows on 12 a sheet", 25, runOf(1), {range(1, 12), range(13, 24), {25}}, 26},
+        {"7 rows on 21 a sheet", 7, runOf(6), {range(1, 7)}, 9},
+        {"sheet 2 to 2 of 14", 40, runOf(2, false, 2, 2), {range(15, 28)}, 14},
+        {"test print of 27 with 100 rows", 100, runOf(8, true, 0, 0, true), {range(1, 27)}, 27},
+        {"test print of sheet 2 to 3", 100, runOf(1, false, 2, 3, true), {range(13, 24)}, 12},
+        {"first sheet 0 counts as sheet 1", 40, runOf(2, false, 0, 1), {range(1, 14)}, 14},
+        {"range past the data: the empty page", 25, runOf(1, false, 5, 6), {{}}, 0},
+        {"one row in the 6 layout fills two labels", 1, runOf(0), {{1}}, 2},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        labels::RenderResult result;
+        const PdfText pdf = renderToPdf(dir.path(), numberedRows(c.dataRows), c.run, &result);
+        ASSERT_EQ(pdf.pages, c.pages.size());
+        EXPECT_EQ(result.pages, c.pages.size());
+        EXPECT_EQ(result.labels, c.labelsFilled);
+        for (int page = 1; page <= pdf.pages; ++page) {
+            EXPECT_EQ(rowsOnPage(pdf, page), c.pages[page - 1]) << "page " << page;
+            const QList<PdfWord> words = pdf.onPage(page);
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const PdfWord &w) { return w.text == QStringLiteral("A4"); }))
+                << "footer on page " << page;
+        }
+    }
+}
+
+TEST(LabelJobs, TheLastBandOfTwentyFiveRowsHasABlankRightLabel) {
+    QTemporaryDir dir;
+    const PdfText pdf = renderToPdf(dir.path(), numberedRows(25), runOf(1));
+    ASSERT_EQ(pdf.pages, 3);
+    for (const PdfWord &w : pdf.onPage(3))
+        EXPECT_TRUE(w.left < 5 + 103.98 || w.text.startsWith(QStringLiteral("A4"))) << u8(w.text) << " at " << w.left;
+}
+
+TEST(LabelJobs, ARowWithOnlyADeliveryCodeCountsInTheFirstThreeLayoutsOnly) {
+    labels::ListRows list = numberedRows(12);
+    rows::AddressRow codeOnly;
+    codeOnly[rows::kDeliveryCode] = QStringLiteral("C13");
+    list.append(codeOnly);
+    EXPECT_EQ(labels::lastDataRow(list, labels::layoutAt(1).dataColumns), 13);
+    EXPECT_EQ(labels::lastDataRow(list, labels::layoutAt(3).dataColumns), 12);
+
+    QTemporaryDir dir;
+    const PdfText twelve = renderToPdf(dir.path(), list, runOf(1));
+    EXPECT_EQ(twelve.pages, 2);
+    EXPECT_TRUE(twelve.contains(QStringLiteral("C13")));
+    const PdfText sixteen = renderToPdf(dir.path(), list, runOf(3));
+    EXPECT_EQ(sixteen.pages, 1);
+    EXPECT_FALSE(sixteen.contains(QStringLiteral("C13")));
+}
+
+TEST(LabelJobs, AnEmptyListGivesOnePageWithTheFooterOnly) {
+    QTemporaryDir dir;
+    labels::ListRows blank;
+    blank.append(rows::AddressRow{});
+    for (const labels::ListRows &list : {labels::ListRows{}, blank}) {
+        labels::RenderResult result;
+        const PdfText pdf = renderToPdf(dir.path(), list, runOf(7), &result);
+        EXPECT_EQ(pdf.pages, 1);
+        EXPECT_EQ(result.labels, 0);
+        QString text;
+        for (const PdfWord &w : pdf.words) text += w.text;
+        EXPECT_EQ(u8(text), "A424매");
+    }
+}
