@@ -12,6 +12,8 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins fonts-nanum xdg-utils
   libsqlite3-dev sqlite3 libfreexl-dev libxlsxwriter-dev libpugixml-dev
   libminizip-dev zlib1g-dev libcurl4-openssl-dev
+  # .xls export through the headless spreadsheet converter; a second .xlsx writer for tests
+  libreoffice-calc-nogui python3-openpyxl
   # headless GUI runs, screenshots and PDF checks
   xvfb xauth poppler-utils librsvg2-bin desktop-file-utils
 )
