@@ -150,8 +150,8 @@ bool emptyGrid(const ExportGrid &grid) { return grid.rowCount() < 1 || grid.cell
 
 bool runSaveFile(const SaveContext &context, SaveFileChooser &chooser, Notifier &notifier, Progress *progress) {
     while (true) {
-        const bool addressMode = context.gridMode == QLatin1String("주소") && context.addresses;
-        if (!addressMode && !(context.gridMode == QLatin1String("오류") && context.failures)) {
+        const bool addressMode = context.gridMode == QStringLiteral("주소") && context.addresses;
+        if (!addressMode && !(context.gridMode == QStringLiteral("오류") && context.failures)) {
             notifier.error(QString(), QStringLiteral("변환 작업 처리구분 오류입니다."));
             return false;
         }

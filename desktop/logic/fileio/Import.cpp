@@ -223,6 +223,8 @@ LoadResult loadList(const ImportSettings &settings, ImportTarget &target, Notifi
     while (reader->nextRecord(record))
         if (!filler.add(record)) break;
     target.endLoad();
+    // A sheet damaged part-way: the rows read so far stay, and the user is told.
+    if (!reader->errorText().isEmpty()) notifier.error(QStringLiteral("주소록관리"), openFailedText(settings.path));
     // The grid ends at the last row written (one empty row when there is none), also when the
     // row limit stopped the load, so that every row read is shown.
     target.setRowCount(std::max(filler.row_, 1));
