@@ -43,6 +43,10 @@ void step(Progress *progress, int &percent) {
 
 }  // namespace
 
+QString xlsTooLongText() {
+    return QStringLiteral("엑셀(97-2003) 파일에는 65,536줄까지만 저장됩니다.\r엑셀(2007) 파일(*.xlsx)로 저장해 주십시오.");
+}
+
 bool addressHeaderFlag(const QString &localIp) {
     for (const char *prefix : {"10.2", "172.20", "172.21", "172.17"})
         if (localIp.startsWith(QLatin1String(prefix))) return false;
@@ -96,6 +100,11 @@ ExportOutcome exportSpreadsheet(const ExportGrid &grid, const QString &path, con
     const bool viaConverter = format != SheetFormat::Xlsx;
     if ((format == SheetFormat::Xls && converter.isEmpty()) || format == SheetFormat::Nxl || format == SheetFormat::Cell) {
         notifier.error(QString(), exportProgramMissingText(path));
+        return outcome;
+    }
+    // An .xls sheet ends at row 65,536; a longer list would lose its last rows there.
+    if (format != SheetFormat::Xlsx && lastRow + 1 > kMaxXlsRows) {
+        notifier.error(QString(), xlsTooLongText());
         return outcome;
     }
     step(progress, percent);

@@ -84,6 +84,10 @@ ExportOutcome exportText(const ExportGrid &grid, const QString &path, bool heade
 ExportOutcome exportSpreadsheet(const ExportGrid &grid, const QString &path, const QString &converter,
                                 Notifier &notifier, Progress *progress = nullptr);
 
+// Rows of an .xls worksheet, the title row included.
+inline constexpr int kMaxXlsRows = 65536;
+QString xlsTooLongText();
+
 // The last grid row holding data in any column but 0 (0 when none).
 int lastDataRow(const ExportGrid &grid);
 

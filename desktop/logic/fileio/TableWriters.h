@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,11 +35,13 @@ public:
 
 private:
     void flush();
+    void encodeLines(qsizetype from, qsizetype to, QByteArray &out);
 
     TextEncoding encoding_;
     QFile file_;
-    QString batch_;
-    QStringList batchCells_;  // the batch's cells, looked at again only when CP949 falls short
+    QStringList batch_;              // lines not yet written
+    QList<QStringList> batchCells_;  // their cells, looked at again only where CP949 falls short
+    qsizetype batchSize_ = 0;
     TextWriteStats stats_;
     bool failed_ = false;
 };

@@ -13,6 +13,12 @@ bool allAscii(const QString &text) {
     return true;
 }
 
+bool encodable(const QString &cell) {
+    bool ok = true;
+    cp949::encode(cell, &ok);
+    return ok;
+}
+
 }  // namespace
 
 bool TextTableWriter::open(const QString &path) {
@@ -23,31 +29,50 @@ bool TextTableWriter::open(const QString &path) {
 }
 
 void TextTableWriter::writeRow(const QStringList &cells) {
+    QString line;
     for (const QString &cell : cells) {
-        batch_ += cell;
-        batch_ += QLatin1Char('|');
+        line += cell;
+        line += QLatin1Char('|');
         if (cell.contains(QLatin1Char('|'))) ++stats_.delimiterCells;
     }
-    batch_ += QLatin1String("\r\n");
-    if (encoding_ == TextEncoding::Cp949) batchCells_ += cells;
-    if (batch_.size() >= kBatchChars) flush();
+    line += QLatin1String("\r\n");
+    batchSize_ += line.size();
+    batch_.append(line);
+    batchCells_.append(cells);
+    if (batchSize_ >= kBatchChars) flush();
+}
+
+// Encodes lines [from, to) in one piece; a piece CP949 cannot hold whole is halved until the
+// lines at fault are alone, and their cells are counted.
+void TextTableWriter::encodeLines(qsizetype from, qsizetype to, QByteArray &out) {
+    QString text;
+    for (qsizetype i = from; i < to; ++i) text += batch_[i];
+    bool ok = true;
+    const QByteArray bytes = cp949::encode(text, &ok);
+    if (ok || to - from == 1) {
+        out += bytes;
+        if (!ok)
+            for (const QString &cell : batchCells_[from])
+                if (!allAscii(cell) && !encodable(cell)) ++stats_.unmappableCells;
+        return;
+    }
+    const qsizetype middle = from + (to - from) / 2;
+    encodeLines(from, middle, out);
+    encodeLines(middle, to, out);
 }
 
 void TextTableWriter::flush() {
     if (batch_.isEmpty()) return;
     QByteArray bytes;
     if (encoding_ == TextEncoding::Utf8) {
-        bytes = batch_.toUtf8();
+        for (const QString &line : batch_) bytes += line.toUtf8();
     } else {
-        bool ok = true;
-        bytes = cp949::encode(batch_, &ok);
-        if (!ok)
-            for (const QString &cell : batchCells_)
-                if (!allAscii(cell) && (cp949::encode(cell, &ok), !ok)) ++stats_.unmappableCells;
+        encodeLines(0, batch_.size(), bytes);
     }
     if (file_.isOpen() && file_.write(bytes) != bytes.size()) failed_ = true;
     batch_.clear();
     batchCells_.clear();
+    batchSize_ = 0;
 }
 
 bool TextTableWriter::close() {
