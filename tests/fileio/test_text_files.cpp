@@ -131,3 +131,18 @@ TEST(TextFiles, CountStopsAtTheFirstEmptyLine) {
     }
     EXPECT_EQ(countTextLines(dir.filePath(QStringLiteral("missing.txt"))), -1);
 }
+
+// A stray byte spoils only its own character: the rest of the line and the file read on.
+TEST(TextFiles, StrayByteInCp949BecomesOneReplacementCharacter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stray.txt"));
+    QByteArray bytes = fxt::textBytes(kLines, false);
+    bytes.insert(bytes.indexOf("|") + 1, "\xFF");
+    fxt::writeBytes(path, bytes);
+    TextEncoding found{};
+    const auto records = readAll(path, &found);
+    EXPECT_EQ(found, TextEncoding::Cp949);
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[0][2], QStringLiteral("\uFFFD서울 강남구 테헤란로 152"));
+    EXPECT_EQ(records[1][3], QStringLiteral("똠방각하"));
+}

@@ -25,6 +25,33 @@ int sequenceLength(unsigned char b) {
     return 0;
 }
 
+// True when every byte pair has the shape of CP949 (a lead byte 0x81..0xFE with a trail byte);
+// a file with a stray byte is then decoded line by line, so one bad byte costs one line.
+bool hasCp949Shape(const QByteArray &bytes) {
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] < 0x80) continue;
+        if (p[i] == 0x80 || p[i] == 0xFF || i + 1 >= n) return false;
+        const unsigned char t = p[++i];
+        if (!((t >= 0x41 && t <= 0x5A) || (t >= 0x61 && t <= 0x7A) || (t >= 0x81 && t <= 0xFE))) return false;
+    }
+    return true;
+}
+
+QString decodeCp949(const QByteArray &bytes) {
+    if (hasCp949Shape(bytes)) return cp949::decode(bytes);
+    QString text;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        text += cp949::decode(bytes.mid(start, end - start));
+        start = end;
+    }
+    return text;
+}
+
 }  // namespace
 
 bool isValidUtf8(const QByteArray &bytes, bool allowCutEnd) {
@@ -92,7 +119,7 @@ bool TextLineReader::fillLines() {
     if (bytes.isEmpty()) return false;
     decideEncoding(bytes);
     const QString text =
-        encoding_ == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : cp949::decode(bytes);
+        encoding_ == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : decodeCp949(bytes);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
