@@ -16,6 +16,7 @@
 
 #include "Notifier.h"
 #include "logic/fileio/Export.h"
+#include "logic/fileio/DelimitedTextReader.h"
 #include "logic/fileio/Import.h"
 #include "logic/fileio/ZipPackage.h"
 
@@ -122,6 +123,30 @@ void BM_TextImport(benchmark::State &state, bool utf8) {
     for (auto _ : state) importOnce(path, false, state);
 }
 
+// Breakdown of the import: lines decoded, then records split, without the grid.
+void BM_TextLinesOnly(benchmark::State &state, bool utf8) {
+    const QString path = utf8 ? files().utf8 : files().cp949;
+    for (auto _ : state) {
+        TextLineReader lines;
+        lines.open(path);
+        QString line;
+        qint64 n = 0;
+        while (lines.nextLine(line)) ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+void BM_TextRecordsOnly(benchmark::State &state, bool utf8) {
+    const QString path = utf8 ? files().utf8 : files().cp949;
+    for (auto _ : state) {
+        DelimitedTextReader reader(QLatin1Char('|'));
+        reader.open(path);
+        Record record;
+        qint64 n = 0;
+        while (reader.nextRecord(record)) ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+
 void BM_TextPlainWrite(benchmark::State &state, bool utf8) {
     const QByteArray bytes = [&] {
         QFile f(utf8 ? files().utf8 : files().cp949);
@@ -165,6 +190,8 @@ void BM_XlsxExport(benchmark::State &state) {
 
 BENCHMARK_CAPTURE(BM_TextPlainRead, cp949, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextImport, cp949, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextLinesOnly, cp949, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRecordsOnly, cp949, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextPlainRead, utf8, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextImport, utf8, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextPlainWrite, cp949, false)->Unit(benchmark::kMillisecond);
