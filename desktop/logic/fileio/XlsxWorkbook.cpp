@@ -45,7 +45,8 @@ private:
     bool ended_ = false;
     int lastRow_ = 0;
     int column_ = 0;
-    QString type_, value_;
+    QString type_;  // the "t" attribute; shared with the previous cell when equal
+    QString value_;
     int style_ = -1;
     bool inValue_ = false;
     int phonetic_ = 0;
@@ -55,7 +56,8 @@ void SheetParser::startCell() {
     const auto a = xml_.attributes();
     const int column = columnOfReference(a.value(QLatin1String("r")));
     column_ = column > 0 ? column : column_ + 1;
-    type_ = a.value(QLatin1String("t")).toString();
+    const auto type = a.value(QLatin1String("t"));
+    if (type != type_) type_ = type.toString();
     const auto s = a.value(QLatin1String("s"));
     style_ = s.isEmpty() ? -1 : s.toInt();
     value_.clear();
