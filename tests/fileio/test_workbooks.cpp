@@ -120,7 +120,8 @@ TEST(Workbooks, HandMadePackageWithAbsolutePathsAndInlineStrings) {
         {QStringLiteral("parts/s.xml"),
          "<worksheet " + ns + "><sheetData>"
          "<row><c t=\"s\"><v>0</v></c><c t=\"inlineStr\"><is><t>인라인 글</t></is></c></row>"
-         "<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> 0012 </t></is></c></row>"
+         "<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> 0012 </t></is></c>"
+         "<c r=\"ZZZZZZZZ3\" t=\"inlineStr\"><is><t>past the last column</t></is></c></row>"
          "</sheetData></worksheet>"},
     });
     WorkbookStatus status{};

@@ -147,6 +147,7 @@ int columnOfReference(QStringView reference) {
         const char16_t u = c.toUpper().unicode();
         if (u < u'A' || u > u'Z') break;
         column = column * 26 + (u - u'A' + 1);
+        if (column > kMaxSheetColumns) return kMaxSheetColumns + 1;
     }
     return column;
 }

@@ -31,7 +31,11 @@ bool readXlsxBook(ZipPackage &zip, XlsxBook &book);
 // string), `style` the "s" attribute.
 QString xlsxCellText(const XlsxBook &book, QStringView type, const QString &value, int style);
 
-// Column number (1-based) of a cell reference such as "AB12"; 0 when there are no letters.
+// Columns of a worksheet ("XFD"); a cell further right is not read.
+inline constexpr int kMaxSheetColumns = 16384;
+
+// Column number (1-based) of a cell reference such as "AB12"; 0 when there are no letters,
+// kMaxSheetColumns + 1 for any column past the last.
 int columnOfReference(QStringView reference);
 // Row number of a cell reference; 0 when there are no digits.
 int rowOfReference(QStringView reference);

@@ -64,7 +64,7 @@ void SheetParser::startCell() {
 }
 
 void SheetParser::endCell(QStringList &cells) {
-    if (value_.isEmpty() && type_ != QLatin1String("s")) return;
+    if ((value_.isEmpty() && type_ != QLatin1String("s")) || column_ > kMaxSheetColumns) return;
     const QString text = xlsxCellText(book_, type_, value_, style_);
     while (cells.size() < column_) cells.append(QString());
     cells[column_ - 1] = text;
