@@ -14,6 +14,8 @@ PACKAGES=(
   libminizip-dev zlib1g-dev libcurl4-openssl-dev
   # update library: its benchmark's yardsticks and the certificate test's HTTPS server
   curl unzip openssl
+  # .xls export through the headless spreadsheet converter; a second .xlsx writer for tests
+  libreoffice-calc-nogui python3-openpyxl
   # headless GUI runs, screenshots and PDF checks
   xvfb xauth poppler-utils librsvg2-bin desktop-file-utils
 )

@@ -23,13 +23,19 @@ const char *const kHelp =
     "                      종료 코드 0 완료, 1 받지 않음 또는 실패, 2 사용법 또는 파일 날짜 오류.\n"
     "  labels --layout 번호 --out 파일.pdf 목록파일\n"
     "                      주소 목록을 A4 라벨 PDF 로 씁니다(dorvanta-cli labels --help).\n"
+    "  convert 입력 출력   주소록 파일(텍스트 CP949/UTF-8, .xls, .xlsx)을 주소록관리의 불러오기처럼\n"
+    "                      읽어 파일저장처럼 씁니다(출력 이름이 .txt 면 \"|\" 구분 텍스트, .xlsx, .xls).\n"
+    "                      --delimiter 문자|tab (기본 \"|\"), --columns 원본우편번호,주소1,주소2,수취인,\n"
+    "                      전화1,전화2 의 열 번호(0 은 없음, 기본 1,2,3,4,5,6), --skip-first 첫 줄 제외,\n"
+    "                      --sheets 시트 번호들(기본 1), --utf8 텍스트를 UTF-8 로, --no-header 제목 줄 없이,\n"
+    "                      --force 같은 이름의 파일을 덮어씀. 최대 150,000건.\n"
     "\n"
     "옵션:\n"
     "  --data 폴더         ZipDB/ 와 db/ 가 있는 데이터 폴더(기본: 환경 변수 DORVANTA_HOME,\n"
     "                      없으면 프로그램이 있는 폴더)\n"
     "  --help, -h          이 도움말을 보여 줍니다.\n"
     "\n"
-    "종료 코드: 0 결과 있음, 1 결과 없음(find), 2 사용법 또는 데이터 오류.\n"
+    "종료 코드: 0 결과 있음, 1 결과 없음(find) 또는 변환 실패(convert), 2 사용법 또는 데이터 오류.\n"
     "입출력은 UTF-8 이며, 주소 엔진과는 CP949 로 주고받습니다.\n";
 
 bool parseOptions(const QStringList &args, bool allowFields, Options &options, QString &error) {

@@ -30,5 +30,6 @@ int runParse(const QStringList &args);
 int runUpdate(const QStringList &args);
 // `labels` builds its own application object: drawing text needs Qt Gui.
 int runLabelsMain(int argc, char **argv);
+int runConvert(const QStringList &args);
 
 }  // namespace cli

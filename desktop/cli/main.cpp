@@ -22,6 +22,7 @@ int main(int argc, char **argv) {
     if (command == QStringLiteral("find")) return cli::runFind(args);
     if (command == QStringLiteral("parse")) return cli::runParse(args);
     if (command == QStringLiteral("update")) return cli::runUpdate(args);
+    if (command == QStringLiteral("convert")) return cli::runConvert(args);
     cli::err(QStringLiteral("알 수 없는 명령입니다: ") + command + QStringLiteral(" (dorvanta-cli --help)"));
     return cli::kUsage;
 }

@@ -1,0 +1,23 @@
+// File kinds of address lists, told by the name as the workbench and bulk mode tell them, and
+// the messages for a spreadsheet format no program here can handle.
+#pragma once
+
+#include <QString>
+
+namespace fileio {
+
+// A spreadsheet when the last four characters, lower-cased, are ".xls", ".nxl", "cell" or "xlsx".
+bool isSpreadsheetPath(const QString &path);
+
+enum class SheetFormat { Xls, Xlsx, Nxl, Cell };
+SheetFormat sheetFormatOf(const QString &path);
+
+// "…프로그램이 설치되어있지 않습니다…" of the import for a spreadsheet no reader handles.
+QString importProgramMissingText(const QString &path);
+// The same for the export (".xlsx" names the 2007 version there).
+QString exportProgramMissingText(const QString &path);
+
+// "<path> 파일열기에 실패하였습니다 \r해당파일이 열려있는지 확인하십시오."
+QString openFailedText(const QString &path);
+
+}  // namespace fileio

@@ -1,0 +1,29 @@
+// One record of an address-list file: fields 1..N of a text line or a worksheet row.
+// Field 0 is always empty, so a column choice of 0 ("없음") yields an empty cell.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace fileio {
+
+struct Record {
+    QStringList fields;  // fields[0] is always empty
+    QString raw;         // the whole text line; "*" for a worksheet row
+
+    QString field(int k) const { return k > 0 && k < fields.size() ? fields[k] : QString(); }
+    // Number of fields after field 0.
+    int fieldCount() const { return fields.isEmpty() ? 0 : int(fields.size()) - 1; }
+};
+
+// Reads records one at a time with flat memory, for the workbench import and bulk runs alike.
+class RecordReader {
+public:
+    virtual ~RecordReader() = default;
+    // The next record; false at the end of the input (or on a read error, see errorText()).
+    virtual bool nextRecord(Record &record) = 0;
+    // Why reading stopped early; empty at a normal end.
+    virtual QString errorText() const { return {}; }
+};
+
+}  // namespace fileio

@@ -1,0 +1,130 @@
+// .xls (BIFF in an OLE compound file) read with FreeXL, which keeps the decoded workbook in
+// memory; an .xls sheet holds at most 65,536 rows.
+#include <freexl.h>
+
+#include <QFile>
+
+#include "logic/fileio/CellText.h"
+#include "logic/fileio/Workbook.h"
+
+namespace fileio {
+namespace {
+
+QString cellText(const void *handle, unsigned row, unsigned short column) {
+    FreeXL_CellValue value;
+    if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) return {};
+    switch (value.type) {
+    case FREEXL_CELL_INT:
+        return QString::number(value.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return numberText(value.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return QString::fromUtf8(value.value.text_value);
+    default:
+        return {};
+    }
+}
+
+class XlsRows : public SheetRows {
+public:
+    XlsRows(const void *handle, int usedRows, int usedColumns)
+        : handle_(handle), usedRows_(usedRows), usedColumns_(usedColumns) {}
+    bool nextRow(QStringList &cells) override {
+        if (row_ >= usedRows_) return false;
+        cells.clear();
+        for (int c = 0; c < usedColumns_; ++c) cells.append(cellText(handle_, unsigned(row_), static_cast<unsigned short>(c)));
+        while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
+        ++row_;
+        return true;
+    }
+
+private:
+    const void *handle_;
+    int usedRows_, usedColumns_;
+    int row_ = 0;
+};
+
+class XlsWorkbook : public Workbook {
+public:
+    ~XlsWorkbook() override {
+        if (handle_) freexl_close(handle_);
+    }
+    bool open(const QString &path) {
+        if (freexl_open(QFile::encodeName(path).constData(), &handle_) != FREEXL_OK) return false;
+        unsigned count = 0;
+        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) return false;
+        for (unsigned i = 0; i < count; ++i) {
+            SheetInfo info;
+            const char *name = nullptr;
+            if (freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &name) == FREEXL_OK && name)
+                info.name = QString::fromUtf8(name);
+            if (!select(int(i))) return false;
+            findUsedRange(info);
+            sheets_.append(info);
+        }
+        return true;
+    }
+    std::unique_ptr<SheetRows> openRows(int index) override {
+        if (index < 0 || index >= sheets_.size() || !select(index)) return nullptr;
+        return std::make_unique<XlsRows>(handle_, sheets_[index].usedRows, sheets_[index].usedColumns);
+    }
+
+private:
+    bool select(int index) {
+        return freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) == FREEXL_OK;
+    }
+    // The last row and column holding a value, within the sheet's recorded dimensions.
+    void findUsedRange(SheetInfo &info) {
+        unsigned rows = 0;
+        unsigned short columns = 0;
+        if (freexl_worksheet_dimensions(handle_, &rows, &columns) != FREEXL_OK) return;
+        for (unsigned r = 0; r < rows; ++r)
+            for (unsigned short c = 0; c < columns; ++c) {
+                FreeXL_CellValue value;
+                if (freexl_get_cell_value(handle_, r, c, &value) != FREEXL_OK || value.type == FREEXL_CELL_NULL) continue;
+                info.usedRows = std::max(info.usedRows, int(r) + 1);
+                info.usedColumns = std::max(info.usedColumns, int(c) + 1);
+            }
+    }
+
+    const void *handle_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Workbook> openXlsWorkbook(const QString &path) {
+    auto book = std::make_unique<XlsWorkbook>();
+    if (!book->open(path)) return nullptr;
+    return book;
+}
+
+std::unique_ptr<Workbook> openWorkbook(const QString &path, WorkbookStatus &status) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        status = WorkbookStatus::CannotOpen;
+        return nullptr;
+    }
+    const QByteArray head = file.read(8);
+    file.close();
+    const QString lower = path.toLower();
+    const bool hancom = lower.endsWith(QLatin1String(".nxl")) || lower.endsWith(QLatin1String(".cell"));
+    std::unique_ptr<Workbook> book;
+    if (head.startsWith("PK\x03\x04")) {
+        book = openXlsxWorkbook(path);
+    } else if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+        book = openXlsWorkbook(path);
+    } else {
+        // Neither container: a Hancom file of its own format, or not a workbook at all.
+        status = hancom ? WorkbookStatus::NoReader : WorkbookStatus::CannotOpen;
+        return nullptr;
+    }
+    // A Hancom file in an OLE container of its own is not BIFF either.
+    status = book ? WorkbookStatus::Ok : hancom ? WorkbookStatus::NoReader : WorkbookStatus::CannotOpen;
+    return book;
+}
+
+}  // namespace fileio

@@ -1,0 +1,176 @@
+// TfrmOpen, TfrmSheet and the file actions driven offscreen by object name.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "FileioTestSupport.h"
+#include "gui/fileio/FileDialogs.h"
+#include "gui/fileio/uOpen.h"
+#include "gui/fileio/uSheet.h"
+
+using namespace fileio;
+
+namespace {
+
+template <typename T>
+T *child(QWidget *window, const char *name) {
+    T *found = window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_TRUE(found) << name;
+    return found;
+}
+
+void click(QWidget *window, const char *name) {
+    auto *button = child<QAbstractButton>(window, name);
+    if (!button) return;
+    // A check box reacts on its box and text only, at its left edge.
+    const bool box = qobject_cast<QCheckBox *>(button) != nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {}, box ? QPoint(8, button->height() / 2) : QPoint());
+}
+
+// Runs `steps` on the modal dialog once it is shown.
+void onModal(std::function<void(QWidget *)> steps) {
+    QTimer::singleShot(0, [steps] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            onModal(steps);
+            return;
+        }
+        steps(dialog);
+    });
+}
+
+}  // namespace
+
+TEST(ImportDialog, PreviewMappingRuleApplyMessagesAndLoad) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    fxt::writeBytes(path, fxt::textBytes({QStringLiteral("03172|서울 종로구 세종대로 209|홍길동"),
+                                          QStringLiteral("04524|서울 중구 세종대로 110|김철수"), QString(),
+                                          QStringLiteral("x|y|z")},
+                                         false));
+    fxt::MemoryList list;
+    list.rows.resize(1000);
+    RecordingNotifier notifier;
+    FileDialogHooks hooks;
+    hooks.openFile = [&](QWidget *) { return path; };
+    QStringList counts, apply;
+    onModal([&](QWidget *dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmOpen"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("주소록 파일 불러오기"));
+        EXPECT_FALSE(child<QPushButton>(dialog, "btnFileAdd")->isEnabled());  // no 주소1 in the list
+        click(dialog, "BitBtnInsert2");
+        click(dialog, "btnFileOpen");
+        counts.append(child<QLabel>(dialog, "stFileCnt")->text());
+        auto *grid = child<QTableWidget>(dialog, "addrGrid");
+        EXPECT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(grid->columnCount(), 4);
+        EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral("서울 중구 세종대로 110"));
+        auto *addr1 = child<QComboBox>(dialog, "ComboBox2");
+        auto *addr2 = child<QComboBox>(dialog, "ComboBox3");
+        EXPECT_EQ(addr1->count(), 4);
+        addr1->setCurrentIndex(2);
+        addr2->setCurrentIndex(2);  // takes column 2 away from 주소1
+        EXPECT_EQ(addr1->currentIndex(), 0);
+        click(dialog, "BitBtnInsert2");
+        addr2->setCurrentIndex(0);
+        addr1->setCurrentIndex(2);
+        child<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(1);
+        child<QComboBox>(dialog, "ComboBox4")->setCurrentIndex(3);
+        click(dialog, "BitBtnInsert2");
+    });
+    EXPECT_TRUE(runImport(nullptr, list, notifier, QStringLiteral("N"), hooks));
+    EXPECT_EQ(counts, QStringList{QStringLiteral("2 건")});
+    ASSERT_EQ(notifier.messages.size(), 2);
+    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("입력할 파일을 선택하십시요"));
+    EXPECT_EQ(notifier.messages[1].text, QStringLiteral("주소1은 필수 항목입니다. 반드시 선택하십시요."));
+    EXPECT_TRUE(list.failuresCleared);
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.rows[1][rows::kOrigZip], QStringLiteral("04524"));
+    EXPECT_EQ(list.rows[1][rows::kAddr1], QStringLiteral("서울 중구 세종대로 110"));
+    EXPECT_EQ(list.rows[1][rows::kRecipient], QStringLiteral("김철수"));
+
+    // With 주소1 in the list "파일추가" is offered and appends.
+    onModal([&](QWidget *dialog) {
+        EXPECT_TRUE(child<QPushButton>(dialog, "btnFileAdd")->isEnabled());
+        click(dialog, "btnFileAdd");
+        child<QComboBox>(dialog, "ComboBox2")->setCurrentIndex(2);
+        child<QCheckBox>(dialog, "chbFirst")->setChecked(true);
+        click(dialog, "BitBtnInsert2");
+    });
+    EXPECT_TRUE(runImport(nullptr, list, notifier, QStringLiteral("N"), hooks));
+    ASSERT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.rows[0][rows::kAddr1], QStringLiteral("서울 종로구 세종대로 209"));
+    EXPECT_EQ(list.rows[2][rows::kAddr1], QStringLiteral("서울 중구 세종대로 110"));
+
+    onModal([&](QWidget *dialog) { click(dialog, "BitBtnClose2"); });
+    EXPECT_FALSE(runImport(nullptr, list, notifier, QStringLiteral("N"), hooks));
+    EXPECT_EQ(list.rowCount(), 3);
+}
+
+TEST(ImportDialog, SpreadsheetPreviewDisablesTheDelimiter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one.xlsx"));
+    fxt::writeXlsxLibxlsxwriter(path, {{QStringLiteral("s"), {{QStringLiteral("우편"), QStringLiteral("주소"), QStringLiteral("이름")},
+                                                            {QStringLiteral("01234"), QStringLiteral("서울"), QStringLiteral("홍")}}}});
+    RecordingNotifier notifier;
+    fxt::FixedSheetChooser sheets;
+    TfrmOpen dialog(nullptr, notifier, sheets, false, QStringLiteral("N"));
+    dialog.chooseFile = [&](QWidget *) { return path; };
+    click(&dialog, "btnFileOpen");
+    EXPECT_FALSE(child<QWidget>(&dialog, "rgDelimiter")->isEnabled());
+    EXPECT_EQ(child<QLabel>(&dialog, "stFileCnt")->text(), QStringLiteral("2 건"));
+    auto *grid = child<QTableWidget>(&dialog, "addrGrid");
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("01234"));
+    EXPECT_EQ(child<QComboBox>(&dialog, "ComboBox6")->count(), 4);
+}
+
+TEST(SheetDialog, NothingTickedAndSelectAll) {
+    RecordingNotifier notifier;
+    SheetDialogChooser chooser(nullptr, notifier);
+    QList<int> chosen;
+    onModal([&](QWidget *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("시트선택"));
+        EXPECT_EQ(child<QListWidget>(dialog, "clbSheet")->count(), 3);
+        click(dialog, "btnSelect");
+        EXPECT_TRUE(dialog->isVisible());
+        click(dialog, "chbAll");
+        click(dialog, "chbAll");
+        child<QListWidget>(dialog, "clbSheet")->item(2)->setCheckState(Qt::Checked);
+        click(dialog, "btnSelect");
+    });
+    EXPECT_TRUE(chooser.choose({QStringLiteral("A동"), QStringLiteral("B동"), QStringLiteral("C동")}, chosen));
+    EXPECT_EQ(chosen, QList<int>{2});
+    EXPECT_EQ(notifier.messages.value(0).text, QStringLiteral("시트를 선택해 주세요"));
+    onModal([&](QWidget *dialog) {
+        EXPECT_FALSE(child<QCheckBox>(dialog, "chbAll")->isChecked());
+        click(dialog, "chbAll");
+        click(dialog, "btnSelect");
+    });
+    EXPECT_TRUE(chooser.choose({QStringLiteral("A동"), QStringLiteral("B동")}, chosen));
+    EXPECT_EQ(chosen, (QList<int>{0, 1}));
+}
+
+TEST(ExportAction, SavesThroughTheHookedDialog) {
+    QTemporaryDir dir;
+    fxt::MemoryList list;
+    list.rows.resize(2);
+    list.rows[0][rows::kAddr1] = QStringLiteral("서울");
+    fxt::MemoryFailures failures;
+    RecordingNotifier notifier;
+    FileDialogHooks hooks;
+    const QString path = dir.filePath(QStringLiteral("out.txt"));
+    hooks.saveFile = [&](QWidget *) { return path; };
+    EXPECT_TRUE(runExport(nullptr, QStringLiteral("주소"), list, failures, QStringLiteral("172.20.0.1"), notifier, hooks));
+    EXPECT_EQ(fxt::readBytes(path), QByteArray("1|||\xBC\xAD\xBF\xEF||||||\r\n2||||||||||\r\n").replace("||||||||||", "|||||||||"));
+    EXPECT_EQ(notifier.messages.value(0).text, QStringLiteral("저장이 완료되었습니다."));
+}
