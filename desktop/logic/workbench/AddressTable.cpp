@@ -65,6 +65,19 @@ int AddressTable::appendRows(const std::vector<rows::AddressRow> &rows) {
     return int(taken);
 }
 
+int AddressTable::putLookupRows(const QList<std::pair<QString, QString>> &rows) {
+    const int n = int(std::min<qsizetype>(rows.size(), kMaxDataRows));
+    if (n > rowCount()) growTo(n);
+    QVector<CellUpdate> updates;
+    updates.reserve(2 * n);
+    for (int i = 0; i < n; ++i) {
+        updates.append({i + 1, rows::kOrigZip, rows[i].first});
+        updates.append({i + 1, rows::kAddr1, rows[i].second});
+    }
+    applyCells(updates);
+    return n;
+}
+
 rows::AddressRow AddressTable::addressRow(int row) const {
     rows::AddressRow out;
     if (row < 1 || row > rowCount()) return out;

@@ -3,7 +3,10 @@
 // the window thread (workers send their results as CellUpdate batches).
 #pragma once
 
+#include <QList>
+
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "logic/workbench/CellTable.h"
@@ -47,6 +50,9 @@ public:
     // rows taken. Replacing with no rows leaves one empty row.
     int replaceRows(const std::vector<rows::AddressRow> &rows);
     int appendRows(const std::vector<rows::AddressRow> &rows);
+    // The lookup's result rows (postcode, address) into 원본우편번호 and 주소1 from row 1 on;
+    // the list grows when needed, up to kMaxDataRows. Returns the number of rows written.
+    int putLookupRows(const QList<std::pair<QString, QString>> &rows);
     rows::AddressRow addressRow(int row) const;
     std::shared_ptr<const AddressSnapshot> snapshot() const;
     // The last row in which any of columns 1 to 7 holds text; 0 when none.
