@@ -115,6 +115,10 @@ public:
     // the number of cells written.
     int fillDown(CellPos from);
 
+    // Replaces every occurrence of `from` (case-sensitive) in columns 1 to last of every row;
+    // returns the number of cells changed.
+    int replaceEverywhere(const QString &from, const QString &to);
+
 signals:
     void cellsChanged(int top, int left, int bottom, int right);
     void rowsAboutToBeInserted(int first, int last);

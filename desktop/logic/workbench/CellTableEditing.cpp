@@ -124,6 +124,28 @@ void CellTable::fillHandle(const CellRange &saved, const CellRange &now) {
     announceCells(target);
 }
 
+int CellTable::replaceEverywhere(const QString &from, const QString &to) {
+    if (from.isEmpty()) return 0;
+    const int first = 1 - firstStoredColumn();  // stored index of column 1
+    const int stored = storedColumns();
+    int changed = 0, top = 0, bottom = 0;
+    for (int r = 1; r <= rowCount(); ++r) {
+        Row &row = this->row(r);
+        if (!row.text.contains(from, Qt::CaseSensitive)) continue;
+        for (int k = first; k < stored; ++k) {
+            if (!row.cell(k).contains(from, Qt::CaseSensitive)) continue;
+            QString replaced = row.cell(k).toString();
+            replaced.replace(from, to, Qt::CaseSensitive);
+            row.write(k, stored, replaced);
+            ++changed;
+            if (top == 0) top = r;
+            bottom = r;
+        }
+    }
+    if (top > 0) announceCells({top, 1, bottom, columns_ - 1});
+    return changed;
+}
+
 int CellTable::fillDown(CellPos from) {
     if (!contains(from.row, from.column) || from.row < 1 || from.column < 1) return 0;
     const QString value = cell(from.row, from.column);

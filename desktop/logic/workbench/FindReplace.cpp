@@ -1,7 +1,5 @@
 #include "logic/workbench/FindReplace.h"
 
-#include <QVector>
-
 #include <algorithm>
 
 #include "rows/AddressRow.h"
@@ -90,20 +88,7 @@ bool replaceInCell(CellTable &table, CellPos cell, const QString &from, const QS
 }
 
 int replaceAll(CellTable &table, const QString &from, const QString &to) {
-    if (from.isEmpty()) return 0;
-    QVector<CellUpdate> updates;
-    const int lastColumn = table.columnCount() - 1;
-    for (int r = 1; r <= table.rowCount(); ++r) {
-        if (!table.rowText(r).contains(from, Qt::CaseSensitive)) continue;
-        for (int c = 1; c <= lastColumn; ++c) {
-            if (!matches(table, r, c, from)) continue;
-            QString text = table.cell(r, c);
-            text.replace(from, to, Qt::CaseSensitive);
-            updates.append({r, c, text});
-        }
-    }
-    table.applyCells(updates);
-    return int(updates.size());
+    return table.replaceEverywhere(from, to);
 }
 
 }  // namespace workbench
