@@ -8,14 +8,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QImage>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "GuiTestSupport.h"
 #include "Notifier.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
 #include "gui/workbench/uFind.h"
+#include "gui/workbench/uJuso.h"
 #include "gui/workbench/uReplace.h"
 
 using namespace workbench;
@@ -259,4 +268,46 @@ TEST_F(WorkbenchWindow, CloseAsksOnlyWithDataAndEmptiesTheLists) {
     EXPECT_EQ(window->addressTable().rowCount(), 1000);
     EXPECT_EQ(window->addressTable().lastDataRow(), 0);
     EXPECT_TRUE(window->failureTable().isEmptyState());
+}
+
+TEST_F(WorkbenchWindow, AddressComponentsWindowScrollsAndPrintsTwoPages) {
+    guifx::click(window.get(), QStringLiteral("btnJusoAttention"));
+    TfrmJuso *juso = window->jusoWindow();
+    ASSERT_TRUE(juso && juso->isVisible());
+    EXPECT_EQ(u8(juso->windowTitle()), u8(QStringLiteral("주소구성요소")));
+    auto *scroll = juso->findChild<QScrollArea *>(QStringLiteral("sbJuso"));
+    QWheelEvent wheel(QPointF(10, 10), scroll->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroll->viewport(), &wheel);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 10);
+    notifier.answers = {false};
+    guifx::click(juso, QStringLiteral("btnPrint"));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(u8(notifier.messages[0].text), u8(kJusoPrintQuestion));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("juso.pdf"));
+    {
+        QPdfWriter pdf(file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        ASSERT_TRUE(TfrmJuso::printPages(pdf));
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")));
+    // Page 1 at 24 dpi: white margins, the guide's blue title band just inside the top margin.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("24"), QStringLiteral("-f"),
+                                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                              QStringLiteral("-png"), file, dir.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    QImage page(dir.filePath(QStringLiteral("page-1.png")));
+    ASSERT_FALSE(page.isNull());
+    const int margin = 200 * 24 / 1200;
+    EXPECT_EQ(page.pixelColor(margin / 2, margin / 2), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(page.width() - margin, page.height() - margin), QColor(Qt::white));
+    const QColor band = page.pixelColor(page.width() / 2, margin + 8);
+    EXPECT_LT(band.red(), 80);
+    EXPECT_GT(band.blue(), 100);
 }
