@@ -156,7 +156,6 @@ bool GridView::handleControlKey(QKeyEvent *event) {
 }
 
 void GridView::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Shift) anchor_ = currentCell();
     if (handleControlKey(event)) {
         event->accept();
     } else if (event->key() == Qt::Key_Delete && state() != EditingState) {
@@ -209,10 +208,7 @@ void GridView::mousePressEvent(QMouseEvent *event) {
         event->accept();
         return;
     }
-    if (event->button() == Qt::LeftButton) {
-        const CellPos c = cellAt(pos);
-        if (c.row > 0 && !(event->modifiers() & Qt::ShiftModifier)) anchor_ = c;
-    }
+    // Shift+click extends from the current cell (the last pressed one), as the view does.
     QTableView::mousePressEvent(event);
 }
 

@@ -77,5 +77,4 @@ private:
     workbench::CellPos fillCell_{0, 0};  // the last released data cell (its fill box)
     bool fillDragging_ = false;
     workbench::CellRange fillSaved_;
-    workbench::CellPos anchor_{0, 0};
 };
