@@ -152,14 +152,13 @@ QWidget *TfrmAddr::buildFailurePage() {
     const QStringList &captions = failureTypeCaptions();
     for (int k = 0; k < 8; ++k) {
         stTypeCnt_[size_t(k)] = counter(QStringLiteral("stFailCnt%1").arg(k + 1), page);
-        const int row = k % 4, col = (k / 4) * 4;
-        types->addWidget(label(QStringLiteral("유형%1 :").arg(k + 1), page), row, col);
-        types->addWidget(stTypeCnt_[size_t(k)], row, col + 1);
-        types->addWidget(label(QStringLiteral("건"), page), row, col + 2);
-        types->addWidget(label(captions[k], page), row, col + 3);
+        types->addWidget(label(QStringLiteral("유형%1 :").arg(k + 1), page), k, 0);
+        types->addWidget(stTypeCnt_[size_t(k)], k, 1);
+        types->addWidget(label(QStringLiteral("건"), page), k, 2);
+        types->addWidget(label(captions[k], page), k, 3);
     }
+    types->setVerticalSpacing(0);
     types->setColumnStretch(3, 1);
-    types->setColumnStretch(7, 1);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(gridError_, 1);
