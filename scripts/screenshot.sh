@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the desktop program's screenshots for the documentation, on the bundled sample, under a
-# virtual X display (Xvfb, 1280x1024x24): docs/screenshots/main.png (main window at start) and
-# docs/screenshots/results.png (after a search for "테헤란로 152"), and of the label printing:
+# virtual X display (Xvfb, 1280x1024x24): docs/screenshots/main.png (main window at start),
+# docs/screenshots/results.png (after a search for "테헤란로 152"),
+# docs/screenshots/workbench.png (the workbench in its large view holding the list
+# scripts/demo/workbench-list.txt, pasted as Ctrl+V would), and of the label printing:
 # docs/screenshots/labels.png (the set-up window "라벨인쇄") and docs/screenshots/labels-preview.png
 # (a preview page of a short sample list on the 21-label layout), both saved by
 # build/bin/dorvanta-labels-demo setup|preview FILE.png.
@@ -11,6 +13,9 @@
 #   DORVANTA_DEMO_QUERY=<text>   once the main window is shown and the engine has finished
 #                                loading (it waits for that, at most 30 s), the program puts <text>
 #                                into the search box and runs the search exactly as Enter would.
+#   DORVANTA_DEMO_PASTE=<file>   after that, the program opens the workbench, puts the file's
+#                                text on the clipboard, pastes it at row 1, column 1 and shows
+#                                the large view.
 #   DORVANTA_SCREENSHOT=<file>   once the main window is shown, and after the demo search when
 #                                DORVANTA_DEMO_QUERY is set too, the program lets pending events
 #                                settle (about 500 ms), saves QWidget::grab() of the main window
@@ -48,6 +53,7 @@ shot() {
 
 shot main.png
 shot results.png DORVANTA_DEMO_QUERY="테헤란로 152"
+shot workbench.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt"
 
 # labels FILE MODE: the label set-up window (setup) or a preview page (preview).
 labels() {

@@ -1,6 +1,8 @@
 #include "DemoRun.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
@@ -8,6 +10,8 @@
 #include "logic/base/EngineMessages.h"
 #include "logic/base/EngineStart.h"
 #include "gui/lookup/uMain.h"
+#include "gui/workbench/GridView.h"
+#include "gui/workbench/uAddr.h"
 
 namespace {
 
@@ -19,13 +23,27 @@ void takeScreenshot(TfrmMain *window, const QString &file) {
     });
 }
 
+// Opens the workbench, pastes the list in `file` through the clipboard and shows the large view.
+void pasteList(TfrmMain *window, const QString &file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return;
+    window->openWorkbench();
+    TfrmAddr *bench = window->workbench();
+    QApplication::clipboard()->setText(QString::fromUtf8(in.readAll()));
+    bench->gridAddr()->setCurrentCell({1, 1});
+    bench->gridAddr()->pasteClipboard();
+    bench->setView(workbench::View::Large);
+    bench->gridAddr()->setCurrentCell({1, 3});
+}
+
 }  // namespace
 
 void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
     const QString query = qEnvironmentVariable("DORVANTA_DEMO_QUERY");
     const QString file = qEnvironmentVariable("DORVANTA_SCREENSHOT");
-    if (!window || (query.isEmpty() && file.isEmpty())) return;
-    QTimer::singleShot(0, window, [window, &notifier, query, file] {
+    const QString list = qEnvironmentVariable("DORVANTA_DEMO_PASTE");
+    if (!window || (query.isEmpty() && file.isEmpty() && list.isEmpty())) return;
+    QTimer::singleShot(0, window, [window, &notifier, query, file, list] {
         if (!query.isEmpty()) {
             WaitForEngine(30000);
             InstallEngineMessages(&notifier);  // the wait kept the engine's messages quiet
@@ -35,6 +53,7 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
             }
             window->search();
         }
+        if (!list.isEmpty()) pasteList(window, list);
         if (!file.isEmpty()) takeScreenshot(window, file);
     });
 }

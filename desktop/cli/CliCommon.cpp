@@ -29,6 +29,10 @@ const char *const kHelp =
     "                      전화1,전화2 의 열 번호(0 은 없음, 기본 1,2,3,4,5,6), --skip-first 첫 줄 제외,\n"
     "                      --sheets 시트 번호들(기본 1), --utf8 텍스트를 UTF-8 로, --no-header 제목 줄 없이,\n"
     "                      --force 같은 이름의 파일을 덮어씀. 최대 150,000건.\n"
+    "  replace 찾을내용 바꿀내용\n"
+    "                      표준 입력의 주소 목록(한 줄에 한 행, 칸은 탭으로 구분, 최대 150,000행)에서\n"
+    "                      찾을내용을 모두 바꿔(대소문자 구분) 표준 출력에 씁니다. 바꾼 칸 수는\n"
+    "                      표준 오류에 씁니다(주소록 화면의 \"모두바꾸기\"와 같음).\n"
     "\n"
     "옵션:\n"
     "  --data 폴더         ZipDB/ 와 db/ 가 있는 데이터 폴더(기본: 환경 변수 DORVANTA_HOME,\n"
@@ -36,6 +40,7 @@ const char *const kHelp =
     "  --help, -h          이 도움말을 보여 줍니다.\n"
     "\n"
     "종료 코드: 0 결과 있음, 1 결과 없음(find) 또는 변환 실패(convert), 2 사용법 또는 데이터 오류.\n"
+    "종료 코드: 0 결과 있음, 1 결과 없음(find) 또는 바꾼 칸 없음(replace), 2 사용법 또는 데이터 오류.\n"
     "입출력은 UTF-8 이며, 주소 엔진과는 CP949 로 주고받습니다.\n";
 
 bool parseOptions(const QStringList &args, bool allowFields, Options &options, QString &error) {

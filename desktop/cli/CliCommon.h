@@ -31,5 +31,6 @@ int runUpdate(const QStringList &args);
 // `labels` builds its own application object: drawing text needs Qt Gui.
 int runLabelsMain(int argc, char **argv);
 int runConvert(const QStringList &args);
+int runReplace(const QStringList &args);
 
 }  // namespace cli

@@ -12,7 +12,7 @@
 
 #include "logic/fileio/Export.h"
 #include "logic/fileio/Import.h"
-#include "rows/AddressRow.h"
+#include "logic/rows/AddressRow.h"
 
 namespace fxt {
 

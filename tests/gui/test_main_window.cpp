@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, MenuPicturesHandTheirAddressesToThePlatform) {
     EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl::fromLocalFile(help), QUrl(QString::fromLatin1(kMakerSite)),
                                          QUrl(QString::fromLatin1(kRoadAddressSite))}));
     EXPECT_EQ(notifier.messages.size(), 1);
-    for (const char *name : {"imgMenuAddr", "imgMenuBulkAddr"}) {
+    for (const char *name : {"imgMenuBulkAddr"}) {
         QWidget *later = guifx::child(window.get(), QString::fromLatin1(name));
         EXPECT_FALSE(later->isEnabled()) << name;
         EXPECT_EQ(u8(later->toolTip()), u8(kComingLater)) << name;

@@ -22,6 +22,13 @@ PictureLabel::PictureLabel(const QString &objectName, const QString &resource, c
     setObjectName(objectName);
 }
 
+void PictureLabel::setResource(const QString &resource) {
+    if (resource == resource_) return;
+    resource_ = resource;
+    renderer_->load(resource);
+    update();
+}
+
 bool PictureLabel::hasPicture() const { return renderer_->isValid(); }
 
 void PictureLabel::paintEvent(QPaintEvent *) {

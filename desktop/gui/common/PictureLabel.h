@@ -14,6 +14,8 @@ public:
                  QWidget *parent);
 
     QString resource() const { return resource_; }
+    // Shows another picture (the wide header and footer while the workbench is open).
+    void setResource(const QString &resource);
     bool hasPicture() const;
 
 signals:

@@ -19,12 +19,18 @@
 #include "logic/lookup/LookUp.h"
 #include "logic/lookup/SearchContext.h"  // kDbErrorCaption
 #include "gui/lookup/SearchBox.h"
+#include "gui/workbench/GridView.h"
+#include "gui/workbench/uAddr.h"
 
 namespace {
 
 constexpr int kLookupWidth = 540;
 constexpr int kTopBandHeight = 65;
 constexpr int kSearchPanelHeight = 153;
+constexpr int kWindowHeight = 825;
+constexpr int kBottomBandHeight = 45;
+const QRect kAddrPanel(542, 59, 720, 690);
+constexpr int kLargeWorkbenchWidth = 1265;
 
 QWidget *panel(const QString &name, QWidget *parent, const QRect &place) {
     auto *w = new QWidget(parent);
@@ -55,10 +61,13 @@ TfrmMain::TfrmMain(TdmMain &dm, const AreaNameTable &areas, Notifier &notifier, 
     setPalette(pal);
     buildBands();
     auto *lookup = panel(QStringLiteral("pnlMain"), this, QRect(0, 66, kLookupWidth, 674));
+    lookupPanel_ = lookup;
     buildSearchPanel(lookup);
     buildMenuPanel(lookup);
     buildResultPanel();
     buildRoadGuide();
+    pnlAddr_ = panel(QStringLiteral("pnlAddr"), this, kAddrPanel);
+    pnlAddr_->hide();
     setFixedSize(menuPanel_->width() + 6, 825);
     if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
     editSearch_->setFocus();
@@ -73,13 +82,15 @@ PictureLabel *TfrmMain::picture(const QString &name, const QString &file, const 
 }
 
 void TfrmMain::buildBands() {
-    auto *top = panel(QStringLiteral("plMenu"), this, QRect(0, 0, kLookupWidth, kTopBandHeight));
-    picture(QStringLiteral("imgTop"), QStringLiteral("header.svg"), QStringLiteral("우편번호(주소) 찾기"), top,
-            top->rect())
-        ->setCursor(Qt::ArrowCursor);
-    auto *bottom = panel(QStringLiteral("plBottom"), this, QRect(0, 825 - 45, kLookupWidth + 6, 45));
-    picture(QStringLiteral("imgBottom"), QStringLiteral("footer.svg"), QString(), bottom, bottom->rect())
-        ->setCursor(Qt::ArrowCursor);
+    topBand_ = panel(QStringLiteral("plMenu"), this, QRect(0, 0, kLookupWidth, kTopBandHeight));
+    imgTop_ = picture(QStringLiteral("imgTop"), QStringLiteral("header.svg"), QStringLiteral("우편번호(주소) 찾기"),
+                      topBand_, topBand_->rect());
+    imgTop_->setCursor(Qt::ArrowCursor);
+    bottomBand_ = panel(QStringLiteral("plBottom"), this,
+                        QRect(0, kWindowHeight - kBottomBandHeight, kLookupWidth + 6, kBottomBandHeight));
+    imgBottom_ = picture(QStringLiteral("imgBottom"), QStringLiteral("footer.svg"), QString(), bottomBand_,
+                         bottomBand_->rect());
+    imgBottom_->setCursor(Qt::ArrowCursor);
 }
 
 void TfrmMain::buildSearchPanel(QWidget *lookup) {
@@ -104,10 +115,9 @@ void TfrmMain::buildMenuPanel(QWidget *lookup) {
                          QStringLiteral("주소록 정리"), menuPanel_, QRect(42, 13, 220, 175));
     auto *bulk = picture(QStringLiteral("imgMenuBulkAddr"), QStringLiteral("menu_bulk.svg"),
                          QStringLiteral("대량 주소 변환"), menuPanel_, QRect(262, 13, 220, 175));
-    for (PictureLabel *later : {addr, bulk}) {
-        later->setEnabled(false);
-        later->setToolTip(kComingLater);
-    }
+    connect(addr, &PictureLabel::clicked, this, &TfrmMain::openWorkbench);
+    bulk->setEnabled(false);
+    bulk->setToolTip(kComingLater);
     auto *help = picture(QStringLiteral("imgMenuHelp"), QStringLiteral("menu_help.svg"), QStringLiteral("도움말"),
                          menuPanel_, QRect(42, 189, 220, 175));
     connect(help, &PictureLabel::clicked, this, &TfrmMain::openHelp);
@@ -134,8 +144,7 @@ void TfrmMain::buildResultPanel() {
     for (QLabel *l : {heading, count_}) l->setFont(bold);
     auto *paste = picture(QStringLiteral("imgAddrPaste"), QStringLiteral("addr_paste.svg"),
                           QStringLiteral("주소록에 붙이기"), resultPanel_, QRect(354, 9, 105, 24));
-    paste->setEnabled(false);
-    paste->setToolTip(kComingLater);
+    connect(paste, &PictureLabel::clicked, this, &TfrmMain::pasteResultsToWorkbench);
     auto *english = picture(QStringLiteral("imgEngView"), QStringLiteral("eng_view.svg"), QStringLiteral("영문보기"),
                             resultPanel_, QRect(461, 9, 70, 24));
     grid_ = new ResultGrid(resultPanel_);
@@ -225,7 +234,79 @@ void TfrmMain::openMakerSite() { QDesktopServices::openUrl(QUrl(QString::fromLat
 
 void TfrmMain::openRoadAddressSite() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kRoadAddressSite))); }
 
+void TfrmMain::setBands(int width, bool wide) {
+    topBand_->resize(wide ? width : kLookupWidth, kTopBandHeight);
+    bottomBand_->resize(wide ? width : kLookupWidth + 6, kBottomBandHeight);
+    imgTop_->resize(topBand_->size());
+    imgBottom_->resize(bottomBand_->size());
+    imgTop_->setResource(QStringLiteral(":/img/") + (wide ? QStringLiteral("header_wide.svg") : QStringLiteral("header.svg")));
+    imgBottom_->setResource(QStringLiteral(":/img/") +
+                            (wide ? QStringLiteral("footer_wide.svg") : QStringLiteral("footer.svg")));
+}
+
+void TfrmMain::openWorkbench() { openWorkbenchWidening(4); }
+
+void TfrmMain::openWorkbenchWidening(int extra) {
+    if (workbench_ && workbench_->isVisible()) return;
+    workbenchLarge_ = false;
+    if (workbench_) {
+        workbench_->close();  // asks whether to save a list it still holds
+        delete workbench_;
+    }
+    pnlAddr_->setGeometry(kAddrPanel);
+    workbench_ = new TfrmAddr(notifier_, workbenchActions_, pnlAddr_);
+    workbench_->setGeometry(0, 0, pnlAddr_->width(), pnlAddr_->height());
+    connect(workbench_, &TfrmAddr::closeRequested, this, &TfrmMain::giveSpaceBack);
+    connect(workbench_, &TfrmAddr::viewChanged, this, &TfrmMain::setWorkbenchLarge);
+    const int oldWidth = width();
+    const int newWidth = pnlAddr_->width() + menuPanel_->width() + 6 + extra;
+    setFixedSize(newWidth, kWindowHeight);
+    setBands(newWidth, true);
+    move(x() - (newWidth - oldWidth) / 2, y());
+    workbench_->show();
+    pnlAddr_->show();
+    pnlAddr_->raise();
+    workbench_->gridAddr()->setFocus();
+}
+
+void TfrmMain::pasteResultsToWorkbench() {
+    openWorkbenchWidening(0);
+    QList<std::pair<QString, QString>> rows;
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        const QString postcode = grid_->cellText(r, ResultGrid::Postcode);
+        if (!postcode.isEmpty()) rows.append({postcode, grid_->cellText(r, ResultGrid::Address)});
+    }
+    workbench_->pasteLookupRows(rows);
+}
+
+void TfrmMain::giveSpaceBack() {
+    if (workbench_) workbench_->hide();
+    workbenchLarge_ = false;
+    const int oldWidth = width();
+    const int newWidth = menuPanel_->width() + 6;
+    setFixedSize(newWidth, kWindowHeight);
+    setBands(newWidth, false);
+    move(x() + (oldWidth - newWidth) / 2, y());
+    lookupPanel_->show();
+    pnlAddr_->setGeometry(kAddrPanel);
+    if (workbench_) workbench_->resize(kAddrPanel.width(), kAddrPanel.height());
+    pnlAddr_->hide();
+    resultPanel_->setVisible(searchDone_);
+}
+
+void TfrmMain::setWorkbenchLarge(bool large) {
+    workbenchLarge_ = large;
+    lookupPanel_->setVisible(!large);
+    if (searchDone_) resultPanel_->setVisible(!large);
+    if (large) roadGuide_->hide();
+    const int left = large ? 0 : kAddrPanel.left();
+    const int width = large ? kLargeWorkbenchWidth : kAddrPanel.width();
+    pnlAddr_->setGeometry(left, kAddrPanel.top(), width, kAddrPanel.height());
+    if (workbench_) workbench_->resize(width, kAddrPanel.height());
+}
+
 void TfrmMain::closeEvent(QCloseEvent *event) {
+    if (workbench_) workbench_->close();
     dm_.closeDatabase();
     event->accept();
 }

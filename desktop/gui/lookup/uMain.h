@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "logic/lookup/ResultRow.h"
+#include "gui/workbench/WorkbenchActions.h"
 
 class AreaNameTable;
 class Notifier;
@@ -13,6 +14,7 @@ class QLabel;
 class ResultGrid;
 class SearchBox;
 class TdmMain;
+class TfrmAddr;
 
 inline const QString kEmptyQueryCaption = QStringLiteral("알림");
 inline const QString kEmptyQueryText = QStringLiteral("검색어를 입력해 주세요.");
@@ -33,6 +35,12 @@ public:
     // Fills the grid and the count from `rows` and shows the result panel.
     void showRows(const QList<ResultRow> &rows);
 
+    // The hooks every workbench opened from now on gets (the features of later parts).
+    void setWorkbenchActions(WorkbenchActions actions) { workbenchActions_ = std::move(actions); }
+    // The workbench window, once opened (hidden after 닫기).
+    TfrmAddr *workbench() const { return workbench_; }
+    bool workbenchLarge() const { return workbenchLarge_; }
+
 public slots:
     void search();
     void showMenu();
@@ -40,6 +48,14 @@ public slots:
     void openHelp();
     void openMakerSite();
     void openRoadAddressSite();
+    // A fresh workbench in the address panel, unless one is showing.
+    void openWorkbench();
+    // Opens the workbench and copies every result row with a postcode into it from row 1.
+    void pasteResultsToWorkbench();
+    // The workbench's 닫기: the lookup gets its space back.
+    void giveSpaceBack();
+    // The workbench's view toggle.
+    void setWorkbenchLarge(bool large);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -52,6 +68,8 @@ private:
     void buildRoadGuide();
     void showResultPanel();
     void showNoResult();
+    void openWorkbenchWidening(int extra);
+    void setBands(int width, bool wide);
     PictureLabel *picture(const QString &name, const QString &file, const QString &fallback, QWidget *parent,
                           const QRect &place);
 
@@ -63,6 +81,13 @@ private:
     SearchBox *editSearch_ = nullptr;
     QWidget *menuPanel_ = nullptr;
     QWidget *resultPanel_ = nullptr;
+    QWidget *lookupPanel_ = nullptr;
+    QWidget *topBand_ = nullptr, *bottomBand_ = nullptr;
+    PictureLabel *imgTop_ = nullptr, *imgBottom_ = nullptr;
+    QWidget *pnlAddr_ = nullptr;
+    TfrmAddr *workbench_ = nullptr;
+    WorkbenchActions workbenchActions_;
+    bool workbenchLarge_ = false;
     QWidget *roadGuide_ = nullptr;
     QLabel *count_ = nullptr;
     ResultGrid *grid_ = nullptr;

@@ -9,7 +9,7 @@
 #include "logic/base/Notifier.h"
 #include "logic/fileio/Progress.h"
 #include "logic/fileio/TableWriters.h"
-#include "rows/AddressRow.h"
+#include "logic/rows/AddressRow.h"
 
 namespace fileio {
 

@@ -12,7 +12,7 @@
 #include "logic/fileio/Progress.h"
 #include "logic/fileio/Record.h"
 #include "logic/fileio/Workbook.h"
-#include "rows/AddressRow.h"
+#include "logic/rows/AddressRow.h"
 
 namespace fileio {
 

@@ -1,0 +1,40 @@
+// What the workbench window shows besides the grids: work mode and its grid mode text, column
+// widths of the two views, the counters' texts and the workbench's own messages.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace workbench {
+
+enum class WorkMode { Address = 0, Failure = 1, Cleanup = 2 };
+
+// The text of lbGridMode that the assignment run reads: "주소" or "오류" (empty for clean-up).
+QString gridModeText(WorkMode mode);
+
+enum class View { Compact, Large };
+
+// Column widths of gridAddr (9) and gridError (7; the hidden column has width 0).
+const std::array<int, 9> &addrColumnWidths(View view);
+const std::array<int, 7> &errColumnWidths(View view);
+// Workbench width in each view and the view button's caption (the view it switches to).
+int workbenchWidth(View view);
+QString viewButtonCaption(View view);
+
+// "(특별시/광역시/도가 없거나 유효하지 않음)" ... for failure types 1 to 8 (index 0 = type 1).
+const QStringList &failureTypeCaptions();
+
+inline const QString kAlertCaption = QStringLiteral("알림");
+inline const QString kWorkbenchCaption = QStringLiteral("우편번호(주소) 찾기");
+inline const QString kRowLimitText = QStringLiteral("한번에 십오만건을 초과하여 사용하실 수 없습니다.");
+inline const QString kCloseQuestion = QStringLiteral("주소록 화면의 정보가 삭제됩니다.\r\r저장하시겠습니까?");
+inline const QString kNothingToPrint = QStringLiteral("인쇄할 자료가 없습니다.");
+inline const QString kNotReadyText = QStringLiteral("준비 중입니다");
+inline const QString kJusoPrintQuestion = QStringLiteral("주소구성요소를 인쇄하시겠습니까?");
+
+// Clipboard text for a cell editor: CR and LF dropped, TAB becomes a blank.
+QString editorPasteText(const QString &clipboard);
+
+}  // namespace workbench
