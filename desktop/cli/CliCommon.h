@@ -27,5 +27,6 @@ extern const char *const kHelp;
 
 int runFind(const QStringList &args);
 int runParse(const QStringList &args);
+int runAssign(const QStringList &args);
 
 }  // namespace cli

@@ -18,6 +18,7 @@ int main(int argc, char **argv) {
     const QString command = args.takeFirst();
     if (command == QStringLiteral("find")) return cli::runFind(args);
     if (command == QStringLiteral("parse")) return cli::runParse(args);
+    if (command == QStringLiteral("assign")) return cli::runAssign(args);
     cli::err(QStringLiteral("알 수 없는 명령입니다: ") + command + QStringLiteral(" (dorvanta-cli --help)"));
     return cli::kUsage;
 }
