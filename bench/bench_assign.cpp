@@ -21,9 +21,9 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <array>
-#include <map>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <vector>
 
 #include "Cp949.h"
@@ -79,9 +79,10 @@ struct Building {
 
 std::vector<Building> buildings(TdmMain &dm) {
     std::vector<Building> all;
-    QSqlQuery q = dm.exec(QStringLiteral("SELECT SI_NM, IFNULL(SGG_NM, ''), EMD_NM, IFNULL(RI_NM, ''), RD_NM, "
-                                         "BD_MA_SN, BD_SB_SN, LNDN_MA_SN, LNDN_SB_SN, IFNULL(DISPLAY_WORD, '') "
-                                         "FROM PICMT0885 WHERE UDRGRND_YN = '0' AND MT_YN = '0'"));
+    QSqlQuery q =
+        dm.exec(QStringLiteral("SELECT SI_NM, IFNULL(SGG_NM, ''), EMD_NM, IFNULL(RI_NM, ''), RD_NM, "
+                               "BD_MA_SN, BD_SB_SN, LNDN_MA_SN, LNDN_SB_SN, IFNULL(DISPLAY_WORD, '') "
+                               "FROM PICMT0885 WHERE UDRGRND_YN = '0' AND MT_YN = '0'"));
     while (q.next())
         all.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                        q.value(4).toString(), q.value(9).toString(), q.value(5).toInt(), q.value(6).toInt(),
@@ -89,7 +90,9 @@ std::vector<Building> buildings(TdmMain &dm) {
     return all;
 }
 
-QString number(int main, int sub) { return QString::number(main) + (sub ? u'-' + QString::number(sub) : QString()); }
+QString number(int main, int sub) {
+    return QString::number(main) + (sub ? u'-' + QString::number(sub) : QString());
+}
 
 // One list row in the mix's proportions.
 Row mixRow(const Building &b, Lcg &rng) {
@@ -101,9 +104,12 @@ Row mixRow(const Building &b, Lcg &rng) {
     if (kind < 35) return {road, rng.next(2) ? detail : QString()};
     if (kind < 50) {
         const QString place = b.emd + (b.ri.isEmpty() ? QString() : u' ' + b.ri);
-        return {area + u' ' + place + u' ' + number(b.lot, b.lotSub) + (rng.next(3) ? QString() : QStringLiteral("번지")), {}};
+        return {
+            area + u' ' + place + u' ' + number(b.lot, b.lotSub) + (rng.next(3) ? QString() : QStringLiteral("번지")),
+            {}};
     }
-    if (kind < 60) return {road + QStringLiteral(" (") + b.emd + (b.name.isEmpty() ? QString() : u',' + b.name) + u')', detail};
+    if (kind < 60)
+        return {road + QStringLiteral(" (") + b.emd + (b.name.isEmpty() ? QString() : u',' + b.name) + u')', detail};
     if (kind < 70 && !b.sgg.isEmpty()) return {b.sgg + u' ' + b.road + u' ' + number(b.main, b.sub), detail};
     if (kind < 78) {
         QString name = b.name.isEmpty() ? b.emd + QStringLiteral("아파트") : b.name;
@@ -149,11 +155,15 @@ public:
     }
     int addrRowCount() const override { return static_cast<int>(addr.size()); }
     QString addrCell(int r, int c) const override { return addr[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
-    void setAddrCell(int r, int c, const QString &t) override { addr[static_cast<size_t>(r)][static_cast<size_t>(c)] = t; }
+    void setAddrCell(int r, int c, const QString &t) override {
+        addr[static_cast<size_t>(r)][static_cast<size_t>(c)] = t;
+    }
     int errRowCount() const override { return static_cast<int>(err.size()); }
     void setErrRowCount(int n) override { err.resize(static_cast<size_t>(n)); }
     QString errCell(int r, int c) const override { return err[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
-    void setErrCell(int r, int c, const QString &t) override { err[static_cast<size_t>(r)][static_cast<size_t>(c)] = t; }
+    void setErrCell(int r, int c, const QString &t) override {
+        err[static_cast<size_t>(r)][static_cast<size_t>(c)] = t;
+    }
     void showCounts(const assign::ResultCounts &c) override { counts = c; }
 
     std::vector<std::array<QString, rows::kAddrColumnCount>> addr;
@@ -177,7 +187,8 @@ double processSeconds() {
 // Times one iteration by process CPU time; keeps the best per benchmark.
 class Iteration {
 public:
-    Iteration(benchmark::State &state, std::string name) : state_(state), name_(std::move(name)), t0_(processSeconds()) {}
+    Iteration(benchmark::State &state, std::string name)
+        : state_(state), name_(std::move(name)), t0_(processSeconds()) {}
     ~Iteration() {
         const double seconds = processSeconds() - t0_;
         state_.SetIterationTime(seconds);
@@ -211,7 +222,8 @@ void bmAssignRoutine(benchmark::State &state) {
         Iteration it(state, "AssignRoutine");
         assign::ProvinceLookup provinces(*g.dm);
         found = 0;
-        for (const Row &r : g.list) found += assign::assignPostcode(assign::joinAddress(r.addr1, r.addr2), provinces).found;
+        for (const Row &r : g.list)
+            found += assign::assignPostcode(assign::joinAddress(r.addr1, r.addr2), provinces).found;
     }
     state.counters["found"] = found;
 }
@@ -281,15 +293,21 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!prepare()) return 1;
+    // Two rounds, interleaved, so that a change in the shared machine's load hits every kind alike;
+    // the summary takes the best round of each.
     using Bench = void (*)(benchmark::State &);
-    const std::pair<const char *, Bench> all[] = {{"BareEngine", bmBareEngine},
-                                                  {"AssignRoutine", bmAssignRoutine},
-                                                  {"AssignRun", bmAssignRun},
-                                                  {"AssignBreakdown", bmAssignBreakdown}};
-    for (const auto &[name, fn] : all)
-        benchmark::RegisterBenchmark(name, fn)->Iterations(name == std::string("AssignBreakdown") ? 1 : 2)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+    const std::pair<const char *, Bench> kinds[] = {
+        {"BareEngine", bmBareEngine}, {"AssignRun", bmAssignRun}, {"AssignRoutine", bmAssignRoutine}};
+    for (int round = 1; round <= 2; ++round)
+        for (const auto &[name, fn] : kinds)
+            benchmark::RegisterBenchmark((std::string(name) + "/round:" + std::to_string(round)).c_str(), fn)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("AssignBreakdown", bmAssignBreakdown)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const auto best = [](const char *n) { return g.bestSeconds.count(n) ? g.bestSeconds[n] : 0.0; };
@@ -300,5 +318,7 @@ int main(int argc, char **argv) {
                 std::printf("  %-14s %7.3f s  %9.0f rows/s  %5.2fx the bare engine\n", n, best(n), kListRows / best(n),
                             best(n) / best("BareEngine"));
     }
+    std::fflush(stdout);
+    g.dm.reset();  // the database connections go before the application object
     return 0;
 }

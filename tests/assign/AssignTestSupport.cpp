@@ -58,8 +58,9 @@ QStringList MemoryGrids::failures() const {
 QList<QPair<int, int>> runToEnd(assign::AssignmentRun &run) {
     QList<QPair<int, int>> progress;
     QEventLoop loop;
-    QObject::connect(&run, &assign::AssignmentRun::progress, &loop,
-                     [&](int row, int total) { progress.append({row, total}); });
+    QObject::connect(&run, &assign::AssignmentRun::progress, &loop, [&](int row, int total) {
+        progress.append({row, total});
+    });
     QObject::connect(&run, &assign::AssignmentRun::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     run.start();

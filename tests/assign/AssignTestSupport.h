@@ -15,7 +15,9 @@
 
 namespace assignfx {
 
-inline QString qs(const char *utf8) { return QString::fromUtf8(utf8); }
+inline QString qs(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 // The search tests' sources (테헤란로 in 강남구, 석봉로 in 가평군 가평읍, boxes of 광화문우체국):
 // SIDOLIST knows 강남구 (서울특별시) and 가평군 (경기도).

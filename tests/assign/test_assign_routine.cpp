@@ -26,8 +26,8 @@ struct Case {
 const Case kCases[] = {
     {"서울 강남구 테헤란로 152", true, "06236", 0, false},
     {"서울 강남구 테헤란로 152 (역삼동, 강남파이낸스센터)", true, "06236", 0, false},
-    {"강남구 테헤란로 152", true, "06236", 0, true},            // province completed
-    {"서울 강남구 테헤란 로 152", true, "06236", 0, true},       // road re-spaced
+    {"강남구 테헤란로 152", true, "06236", 0, true},        // province completed
+    {"서울 강남구 테헤란 로 152", true, "06236", 0, true},  // road re-spaced
     {"경기 가평군 가평읍 석봉로 10", true, "12422", 0, false},
     {"가평군 가평읍 석봉로 123", true, "12423", 0, true},
     {"서울 종로구 없는로 1", false, "", 2, true},

@@ -15,7 +15,7 @@ using assignfx::qs;
 namespace {
 
 const QString kTeheran = qs("서울 강남구 테헤란로 152");
-const QString kMissing = qs("서울 종로구 없는로 1");      // 유형2
+const QString kMissing = qs("서울 종로구 없는로 1");       // 유형2
 const QString kNoNumber = qs("서울 강남구 테헤란로 999");  // 유형3
 
 // A stop check that lets `rows` rows through.
@@ -34,12 +34,12 @@ TEST(AssignRun, CheckWorkMessages) {
     g.setAddress(1, kTeheran, {}, qs("06236"));  // done already
     EXPECT_FALSE(checkWork(g, WorkMode::Address, n));
     EXPECT_FALSE(checkWork(g, WorkMode::Failure, n));  // the empty failure grid
-    g.setFailures({qs(" |||주소")});                  // 순번 blank
+    g.setFailures({qs(" |||주소")});                   // 순번 blank
     EXPECT_FALSE(checkWork(g, WorkMode::Failure, n));
-    const auto error = RecordingNotifier::Message{RecordingNotifier::Kind::Error, QString(),
-                                                  qs("변환 작업 처리구분 오류입니다.")};
-    const auto nothing = RecordingNotifier::Message{RecordingNotifier::Kind::Information, qs("알림"),
-                                                    qs("변환할 자료가 없습니다.")};
+    const auto error =
+        RecordingNotifier::Message{RecordingNotifier::Kind::Error, QString(), qs("변환 작업 처리구분 오류입니다.")};
+    const auto nothing =
+        RecordingNotifier::Message{RecordingNotifier::Kind::Information, qs("알림"), qs("변환할 자료가 없습니다.")};
     EXPECT_EQ(n.messages, (QList<RecordingNotifier::Message>{error, error, nothing, nothing, nothing}));
 
     n.messages.clear();
@@ -56,11 +56,11 @@ TEST(AssignRun, CheckWorkMessages) {
 TEST(AssignRun, AddressModeWritesPostcodesAndFailureRows) {
     MemoryGrids g(10);
     g.setAddress(1, kTeheran);
-    g.setAddress(3, {}, kTeheran);                           // only 주소2: starts with a blank
-    g.setAddress(4, kTeheran, {}, qs(" "));                  // skipped, yet a failure in the counts
-    g.setAddress(5, kTeheran, {}, qs("99999"));              // done already
+    g.setAddress(3, {}, kTeheran);               // only 주소2: starts with a blank
+    g.setAddress(4, kTeheran, {}, qs(" "));      // skipped, yet a failure in the counts
+    g.setAddress(5, kTeheran, {}, qs("99999"));  // done already
     g.setAddress(6, kMissing, qs("  101호 "));
-    g.setAddress(7, qs("강남구 테헤란로 152"));              // found by the second attempt
+    g.setAddress(7, qs("강남구 테헤란로 152"));  // found by the second attempt
     g.setAddress(8, kNoNumber);
     g.setAddress(9, kMissing);
     g.setFailures({qs("1||유형1|old|old|제안|0"), qs("2||유형1|old"), qs("3"), qs("4"), qs("5")});
@@ -72,9 +72,9 @@ TEST(AssignRun, AddressModeWritesPostcodesAndFailureRows) {
     QStringList zips;
     for (int row = 1; row < 10; ++row) zips << g.addrCell(row, rows::kZip);
     EXPECT_EQ(zips, QStringList({"06236", "", "06236", " ", "99999", "", "06236", "", ""}));
-    EXPECT_EQ(g.failures(), QStringList({qs("6||유형2|서울 종로구 없는로 1|  101호 ||"),
-                                         qs("8||유형3|서울 강남구 테헤란로 999|||"),
-                                         qs("9||유형2|서울 종로구 없는로 1|||")}));
+    EXPECT_EQ(g.failures(),
+              QStringList({qs("6||유형2|서울 종로구 없는로 1|  101호 ||"), qs("8||유형3|서울 강남구 테헤란로 999|||"),
+                           qs("9||유형2|서울 종로구 없는로 1|||")}));
     EXPECT_EQ(run.typeCounts(), (std::array<int, 8>{0, 2, 1, 0, 0, 0, 0, 0}));
 
     const ResultPanelTexts t = showRunResult(g, run);
@@ -84,7 +84,8 @@ TEST(AssignRun, AddressModeWritesPostcodesAndFailureRows) {
     EXPECT_EQ(g.shown.failed, 4);     // rows 4, 6, 8, 9
     EXPECT_EQ(g.shown.types, run.typeCounts());
     EXPECT_EQ(t.title, qs("[주소 우편번호 부여 결과]"));
-    EXPECT_EQ(QStringList({t.total, t.converted, t.failed}), QStringList({qs("전체: 8 건"), qs("변환: 4 건"), qs("실패: 4 건")}));
+    EXPECT_EQ(QStringList({t.total, t.converted, t.failed}),
+              QStringList({qs("전체: 8 건"), qs("변환: 4 건"), qs("실패: 4 건")}));
 }
 
 TEST(AssignRun, AddressModeWithoutFailureEmptiesTheFailureGrid) {
@@ -115,7 +116,8 @@ TEST(AssignRun, ReRunMovesRowsStillFailingUpAndCopiesFoundOnesBack) {
 
     const ResultPanelTexts t = showRunResult(g, run);
     EXPECT_EQ(t.title, qs("[오류 우편번호 부여 결과]"));
-    EXPECT_EQ(QStringList({t.total, t.converted, t.failed}), QStringList({qs("전체: 3 건"), qs("변환: 1 건"), qs("실패: 2 건")}));
+    EXPECT_EQ(QStringList({t.total, t.converted, t.failed}),
+              QStringList({qs("전체: 3 건"), qs("변환: 1 건"), qs("실패: 2 건")}));
     EXPECT_EQ(g.shown.total, 3);
     EXPECT_EQ(g.shown.succeeded, 1);
 }
@@ -127,24 +129,26 @@ TEST(AssignRun, ReRunWhereEveryRowIsFoundLeavesOneEmptyRow) {
     assignfx::runToEnd(run);
     const ResultPanelTexts t = showRunResult(g, run);
     EXPECT_EQ(g.failures(), QStringList({qs("||||||")}));
-    EXPECT_EQ(QStringList({t.total, t.converted, t.failed}), QStringList({qs("전체: 2 건"), qs("변환: 2 건"), qs("실패: 0 건")}));
+    EXPECT_EQ(QStringList({t.total, t.converted, t.failed}),
+              QStringList({qs("전체: 2 건"), qs("변환: 2 건"), qs("실패: 0 건")}));
     EXPECT_EQ(g.addrCell(4, rows::kZip), qs("06236"));
     EXPECT_EQ(g.addrCell(4, rows::kAddr1), qs("서울 강남구 테헤란 로 152"));
 }
 
 TEST(AssignRun, StoppedReRunKeepsTheRowsItDidNotReach) {
     MemoryGrids g(10);
-    g.setFailures({qs("1||유형1|") + kMissing, qs("2||유형1|") + kTeheran, qs("3||유형1|a"), qs("4||유형1|b"),
-                   qs("5||유형1|c")});
+    g.setFailures(
+        {qs("1||유형1|") + kMissing, qs("2||유형1|") + kTeheran, qs("3||유형1|a"), qs("4||유형1|b"), qs("5||유형1|c")});
     AssignmentRun run(g, WorkMode::Failure, assignfx::data().dm());
     run.setStopCheck(stopAfter(2));
     assignfx::runToEnd(run);
     EXPECT_FALSE(run.end().completed);
     EXPECT_EQ(run.end().processed, 2);
     const ResultPanelTexts t = showRunResult(g, run);
-    EXPECT_EQ(QStringList({t.total, t.converted, t.failed}), QStringList({qs("전체: 2 건"), qs("변환: 1 건"), qs("실패: 1 건")}));
-    EXPECT_EQ(g.failures(), QStringList({qs("1||유형2|") + kMissing + qs("|||"), qs("3|||a|||"), qs("4|||b|||"),
-                                         qs("5|||c|||")}));
+    EXPECT_EQ(QStringList({t.total, t.converted, t.failed}),
+              QStringList({qs("전체: 2 건"), qs("변환: 1 건"), qs("실패: 1 건")}));
+    EXPECT_EQ(g.failures(),
+              QStringList({qs("1||유형2|") + kMissing + qs("|||"), qs("3|||a|||"), qs("4|||b|||"), qs("5|||c|||")}));
     EXPECT_EQ(g.addrCell(2, rows::kZip), qs("06236"));
 }
 

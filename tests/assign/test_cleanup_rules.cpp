@@ -54,22 +54,21 @@ TEST(CleanupRules, CleanLotNumbersRemovesBeonjiAndSeparatesPrefixes) {
 }
 
 TEST(CleanupRules, NormaliseAddressRespacesUnits) {
-    expectTable(normaliseAddress,
-                {
-                    {"서울 강남구 테헤란 로 152", "서울 강남구 테헤란로 152"},
-                    {"서울 강남구 테헤란로 23길 10", "서울 강남구 테헤란로23길 10"},
-                    {"경기 화성시봉담읍 동화길 12", "경기 화성시봉담읍 동화길 12"},
-                    {"경기 성남시 분당구", "경기 성남시 분당구 "},
-                    {"경기 성남시", "경기 성남시"},
-                    {"서울", "서울"},
-                    // a town word containing 가 before its 읍, a two-word district
-                    {"경기 가평군 가평읍 석봉로 10", "경기 가평군 가평읍 석봉로 10"},
-                    {"경기 고양시 일산동구 중앙 로1000", "경기 고양시 일산동구 중앙로 1000"},
-                    // 면 before 로 is no town; the number glued to the road goes to the tail
-                    {"서울 중랑구 면목로12 5", "서울 중랑구 면목로 12 5"},
-                    {"서울 종로구 광화문우체국 사서함123", "서울 종로구 광화문우체국사서함 123"},
-                    {"서울  강남구   역삼동 1", "서울 강남구 역삼동 1"},
-                });
+    expectTable(normaliseAddress, {
+                                      {"서울 강남구 테헤란 로 152", "서울 강남구 테헤란로 152"},
+                                      {"서울 강남구 테헤란로 23길 10", "서울 강남구 테헤란로23길 10"},
+                                      {"경기 화성시봉담읍 동화길 12", "경기 화성시봉담읍 동화길 12"},
+                                      {"경기 성남시 분당구", "경기 성남시 분당구 "},
+                                      {"경기 성남시", "경기 성남시"},
+                                      {"서울", "서울"},
+                                      // a town word containing 가 before its 읍, a two-word district
+                                      {"경기 가평군 가평읍 석봉로 10", "경기 가평군 가평읍 석봉로 10"},
+                                      {"경기 고양시 일산동구 중앙 로1000", "경기 고양시 일산동구 중앙로 1000"},
+                                      // 면 before 로 is no town; the number glued to the road goes to the tail
+                                      {"서울 중랑구 면목로12 5", "서울 중랑구 면목로 12 5"},
+                                      {"서울 종로구 광화문우체국 사서함123", "서울 종로구 광화문우체국사서함 123"},
+                                      {"서울  강남구   역삼동 1", "서울 강남구 역삼동 1"},
+                                  });
 }
 
 TEST(CleanupRules, NumberAndSpaceRoutines) {
@@ -77,8 +76,8 @@ TEST(CleanupRules, NumberAndSpaceRoutines) {
     expectTable(cutAtNumber, {{"테헤란로12길", "테헤란로"}, {"-1", ""}, {"역삼동", "역삼동"}});
     expectTable(stripLeadingNumber, {{"12-3번지", "번지"}, {"번지12", "번지12"}, {"", ""}});
     expectTable(withSpace, {{"", ""}, {"a", "a "}, {" ", "  "}});
-    for (const auto &[text, number] : {std::pair{"", true}, {"12-3", true}, {"-", true}, {"12a", false},
-                                       {"１２", false}, {"12 3", false}})
+    for (const auto &[text, number] :
+         {std::pair{"", true}, {"12-3", true}, {"-", true}, {"12a", false}, {"１２", false}, {"12 3", false}})
         EXPECT_EQ(isNumberText(qs(text)), number) << text;
 }
 
@@ -159,6 +158,5 @@ TEST(CleanupRules, SecondChanceRewriteChain) {
         {"  서울 강남구 역삼동 7", "서울 강남구 역삼동 7"},
         {"", ""},
     };
-    for (const TextCase &c : cases)
-        EXPECT_EQ(secondChanceRewrite(qs(c.in), provinces).toStdString(), c.out) << c.in;
+    for (const TextCase &c : cases) EXPECT_EQ(secondChanceRewrite(qs(c.in), provinces).toStdString(), c.out) << c.in;
 }

@@ -33,8 +33,9 @@ ResultPanel::ResultPanel(QWidget *parent) : QFrame(parent) {
     ok_->setObjectName(QStringLiteral("btnResultOk"));
     connect(ok_, &QPushButton::clicked, this, &QWidget::hide);
     auto *layout = new QVBoxLayout(this);
-    for (QWidget *w : {static_cast<QWidget *>(title_), static_cast<QWidget *>(total_),
-                       static_cast<QWidget *>(converted_), static_cast<QWidget *>(failed_), static_cast<QWidget *>(note)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(title_), static_cast<QWidget *>(total_), static_cast<QWidget *>(converted_),
+          static_cast<QWidget *>(failed_), static_cast<QWidget *>(note)})
         layout->addWidget(w);
     layout->addWidget(ok_, 0, Qt::AlignHCenter);
     hide();

@@ -9,8 +9,8 @@
 #include "logic/assign/AssignmentRun.h"
 #include "logic/assign/StopFlag.h"
 
-bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode mode, TdmMain &dm,
-                   Notifier &notifier, ResultPanel *panel) {
+bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode mode, TdmMain &dm, Notifier &notifier,
+                   ResultPanel *panel) {
     if (!assign::checkWork(grids, mode, notifier)) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     assign::StopRequested = 0;

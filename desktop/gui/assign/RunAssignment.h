@@ -14,5 +14,5 @@ class TdmMain;
 // worker thread behind the progress window, applying its results to `grids` as they come. After
 // the run: the counters through `grids` and the result texts in `panel`. Returns when all is
 // done; false when the run did not start.
-bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode mode, TdmMain &dm,
-                   Notifier &notifier, ResultPanel *panel);
+bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode mode, TdmMain &dm, Notifier &notifier,
+                   ResultPanel *panel);

@@ -81,4 +81,6 @@ void TfrmVerification::stopClicked() {
     timer_->stop();
 }
 
-void TfrmVerification::tick() { timeLabel_->setText(formatElapsed(started_.elapsed())); }
+void TfrmVerification::tick() {
+    timeLabel_->setText(formatElapsed(started_.elapsed()));
+}

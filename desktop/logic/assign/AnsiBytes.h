@@ -15,7 +15,9 @@ int byteWidth(char32_t codePoint);
 qsizetype byteLength(QStringView text);
 
 // Blanks as the clean-up rules trim them: every character up to U+0020.
-inline bool isBlank(QChar c) { return c.unicode() <= 0x20; }
+inline bool isBlank(QChar c) {
+    return c.unicode() <= 0x20;
+}
 QString trimBlanks(const QString &text);
 QString trimLeadingBlanks(const QString &text);
 

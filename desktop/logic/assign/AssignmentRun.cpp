@@ -54,8 +54,9 @@ bool checkWork(const AssignGrids &grids, WorkMode mode, Notifier &notifier) {
 }
 
 AssignmentRun::AssignmentRun(AssignGrids &grids, WorkMode mode, TdmMain &dm, QObject *parent)
-    : QObject(parent), grids_(grids), mode_(mode), dm_(dm), provinces_(dm),
-      stop_([] { return StopRequested.load() == 1; }) {}
+    : QObject(parent), grids_(grids), mode_(mode), dm_(dm), provinces_(dm), stop_([] {
+          return StopRequested.load() == 1;
+      }) {}
 
 AssignmentRun::~AssignmentRun() {
     if (worker_) worker_->wait();
@@ -133,8 +134,8 @@ void AssignmentRun::applyFailure(const RowOutcome &o) {
     const int k = ++kept_;
     ++types_[static_cast<size_t>(o.failureType - 1)];
     if (k != p)
-        for (const int column : {rows::kErrSeq, rows::kErrZip, rows::kErrAddr1, rows::kErrAddr2, rows::kErrProposal,
-                                 rows::kErrCandidates})
+        for (const int column :
+             {rows::kErrSeq, rows::kErrZip, rows::kErrAddr1, rows::kErrAddr2, rows::kErrProposal, rows::kErrCandidates})
             grids_.setErrCell(k, column, grids_.errCell(p, column));
     grids_.setErrCell(k, rows::kErrType, failureTypeText(o.failureType));
 }

@@ -40,10 +40,10 @@ public:
     bool isRunning() const { return running_; }
 
     WorkMode mode() const { return mode_; }
-    const RunEnd &end() const { return end_; }               // valid after `finished`
+    const RunEnd &end() const { return end_; }  // valid after `finished`
     const std::array<int, 8> &typeCounts() const { return types_; }
-    int stillFailing() const { return kept_; }               // failure mode: rows failing again
-    int failuresAdded() const { return failures_; }          // address mode: failure rows written
+    int stillFailing() const { return kept_; }       // failure mode: rows failing again
+    int failuresAdded() const { return failures_; }  // address mode: failure rows written
     const ProvinceLookup &provinces() const { return provinces_; }
 
 signals:
@@ -68,8 +68,8 @@ private:
     bool running_ = false;
     RunEnd end_;
     std::array<int, 8> types_{};
-    int failures_ = 0;   // address mode: f
-    int kept_ = 0;       // failure mode: k
+    int failures_ = 0;    // address mode: f
+    int kept_ = 0;        // failure mode: k
     int walkedRows_ = 0;  // row count of the walked grid at the start
 };
 

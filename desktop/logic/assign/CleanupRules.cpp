@@ -10,10 +10,16 @@ namespace assign {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isNumberChar(QChar c) { return isDigit(c) || c == u'-'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+bool isNumberChar(QChar c) {
+    return isDigit(c) || c == u'-';
+}
 
-QStringList words(const QString &text) { return SplitText(text, QStringLiteral(" ")); }
+QStringList words(const QString &text) {
+    return SplitText(text, QStringLiteral(" "));
+}
 
 // A word of 산, 지하 or 수상 followed by a digit gets a blank after that prefix.
 void separateLotPrefix(QString &word) {
@@ -103,7 +109,8 @@ QString secondChanceRewrite(const QString &cleaned, ProvinceLookup &provinces, Q
     QString t = completeProvince(cleaned, provinces, dbError);
     t.replace(u',', u' ').replace(u'\t', u' ');
     t.replace(QStringLiteral(" @"), apartment).replace(QStringLiteral("@"), apartment);
-    for (const QString &form : {QStringLiteral(" APT"), QStringLiteral("APT"), QStringLiteral(" A"), QStringLiteral("A")})
+    for (const QString &form :
+         {QStringLiteral(" APT"), QStringLiteral("APT"), QStringLiteral(" A"), QStringLiteral("A")})
         t.replace(form, apartment, Qt::CaseInsensitive);
     t.replace(QStringLiteral("~"), QStringLiteral(" ~"));
     return normaliseAddress(cleanLotNumbers(t));
@@ -133,6 +140,8 @@ bool isNumberText(QStringView text) {
     return true;
 }
 
-QString withSpace(const QString &text) { return text.isEmpty() ? text : text + u' '; }
+QString withSpace(const QString &text) {
+    return text.isEmpty() ? text : text + u' ';
+}
 
 }  // namespace assign

@@ -26,11 +26,12 @@ QString failureTypeCaption(int type) {
         u"(사서함 없음)",
         u"(알 수 없음)",
     };
-    return type >= 1 && type <= kFailureTypes ? QString::fromUtf16(captions[static_cast<size_t>(type - 1)])
-                                              : QString();
+    return type >= 1 && type <= kFailureTypes ? QString::fromUtf16(captions[static_cast<size_t>(type - 1)]) : QString();
 }
 
-int failureTypeOf(int code) { return code >= 1 && code <= kFailureTypes ? code : kFailureTypes; }
+int failureTypeOf(int code) {
+    return code >= 1 && code <= kFailureTypes ? code : kFailureTypes;
+}
 
 EngineAnswer askEngine(const QString &text) {
     // The engine writes at most a five-digit postcode; the buffer is zeroed before each call.

@@ -22,19 +22,19 @@ int failureTypeOf(int code);
 // the call returned 0 and its output is five characters other than "00000".
 struct EngineAnswer {
     bool found = false;
-    int code = -1;    // the engine's result
-    QString output;   // the engine's output text (the postcode when found)
+    int code = -1;   // the engine's result
+    QString output;  // the engine's output text (the postcode when found)
 };
 EngineAnswer askEngine(const QString &text);
 
 struct Assignment {
     bool found = false;
-    QString postcode;          // the five digits when found
-    int code = -1;             // engine result of the last attempt
-    int failureType = 0;       // 0 when found, else 1..8 (failureTypeOf(code))
+    QString postcode;            // the five digits when found
+    int code = -1;               // engine result of the last attempt
+    int failureType = 0;         // 0 when found, else 1..8 (failureTypeOf(code))
     bool secondAttempt = false;  // the second attempt was made
-    QString output;            // the engine's output text of the last attempt
-    QString dbError;           // a province look-up error of the second attempt, empty normally
+    QString output;              // the engine's output text of the last attempt
+    QString dbError;             // a province look-up error of the second attempt, empty normally
 };
 
 // Two attempts: cleanBrackets(address), then secondChanceRewrite of that when the first failed.

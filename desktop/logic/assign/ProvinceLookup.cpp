@@ -14,7 +14,8 @@ QString ProvinceLookup::provinceOf(const QString &word) {
         if (it != known_.cend()) return *it;
     }
     ++queries_;
-    QSqlQuery q = dm_.exec(QStringLiteral("SELECT SIDO FROM SIDOLIST WHERE GUGUN=:p0"), {{QStringLiteral(":p0"), word}});
+    QSqlQuery q =
+        dm_.exec(QStringLiteral("SELECT SIDO FROM SIDOLIST WHERE GUGUN=:p0"), {{QStringLiteral(":p0"), word}});
     const QString province = q.next() ? q.value(0).toString() : QString();
     std::unique_lock lock(mutex_);
     known_.insert(word, province);

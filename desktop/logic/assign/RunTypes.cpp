@@ -10,9 +10,12 @@ WorkMode workModeFromGridText(const QString &text) {
 
 QString gridTextOf(WorkMode mode) {
     switch (mode) {
-    case WorkMode::Address: return QStringLiteral("주소");
-    case WorkMode::Failure: return QStringLiteral("오류");
-    default: return QString();
+        case WorkMode::Address:
+            return QStringLiteral("주소");
+        case WorkMode::Failure:
+            return QStringLiteral("오류");
+        default:
+            return QString();
     }
 }
 

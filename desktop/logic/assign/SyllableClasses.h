@@ -30,7 +30,9 @@ enum class SyllableClass {
 };
 
 QStringView syllablesOf(SyllableClass cls);
-inline bool inClass(QChar c, SyllableClass cls) { return syllablesOf(cls).contains(c); }
+inline bool inClass(QChar c, SyllableClass cls) {
+    return syllablesOf(cls).contains(c);
+}
 
 // Byte position (CP949) where the last syllable of `cls` in `text` ends; 0 when there is none.
 qsizetype lastClassEnd(QStringView text, SyllableClass cls);

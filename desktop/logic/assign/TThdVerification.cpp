@@ -15,8 +15,13 @@ QString joinAddress(const QString &addr1, const QString &addr2) {
 
 TThdVerification::TThdVerification(WorkMode mode, QList<WorkRow> rows, int rowCount, TdmMain &dm,
                                    ProvinceLookup &provinces, std::function<bool()> stopRequested, RefineRow refine)
-    : mode_(mode), rows_(std::move(rows)), rowCount_(rowCount), dm_(dm), provinces_(provinces),
-      stopRequested_(std::move(stopRequested)), refine_(std::move(refine)) {
+    : mode_(mode),
+      rows_(std::move(rows)),
+      rowCount_(rowCount),
+      dm_(dm),
+      provinces_(provinces),
+      stopRequested_(std::move(stopRequested)),
+      refine_(std::move(refine)) {
     qRegisterMetaType<assign::RowOutcome>();
     qRegisterMetaType<QList<assign::RowOutcome>>();
     qRegisterMetaType<assign::RunEnd>();
