@@ -194,3 +194,21 @@ TEST(AssignRun, ProgressStepRule) {
     EXPECT_EQ(progress[9], (QPair<int, int>{11, 49}));  // row 10 was skipped
     EXPECT_EQ(progress.back(), (QPair<int, int>{49, 49}));
 }
+
+TEST(AssignRun, DatabaseErrorLeavesTheProvinceOutAndTheRunGoesOn) {
+    assignfx::data();  // the engine, on the fixture
+    testfx::TempDir empty;
+    TdmMain noDatabase(QString::fromStdString(empty.path()));
+    MemoryGrids g(4);
+    g.setAddress(1, qs("강남구 테헤란로 152"));  // needs the province from the database
+    g.setAddress(2, qs("서울 강남구 테헤란 로 152"));
+    g.setAddress(3, kTeheran);
+    AssignmentRun run(g, WorkMode::Address, noDatabase);
+    assignfx::runToEnd(run);
+    EXPECT_TRUE(run.end().completed);
+    EXPECT_EQ(run.end().processed, 3);
+    EXPECT_FALSE(run.end().dbError.isEmpty());
+    EXPECT_EQ(g.failures(), QStringList({qs("1||유형1|강남구 테헤란로 152|||")}));
+    EXPECT_EQ(g.addrCell(2, rows::kZip), qs("06236"));
+    EXPECT_EQ(g.addrCell(3, rows::kZip), qs("06236"));
+}
