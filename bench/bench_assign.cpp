@@ -97,7 +97,9 @@ QString number(int main, int sub) {
 // One list row in the mix's proportions.
 Row mixRow(const Building &b, Lcg &rng) {
     const QString area = b.sgg.isEmpty() ? b.si : b.si + u' ' + b.sgg;
-    const QString road = area + u' ' + b.road + u' ' + number(b.main, b.sub);
+    // A road in a 읍 or 면 is written under it.
+    const QString town = b.emd.endsWith(u'읍') || b.emd.endsWith(u'면') ? b.emd + u' ' : QString();
+    const QString road = area + u' ' + town + b.road + u' ' + number(b.main, b.sub);
     const QString detail = QString::number(101 + rng.next(9)) + QStringLiteral("동 ") +
                            QString::number(100 * (1 + rng.next(20)) + 1 + rng.next(4)) + u'호';
     const int kind = rng.next(100);
@@ -110,7 +112,7 @@ Row mixRow(const Building &b, Lcg &rng) {
     }
     if (kind < 60)
         return {road + QStringLiteral(" (") + b.emd + (b.name.isEmpty() ? QString() : u',' + b.name) + u')', detail};
-    if (kind < 70 && !b.sgg.isEmpty()) return {b.sgg + u' ' + b.road + u' ' + number(b.main, b.sub), detail};
+    if (kind < 70 && !b.sgg.isEmpty()) return {b.sgg + u' ' + town + b.road + u' ' + number(b.main, b.sub), detail};
     if (kind < 78) {
         QString name = b.name.isEmpty() ? b.emd + QStringLiteral("아파트") : b.name;
         name.replace(QStringLiteral("아파트"), rng.next(2) ? QStringLiteral("APT") : QStringLiteral("@"));
@@ -118,9 +120,9 @@ Row mixRow(const Building &b, Lcg &rng) {
     }
     if (kind < 86) {  // a blank inside the road name
         const QString split = b.road.left(b.road.size() - 1) + u' ' + b.road.right(1);
-        return {area + u' ' + split + u' ' + number(b.main, b.sub), {}};
+        return {area + u' ' + town + split + u' ' + number(b.main, b.sub), {}};
     }
-    if (kind < 93) return {area + u' ' + b.road + u' ' + QString::number(b.main + 5000), detail};
+    if (kind < 93) return {area + u' ' + town + b.road + u' ' + QString::number(b.main + 5000), detail};
     return {area + u' ' + b.road.left(1) + QStringLiteral("없는로 ") + QString::number(b.main), {}};
 }
 
