@@ -32,5 +32,6 @@ int runUpdate(const QStringList &args);
 int runLabelsMain(int argc, char **argv);
 int runConvert(const QStringList &args);
 int runReplace(const QStringList &args);
+int runAssign(const QStringList &args);
 
 }  // namespace cli

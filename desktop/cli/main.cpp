@@ -24,6 +24,7 @@ int main(int argc, char **argv) {
     if (command == QStringLiteral("update")) return cli::runUpdate(args);
     if (command == QStringLiteral("convert")) return cli::runConvert(args);
     if (command == QStringLiteral("replace")) return cli::runReplace(args);
+    if (command == QStringLiteral("assign")) return cli::runAssign(args);
     cli::err(QStringLiteral("알 수 없는 명령입니다: ") + command + QStringLiteral(" (dorvanta-cli --help)"));
     return cli::kUsage;
 }

@@ -1,0 +1,23 @@
+// The result panel of an assignment run (pnlResult), shown centred over the workbench's grid
+// area: title, total, converted and failed counts, the note and "확인", which hides it.
+#pragma once
+
+#include <QFrame>
+
+#include "logic/assign/AssignmentRun.h"
+
+class QLabel;
+class QPushButton;
+
+class ResultPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit ResultPanel(QWidget *parent);
+
+    // Fills the texts, centres the panel over its parent, shows it and gives "확인" the focus.
+    void showResult(const assign::ResultPanelTexts &texts);
+
+private:
+    QLabel *title_, *total_, *converted_, *failed_;
+    QPushButton *ok_;
+};

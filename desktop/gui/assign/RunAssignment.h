@@ -1,0 +1,18 @@
+// "우편번호 부여": what the workbench's sbZipcode calls.
+#pragma once
+
+#include "logic/assign/AssignGrids.h"
+#include "logic/assign/RunTypes.h"
+
+class Notifier;
+class QWidget;
+class ResultPanel;
+class TdmMain;
+
+// Checks that there is work (messages through `notifier`), then runs the assignment in `mode`
+// (Address for the grid mode text "주소", Failure for "오류"; any other mode is refused) on a
+// worker thread behind the progress window, applying its results to `grids` as they come. After
+// the run: the counters through `grids` and the result texts in `panel`. Returns when all is
+// done; false when the run did not start.
+bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode mode, TdmMain &dm, Notifier &notifier,
+                   ResultPanel *panel);

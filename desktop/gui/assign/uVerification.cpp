@@ -1,0 +1,86 @@
+#include "gui/assign/uVerification.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "logic/assign/StopFlag.h"
+
+QString formatElapsed(qint64 milliseconds) {
+    const qint64 seconds = milliseconds / 1000;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+TfrmVerification::TfrmVerification(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
+    setObjectName(QStringLiteral("frmVerification"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(360, 110);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    bar_->setGeometry(12, 12, 336, 20);
+    bar_->setTextVisible(false);
+    rowLabel_ = new QLabel(this);
+    rowLabel_->setObjectName(QStringLiteral("Label1"));
+    rowLabel_->setGeometry(12, 40, 200, 20);
+    timeLabel_ = new QLabel(this);
+    timeLabel_->setObjectName(QStringLiteral("Label2"));
+    timeLabel_->setGeometry(212, 40, 136, 20);
+    timeLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    stop_ = new QPushButton(QStringLiteral("중지"), this);
+    stop_->setObjectName(QStringLiteral("btnStop"));
+    stop_->setGeometry(140, 72, 80, 28);
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &TfrmVerification::tick);
+    connect(stop_, &QPushButton::clicked, this, &TfrmVerification::stopClicked);
+}
+
+void TfrmVerification::showProgress(int row, int total) {
+    bar_->setRange(0, total);
+    bar_->setValue(row);
+    rowLabel_->setText(QString::number(row) + u'/' + QString::number(total));
+}
+
+void TfrmVerification::finishRun() {
+    timer_->stop();
+    hide();
+}
+
+void TfrmVerification::showEvent(QShowEvent *event) {
+    bar_->setValue(0);
+    rowLabel_->clear();
+    timeLabel_->setText(formatElapsed(0));
+    started_.start();
+    timer_->start();
+    if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void TfrmVerification::closeEvent(QCloseEvent *event) {
+    if (assign::StopRequested.load() == 0) {
+        event->ignore();
+        return;
+    }
+    timer_->stop();
+    QDialog::closeEvent(event);
+}
+
+void TfrmVerification::reject() {
+    if (assign::StopRequested.load() != 0) QDialog::reject();  // Escape follows the close rule
+}
+
+void TfrmVerification::stopClicked() {
+    assign::StopRequested = 1;
+    timer_->stop();
+}
+
+void TfrmVerification::tick() {
+    timeLabel_->setText(formatElapsed(started_.elapsed()));
+}

@@ -1,0 +1,34 @@
+#include "logic/assign/AnsiBytes.h"
+
+#include <QList>
+
+#include "logic/base/Cp949.h"
+
+namespace assign {
+
+int byteWidth(char32_t codePoint) {
+    if (codePoint < 0x80) return 1;
+    if (codePoint >= 0xAC00 && codePoint <= 0xD7A3) return 2;  // every Hangul syllable
+    return static_cast<int>(cp949::byteLength(QString::fromUcs4(&codePoint, 1)));
+}
+
+qsizetype byteLength(QStringView text) {
+    qsizetype bytes = 0;
+    for (const char32_t cp : text.toUcs4()) bytes += byteWidth(cp);
+    return bytes;
+}
+
+QString trimBlanks(const QString &text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && isBlank(text[first])) ++first;
+    while (last > first && isBlank(text[last - 1])) --last;
+    return (first == 0 && last == text.size()) ? text : text.mid(first, last - first);
+}
+
+QString trimLeadingBlanks(const QString &text) {
+    qsizetype first = 0;
+    while (first < text.size() && isBlank(text[first])) ++first;
+    return first == 0 ? text : text.mid(first);
+}
+
+}  // namespace assign

@@ -1,0 +1,24 @@
+// Byte lengths and positions of text as the address routines count them: the CP949 form, where
+// an ASCII character takes one byte and a Hangul syllable two.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace assign {
+
+// Bytes of one character in the form cp949::encode writes (a character CP949 cannot hold takes
+// the length of its "&#N;" form).
+int byteWidth(char32_t codePoint);
+
+// Bytes of `text`; equal to cp949::byteLength(text).
+qsizetype byteLength(QStringView text);
+
+// Blanks as the clean-up rules trim them: every character up to U+0020.
+inline bool isBlank(QChar c) {
+    return c.unicode() <= 0x20;
+}
+QString trimBlanks(const QString &text);
+QString trimLeadingBlanks(const QString &text);
+
+}  // namespace assign

@@ -1,0 +1,72 @@
+#include "logic/assign/PostcodeAssigner.h"
+
+#include <array>
+#include <cstring>
+#include <exception>
+
+#include "logic/base/Cp949.h"
+#include "LibKestrionPost.h"
+#include "logic/assign/AnsiBytes.h"
+#include "logic/assign/CleanupRules.h"
+
+namespace assign {
+
+QString failureTypeText(int type) {
+    return type == 0 ? QStringLiteral("성공") : QStringLiteral("유형") + QString::number(type);
+}
+
+QString failureTypeCaption(int type) {
+    static const std::array<const char16_t *, kFailureTypes> captions = {
+        u"(특별시/광역시/도가 없거나 유효하지 않음)",
+        u"(유효한 행정주소가 아님)",
+        u"(지번범위나 건물번호 범위에서 찾을 수 없음)",
+        u"(행정구역을 제외한 상세 주소정보가 없음)",
+        u"(지번 정보 검출에 실패하거나 건물명이 아닌 경우)",
+        u"(건물명은 맞지만 동 범위가 틀린 경우)",
+        u"(사서함 없음)",
+        u"(알 수 없음)",
+    };
+    return type >= 1 && type <= kFailureTypes ? QString::fromUtf16(captions[static_cast<size_t>(type - 1)]) : QString();
+}
+
+int failureTypeOf(int code) {
+    return code >= 1 && code <= kFailureTypes ? code : kFailureTypes;
+}
+
+EngineAnswer askEngine(const QString &text) {
+    // The engine writes at most a five-digit postcode; the buffer is zeroed before each call.
+    std::array<char, 1024> out{};
+    int addressType = -1;
+    EngineAnswer a;
+    a.code = Kestrion_ParseAddress(cp949::encode(trimLeadingBlanks(text)).constData(), out.data(), &addressType);
+    const size_t length = strnlen(out.data(), out.size());
+    a.output = QString::fromLatin1(out.data(), static_cast<qsizetype>(length));
+    a.found = a.code == 0 && length == 5 && a.output != QLatin1String("00000");
+    return a;
+}
+
+Assignment assignPostcode(const QString &address, ProvinceLookup &provinces) {
+    Assignment result;
+    QString cleaned;
+    EngineAnswer answer;
+    try {
+        cleaned = cleanBrackets(address);
+        answer = askEngine(cleaned);
+    } catch (const std::exception &) {
+        answer = EngineAnswer{};  // an error in the first attempt counts as a failed attempt
+    }
+    if (!answer.found) {
+        result.secondAttempt = true;
+        answer = askEngine(secondChanceRewrite(cleaned, provinces, &result.dbError));
+    }
+    result.found = answer.found;
+    result.code = answer.code;
+    result.output = answer.output;
+    if (answer.found)
+        result.postcode = answer.output;
+    else
+        result.failureType = failureTypeOf(answer.code);
+    return result;
+}
+
+}  // namespace assign

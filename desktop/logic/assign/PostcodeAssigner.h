@@ -1,0 +1,45 @@
+// Assigning a postcode to one address: the engine is asked with the address cleaned of its
+// bracketed notes, and once more after the second-chance rewrite when that fails. The workbench
+// run and bulk mode both use it, from as many threads as they like.
+#pragma once
+
+#include <QString>
+
+namespace assign {
+
+class ProvinceLookup;
+
+inline constexpr int kFailureTypes = 8;
+
+// "유형1".."유형8"; 0 gives "성공".
+QString failureTypeText(int type);
+// The description shown beside a type's count, e.g. "(사서함 없음)" for 7.
+QString failureTypeCaption(int type);
+// The failure type of an engine result that is not a success: 1..8 stay, any other code is 8.
+int failureTypeOf(int code);
+
+// One engine call on `text` without its leading blanks, judged by the success rule: found when
+// the call returned 0 and its output is five characters other than "00000".
+struct EngineAnswer {
+    bool found = false;
+    int code = -1;   // the engine's result
+    QString output;  // the engine's output text (the postcode when found)
+};
+EngineAnswer askEngine(const QString &text);
+
+struct Assignment {
+    bool found = false;
+    QString postcode;            // the five digits when found
+    int code = -1;               // engine result of the last attempt
+    int failureType = 0;         // 0 when found, else 1..8 (failureTypeOf(code))
+    bool secondAttempt = false;  // the second attempt was made
+    QString output;              // the engine's output text of the last attempt
+    QString dbError;             // a province look-up error of the second attempt, empty normally
+};
+
+// Two attempts: cleanBrackets(address), then secondChanceRewrite of that when the first failed.
+// Safe to call from several threads at once; `provinces` queries through each thread's own
+// connection.
+Assignment assignPostcode(const QString &address, ProvinceLookup &provinces);
+
+}  // namespace assign

@@ -1,0 +1,49 @@
+#include "logic/assign/ProvinceLookup.h"
+
+#include <mutex>
+
+#include "logic/base/DataModule.h"
+#include "logic/base/Notifier.h"
+
+namespace assign {
+
+QString ProvinceLookup::provinceOf(const QString &word) {
+    {
+        std::shared_lock lock(mutex_);
+        const auto it = known_.constFind(word);
+        if (it != known_.cend()) return *it;
+    }
+    ++queries_;
+    QSqlQuery q =
+        dm_.exec(QStringLiteral("SELECT SIDO FROM SIDOLIST WHERE GUGUN=:p0"), {{QStringLiteral(":p0"), word}});
+    const QString province = q.next() ? q.value(0).toString() : QString();
+    std::unique_lock lock(mutex_);
+    known_.insert(word, province);
+    return province;
+}
+
+QString completeProvince(const QString &address, ProvinceLookup &provinces, QString *dbError) {
+    // The first word as SplitText at blanks gives it.
+    const auto separator = [](QChar c) { return c == u' ' || c == u'\n' || c == u'\r'; };
+    qsizetype start = 0;
+    while (start < address.size() && separator(address[start])) ++start;
+    qsizetype end = start;
+    while (end < address.size() && !separator(address[end])) ++end;
+    if (end == start) return address;
+    try {
+        const QString province = provinces.provinceOf(address.mid(start, end - start));
+        return province.isEmpty() ? address : province + u' ' + address;
+    } catch (const DbError &e) {
+        if (dbError) *dbError = e.message();
+        return address;
+    }
+}
+
+QString completeProvince(const QString &address, ProvinceLookup &provinces, Notifier &notifier) {
+    QString error;
+    const QString result = completeProvince(address, provinces, &error);
+    if (!error.isEmpty()) notifier.error(QStringLiteral("DB 에러!!"), error);
+    return result;
+}
+
+}  // namespace assign

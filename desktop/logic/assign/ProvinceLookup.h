@@ -1,0 +1,40 @@
+// The province of a city, county or district word (SIDOLIST), and the rule that puts it in front
+// of an address. Answers are remembered per word, so a list of many rows costs one query per
+// distinct first word; the database is read-only, so an answer never goes stale.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <atomic>
+#include <shared_mutex>
+
+class Notifier;
+class TdmMain;
+
+namespace assign {
+
+class ProvinceLookup {
+public:
+    explicit ProvinceLookup(TdmMain &dm) : dm_(dm) {}
+
+    // SIDO of the first SIDOLIST row whose GUGUN is `word`; empty when there is none. Queries
+    // through the calling thread's connection; safe from several threads at once. Throws DbError.
+    QString provinceOf(const QString &word);
+
+    int queriesRun() const { return queries_.load(); }  // database queries made so far
+
+private:
+    TdmMain &dm_;
+    std::shared_mutex mutex_;
+    QHash<QString, QString> known_;  // guarded by mutex_
+    std::atomic<int> queries_{0};
+};
+
+// `address` with the province and a blank in front when its first word is a city, county or
+// district name; otherwise unchanged. A database error leaves it unchanged and its text goes to
+// `dbError` when given.
+QString completeProvince(const QString &address, ProvinceLookup &provinces, QString *dbError = nullptr);
+// The same, showing a database error (caption "DB 에러!!"); for the window thread.
+QString completeProvince(const QString &address, ProvinceLookup &provinces, Notifier &notifier);
+
+}  // namespace assign

@@ -1,0 +1,82 @@
+// The two-attempt assignment of one address on data built by the real builder, alone and from
+// several threads at once.
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <thread>
+#include <vector>
+
+#include "AssignTestSupport.h"
+#include "logic/assign/PostcodeAssigner.h"
+#include "logic/assign/ProvinceLookup.h"
+
+using namespace assign;
+using assignfx::qs;
+
+namespace {
+
+struct Case {
+    const char *address;
+    bool found;
+    const char *postcode;
+    int failureType;
+    bool secondAttempt;
+};
+
+const Case kCases[] = {
+    {"서울 강남구 테헤란로 152", true, "06236", 0, false},
+    {"서울 강남구 테헤란로 152 (역삼동, 강남파이낸스센터)", true, "06236", 0, false},
+    {"강남구 테헤란로 152", true, "06236", 0, true},        // province completed
+    {"서울 강남구 테헤란 로 152", true, "06236", 0, true},  // road re-spaced
+    {"경기 가평군 가평읍 석봉로 10", true, "12422", 0, false},
+    {"가평군 가평읍 석봉로 123", true, "12423", 0, true},
+    {"서울 종로구 없는로 1", false, "", 2, true},
+    {"서울 강남구 테헤란로 999", false, "", 3, true},
+    {"서울 강남구", false, "", 4, true},
+    {"", false, "", 8, true},  // too short for the engine (9)
+    {"서", false, "", 8, true},
+};
+
+void expectCase(const Assignment &a, const Case &c) {
+    EXPECT_EQ(a.found, c.found) << c.address;
+    EXPECT_EQ(a.postcode.toStdString(), c.postcode) << c.address;
+    EXPECT_EQ(a.failureType, c.failureType) << c.address;
+    EXPECT_EQ(a.secondAttempt, c.secondAttempt) << c.address;
+    EXPECT_TRUE(a.dbError.isEmpty());
+}
+
+}  // namespace
+
+TEST(AssignRoutine, TwoAttemptsAndTheSuccessRule) {
+    ProvinceLookup provinces(assignfx::data().dm());
+    for (const Case &c : kCases) expectCase(assignPostcode(qs(c.address), provinces), c);
+}
+
+TEST(AssignRoutine, FailureTypesAndTexts) {
+    for (const auto &[code, type] : {std::pair{1, 1}, {5, 5}, {8, 8}, {0, 8}, {-1, 8}, {9, 8}, {10, 8}})
+        EXPECT_EQ(failureTypeOf(code), type) << code;
+    EXPECT_EQ(failureTypeText(3), qs("유형3"));
+    EXPECT_EQ(failureTypeText(0), qs("성공"));
+    EXPECT_EQ(failureTypeCaption(1), qs("(특별시/광역시/도가 없거나 유효하지 않음)"));
+    EXPECT_EQ(failureTypeCaption(7), qs("(사서함 없음)"));
+    EXPECT_TRUE(failureTypeCaption(9).isEmpty());
+}
+
+TEST(AssignRoutine, ManyThreadsGiveTheSameResults) {
+    searchfx::SearchData &d = assignfx::data();
+    ProvinceLookup provinces(d.dm());
+    std::vector<std::thread> threads;
+    std::vector<QList<Assignment>> results(4);
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round)
+                for (const Case &c : kCases) results[t].append(assignPostcode(qs(c.address), provinces));
+            d.dm().closeDatabase();
+        });
+    }
+    for (std::thread &th : threads) th.join();
+    for (const QList<Assignment> &list : results) {
+        ASSERT_EQ(list.size(), 20 * static_cast<qsizetype>(std::size(kCases)));
+        for (qsizetype i = 0; i < list.size(); ++i) expectCase(list[i], kCases[i % std::size(kCases)]);
+    }
+}
