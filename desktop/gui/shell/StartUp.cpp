@@ -13,6 +13,7 @@
 #include "logic/base/Settings.h"
 #include "gui/lookup/uMain.h"
 #include "gui/shell/uSplash.h"
+#include "gui/shell/WorkbenchWiring.h"
 #include "gui/update/StartUpUpdate.h"
 
 StartUp::StartUp(Notifier &notifier, StartUpOptions options) : notifier_(notifier), options_(std::move(options)) {
@@ -73,6 +74,7 @@ void StartUp::fillProgramState() {
 void StartUp::createMainWindow() {
     fillProgramState();
     main_ = std::make_unique<TfrmMain>(*dm_, areas_, notifier_);
+    main_->setWorkbenchActions(MakeWorkbenchActions(*dm_));
     if (!RunStartUpUpdate(splash_.get(), dm_->state, options_.programDir, dm_->dataDir(), notifier_)) {
         quit_ = true;
         return;

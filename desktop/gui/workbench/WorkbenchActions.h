@@ -10,8 +10,10 @@ class TfrmAddr;
 struct WorkbenchActions {
     // 불러오기 (sbOpen): file import into addressTable().
     std::function<void(TfrmAddr &)> openFile;
-    // 파일저장 (sbSaveFile), and Yes to the close question: export of addressTable().
+    // 파일저장 (sbSaveFile): export of the grid of the current mode.
     std::function<void(TfrmAddr &)> saveFile;
+    // Yes to the close question: export of addressTable(); saveFile when not set.
+    std::function<void(TfrmAddr &)> saveOnClose;
     // 우편번호 부여 (sbZipcode): the assignment run; reads gridModeText().
     std::function<void(TfrmAddr &)> assignPostcodes;
     // 집배코드 생성 (sbGubun): delivery codes into column 8.

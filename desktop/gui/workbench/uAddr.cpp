@@ -287,7 +287,8 @@ void TfrmAddr::openJuso() {
 }
 
 void TfrmAddr::closeEvent(QCloseEvent *event) {
-    if (addresses_.lastDataRow() > 0 && notifier_.question(kAlertCaption, kCloseQuestion)) runHook(actions_.saveFile);
+    if (addresses_.lastDataRow() > 0 && notifier_.question(kAlertCaption, kCloseQuestion))
+        runHook(actions_.saveOnClose ? actions_.saveOnClose : actions_.saveFile);
     addresses_.clearCells({1, 1, addresses_.rowCount(), rows::kPhone2});
     addresses_.setRowCount(kNewWorkbenchRows);
     failures_.reset();
