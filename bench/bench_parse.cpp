@@ -4,8 +4,6 @@
 // lookup of the same addresses' normalised keys. Also the latency of Kestrion_cmdAddSrch for a
 // district-wide road search and for searches over the whole country ("전체", the flat lists).
 #include <benchmark/benchmark.h>
-#include <iconv.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "BenchData.h"
+#include "Cp949Iconv.h"
 #include "LibKestrionPost.h"
 
 namespace {
@@ -26,17 +25,7 @@ using benchdata::kProvinces;
 constexpr double kScale = 1.0;
 constexpr size_t kMixSize = 8192;
 
-std::string toCp949(const std::string &utf8) {
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    std::string out(utf8.size() * 2 + 4, '\0');
-    char *src = const_cast<char *>(utf8.data());
-    char *dst = out.data();
-    size_t srcLeft = utf8.size(), dstLeft = out.size();
-    iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    out.resize(out.size() - dstLeft);
-    return out;
-}
+std::string toCp949(const std::string &utf8) { return kestrion::cp949::fromUtf8(utf8).value_or(std::string()); }
 
 struct Lcg {
     uint64_t state = 0x9E3779B97F4A7C15ull;

@@ -58,8 +58,8 @@ public:
     // Starts `procedure(this)` on a new thread; a thread still attached to the slot is
     // stopped and joined first. False when the procedure is missing or no thread starts.
     bool start(Procedure procedure, void *owner, const char *name, int userValue);
-    // Raises the stop flags and waits for the thread to end. `force` is accepted for the
-    // original interface; a thread is never terminated from outside.
+    // Raises the stop flags and waits for the thread to end. A thread is never terminated
+    // from outside, with or without `force`.
     bool stop(bool force);
     // Waits for the thread to end without asking it to stop.
     void wait();
@@ -113,21 +113,6 @@ private:
 };
 
 CGlobalLib &globalLib();
-
-// Reads a file in large chunks so that fixed-size records can be taken without a system call
-// per record.
-class RecordReader {
-public:
-    explicit RecordReader(FILE *file) : file_(file), buffer_(1 << 20) {}
-    // Copies exactly `size` bytes; false on a short read (the normal end of the file).
-    bool read(void *dest, size_t size);
-
-private:
-    FILE *file_;
-    std::vector<unsigned char> buffer_;
-    size_t pos_ = 0;
-    size_t end_ = 0;
-};
 
 namespace kestrion {
 // Copies `text` and its NUL into `out` of `capacity` bytes; when it does not fit, the copy ends

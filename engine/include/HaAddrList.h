@@ -12,9 +12,10 @@
 
 #include "GlobalLib.h"
 #include "HuMemSpool.h"
+#include "ZipDbFormat.h"
 
 struct __AddressListData {
-    char16_t text[52];
+    char16_t text[kestrion::zipdb_format::kListTextUnits];
     int32_t postCode;
     int32_t extraCode;
     int32_t numFrom;
@@ -25,15 +26,15 @@ struct __AddressListData {
     uint8_t rangeKind;
     uint8_t padding[3];
 
-    std::u16string_view textView() const { return kestrion::fieldView(text, 52); }
+    std::u16string_view textView() const { return kestrion::fieldView(text, kestrion::zipdb_format::kListTextUnits); }
 };
-static_assert(sizeof(__AddressListData) == 132, "list record must be 132 bytes");
+static_assert(sizeof(__AddressListData) == kestrion::zipdb_format::kListRecordSize, "list record size");
 
 using AddressListArray = std::vector<__AddressListData *>;
 
 class KESTRION_EXPORT CHaAddrList {
 public:
-    static constexpr size_t kRecordSize = 132;
+    static constexpr size_t kRecordSize = kestrion::zipdb_format::kListRecordSize;
 
     CHaAddrList() = default;
     virtual ~CHaAddrList();

@@ -10,17 +10,18 @@
 
 #include "GlobalLib.h"
 #include "HuMemSpool.h"
+#include "ZipDbFormat.h"
 
 struct __AddressMapDataBCD {
     int64_t key;
-    char16_t name[24];
+    char16_t name[kestrion::zipdb_format::kNameUnits];
 };
-static_assert(sizeof(__AddressMapDataBCD) == 56, "BCD record must be 56 bytes");
+static_assert(sizeof(__AddressMapDataBCD) == kestrion::zipdb_format::kMapBCDRecordSize, "BCD record size");
 
 class KESTRION_EXPORT CHaAddrMapBCD {
 public:
-    static constexpr int kSlots = 1000000;
-    static constexpr size_t kRecordSize = 56;
+    static constexpr int kSlots = kestrion::zipdb_format::kMapSlots;
+    static constexpr size_t kRecordSize = kestrion::zipdb_format::kMapBCDRecordSize;
 
     CHaAddrMapBCD();
     virtual ~CHaAddrMapBCD();

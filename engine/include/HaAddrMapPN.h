@@ -11,11 +11,12 @@
 
 #include "GlobalLib.h"
 #include "HuMemSpool.h"
+#include "ZipDbFormat.h"
 
 class KESTRION_EXPORT CHaAddrMapPN {
 public:
-    static constexpr int kSlots = 1000000;
-    static constexpr size_t kRecordSize = 52;
+    static constexpr int kSlots = kestrion::zipdb_format::kMapSlots;
+    static constexpr size_t kRecordSize = kestrion::zipdb_format::kMapPNRecordSize;
 
     CHaAddrMapPN();
     virtual ~CHaAddrMapPN();

@@ -13,8 +13,13 @@
 
 #include "GlobalLib.h"
 #include "HuMemSpool.h"
+#include "ZipDbFormat.h"
 
 class CHaAddrMapPN;
+namespace kestrion {
+class StoreFileReader;
+class StoreFileWriter;
+}  // namespace kestrion
 
 enum AddressNodeKind : uint16_t {
     kNodeName = 0x0000,
@@ -31,7 +36,7 @@ enum AddressNodeKind : uint16_t {
 
 // The part of a node that is stored in the file, laid out exactly as the 76-byte record.
 struct __AddressNodeRecord {
-    char16_t name[24];
+    char16_t name[kestrion::zipdb_format::kNameUnits];
     int32_t postCode;
     int32_t extraCode;
     int32_t numFrom;
@@ -43,7 +48,7 @@ struct __AddressNodeRecord {
     uint16_t synonymCount;
     uint16_t kindFlags;
 };
-static_assert(sizeof(__AddressNodeRecord) == 76, "tree record must be 76 bytes");
+static_assert(sizeof(__AddressNodeRecord) == kestrion::zipdb_format::kTreeRecordSize, "tree record size");
 
 struct __AddressNode : __AddressNodeRecord {
     __AddressNode *parent;
@@ -51,16 +56,16 @@ struct __AddressNode : __AddressNodeRecord {
     __AddressNode *nextSibling;
     CStringArrayW *synonyms;
 
-    std::u16string_view nameView() const { return kestrion::fieldView(name, 24); }
+    std::u16string_view nameView() const { return kestrion::fieldView(name, kestrion::zipdb_format::kNameUnits); }
 };
 
 using AddressNodeArray = std::vector<__AddressNode *>;
 
 class KESTRION_EXPORT CHaAddrTree {
 public:
-    static constexpr size_t kRecordSize = 76;
-    static constexpr size_t kSynonymRecordSize = 88;
-    static constexpr int kMaxLevels = 10;
+    static constexpr size_t kRecordSize = kestrion::zipdb_format::kTreeRecordSize;
+    static constexpr size_t kSynonymRecordSize = kestrion::zipdb_format::kSynonymRecordSize;
+    static constexpr int kMaxLevels = kestrion::zipdb_format::kMaxTreeLevels;
 
     CHaAddrTree();
     virtual ~CHaAddrTree();
@@ -120,10 +125,12 @@ private:
     static void saveProc(ThreadSlot *slot);
     static void clearProc(ThreadSlot *slot);
     bool treeLoad(const ThreadSlot &slot);
+    size_t readNodes(kestrion::StoreFileReader &file, const ThreadSlot &slot);
+    bool readSynonyms(kestrion::StoreFileReader &file, __AddressNode &node);
     bool treeSave();
     void treeClear(std::unique_ptr<AddressNodeArray> list);
     void treeClearBG();
-    bool treeSaveNode(FILE *file, const __AddressNode *node, bool namesOnly);
+    bool treeSaveNode(kestrion::StoreFileWriter &file, const __AddressNode *node, bool namesOnly);
     static void treeFindGRNameBySynSub(__AddressNode *node, std::u16string_view word, AddressNodeArray &out);
     static __AddressNode *treeFindGRSub(__AddressNode *node, int buildingNumber, int buildingKey);
     __AddressNode *newNode(__AddressNode *parent, std::u16string_view name);

@@ -30,9 +30,12 @@ public:
     CHuMemSpool &operator=(const CHuMemSpool &) = delete;
 
     // A positive size becomes the block size; frees every block and allocates a first one.
+    // The memory of the first chunk is kept for the new first block when it is large enough,
+    // so a store that is loaded again does not pay for fresh pages each time.
     void reset(int blockSize = -1) {
-        freeAll();  // with the old block size: it tells how many items each block holds
+        freeAll(true);  // with the old block size: it tells how many items each block holds
         if (blockSize > 0) blockSize_ = blockSize;
+        if (!chunks_.empty() && chunks_.front().size < blockBytes()) freeAll(false);
         current_ = allocateBlock();
     }
 
@@ -114,21 +117,26 @@ private:
         return true;
     }
 
-    void freeAll() {
+    // Destroys every item and frees every chunk; with keepFirstChunk the first chunk stays,
+    // empty, for the next block to be carved from.
+    void freeAll(bool keepFirstChunk = false) {
         std::lock_guard<std::mutex> lock(mu_);
         if constexpr (!std::is_trivially_destructible_v<T>)
             for (T *block : blocks_)
                 for (int i = 0; i < blockSize_; ++i) block[i].~T();
-        for (const Chunk &chunk : chunks_) {
+        const size_t kept = keepFirstChunk && !chunks_.empty() ? 1 : 0;
+        for (size_t i = kept; i < chunks_.size(); ++i) {
+            const Chunk &chunk = chunks_[i];
             if (chunk.mapped)
                 munmap(chunk.base, chunk.size);
             else
                 std::free(chunk.base);
         }
         blocks_.clear();
-        chunks_.clear();
+        chunks_.resize(kept);
         chunkUsed_ = 0;
-        nextChunkSize_ = 0;
+        // The chunks grow as if the kept one had just been made.
+        nextChunkSize_ = kept ? std::min(chunks_.front().size * 2, kMaxChunk) : 0;
         current_ = nullptr;
         next_ = 0;
     }

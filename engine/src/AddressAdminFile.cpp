@@ -40,8 +40,8 @@ struct AdminSnapshot {
     std::unordered_map<std::u16string, std::u16string, ViewHash, std::equal_to<>> pairs;  // first line wins
 };
 
-// Reads the lines as the original reader did: at most 1,023 bytes at a time, a final line feed
-// (and the carriage return of a CRLF file) dropped, split at the first "|".
+// Reads at most 1,023 bytes of a line at a time (a longer line goes on as the next pieces), drops
+// a final line feed and the carriage return of a CRLF file, and splits at the first "|".
 bool loadPairs(const std::string &path, AdminSnapshot &snap) {
     snap.pairs.clear();
     FILE *file = std::fopen(path.c_str(), "r");

@@ -41,6 +41,8 @@ public:
     static constexpr int kFirstWordMax = 7;
     static constexpr int kRemainderMax = 127;
     static constexpr int kTokenUnits = 256;  // 255 characters and the NUL
+    // A search command's word and place fields: 43 characters and the NUL, the width of a synonym.
+    static constexpr size_t kCommandFieldUnits = kestrion::zipdb_format::kSynonymUnits;
     static constexpr int kMaxTokens = 50;
     static constexpr int kCodeBytes = 80;  // 79 code letters and the NUL
     static constexpr int kListScanMax = 100000;
@@ -86,7 +88,7 @@ public:
     // A node's name equals the word; cheaper than comparing nameView() on long sibling chains.
     static bool NameIs(const __AddressNode *node, std::u16string_view word) {
         const size_t n = word.size();
-        if (n >= 24 || (n > 0 && node->name[0] != word[0])) return false;
+        if (n >= kestrion::zipdb_format::kNameUnits || (n > 0 && node->name[0] != word[0])) return false;
         return node->name[n] == u'\0' && std::char_traits<char16_t>::compare(node->name, word.data(), n) == 0;
     }
     // How many digits (0 to 2) stand before a final 동 (or 리 with riToo): 신림12동 gives 2.
@@ -105,10 +107,10 @@ private:
 
     struct SearchCommand {
         int type;
-        char16_t word[44];
-        char16_t province[44];
-        char16_t district[44];
-        char16_t subArea[44];
+        char16_t word[kCommandFieldUnits];
+        char16_t province[kCommandFieldUnits];
+        char16_t district[kCommandFieldUnits];
+        char16_t subArea[kCommandFieldUnits];
         int mainNo;
         int subNo;
         int reserved;

@@ -50,7 +50,7 @@ bool CAddressParser::cmdAddSrch(int type, const char16_t *word, const char16_t *
                                 const char16_t *subArea, int mainNo, int subNo, int reserved) {
     if (type < 0 || type > 5) return false;
     auto field = [](char16_t *dest, const char16_t *text) {
-        kestrion::fieldCopy(dest, 44, text ? std::u16string_view(text) : std::u16string_view());
+        kestrion::fieldCopy(dest, kCommandFieldUnits, text ? std::u16string_view(text) : std::u16string_view());
     };
     SearchCommand cmd;
     cmd.type = type;
@@ -259,7 +259,7 @@ __AddressListData *CAddressParser::NewRecord(std::u16string_view text, const __A
     __AddressListData *r = pool_->get();
     if (!r) return nullptr;
     std::memset(r, 0, sizeof *r);
-    kestrion::fieldCopy(r->text, 52, text);
+    kestrion::fieldCopy(r->text, kestrion::zipdb_format::kListTextUnits, text);
     r->postCode = entry->postCode;
     r->numFrom = entry->numFrom;
     r->numTo = entry->numTo;

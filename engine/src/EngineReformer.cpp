@@ -22,20 +22,21 @@ bool CEngineReformer::init(const std::string &zipDbFolder) {
             if (!util.fileExists(p)) allExist = false;
             return p;
         };
-        std::string ln = path("AddressTreeDataLN.bin");
-        std::string lnMini = path("AddressTreeDataLNMini.bin");
+        namespace format = kestrion::zipdb_format;
+        std::string ln = path(format::kTreeLN);
+        std::string lnMini = path(format::kTreeLNMini);
         m_AddrTreeLN.initTree(ln, lnMini);
-        std::string rd = path("AddressTreeDataRD.bin");
-        std::string rdMini = path("AddressTreeDataRDMini.bin");
+        std::string rd = path(format::kTreeRD);
+        std::string rdMini = path(format::kTreeRDMini);
         m_AddrTreeRD.initTree(rd, rdMini);
-        m_AddrTreePO.initTree(path("AddressTreeDataPO.bin"));
-        m_AddrListLN.init(path("AddressListDataLN.bin"));
-        m_AddrListRD.init(path("AddressListDataRD.bin"));
-        m_AddrListPO.init(path("AddressListDataPO.bin"));
+        m_AddrTreePO.initTree(path(format::kTreePO));
+        m_AddrListLN.init(path(format::kListLN));
+        m_AddrListRD.init(path(format::kListRD));
+        m_AddrListPO.init(path(format::kListPO));
         m_AddrListGR.setModeHaveSeperator(true);
-        m_AddrListGR.init(path("AddressListDataGR.bin"));
-        m_AddrMapPN.init(path("AddressMapDataPN.bin"));
-        m_AddrMapBCD.init(path("AddressMapDataBCD.bin"));
+        m_AddrListGR.init(path(format::kListGR));
+        m_AddrMapPN.init(path(format::kMapPN));
+        m_AddrMapBCD.init(path(format::kMapBCD));
     } catch (...) {
         traceException("EngineReformer", __LINE__, "CEngineReformer::init");
     }

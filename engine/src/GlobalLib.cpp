@@ -170,23 +170,6 @@ CGlobalLib &globalLib() {
     return *instance;
 }
 
-bool RecordReader::read(void *dest, size_t size) {
-    auto *out = static_cast<unsigned char *>(dest);
-    while (size > 0) {
-        if (pos_ == end_) {
-            pos_ = 0;
-            end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-            if (end_ == 0) return false;
-        }
-        size_t n = end_ - pos_ < size ? end_ - pos_ : size;
-        std::memcpy(out, buffer_.data() + pos_, n);
-        pos_ += n;
-        out += n;
-        size -= n;
-    }
-    return true;
-}
-
 void kestrion::copyAnswer(const std::string &text, char *out, size_t capacity) {
     if (!out || capacity == 0) return;
     size_t n = text.size();

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "StoreFile.h"
+
 using kestrion::traceException;
+namespace format = kestrion::zipdb_format;
 
 namespace {
 constexpr const char *kFile = "HaAddrList";
@@ -48,26 +51,21 @@ void CHaAddrList::loadProc(ThreadSlot *slot) { static_cast<CHaAddrList *>(slot->
 bool CHaAddrList::load(const ThreadSlot &slot) {
     clear();
     std::lock_guard<std::mutex> lock(mu_);
-    FILE *file = nullptr;
+    bool opened = false;
     try {
-        if (globalLib().util().fileExists(path_)) file = std::fopen(path_.c_str(), "rb");
-        if (file) {
-            RecordReader reader(file);
-            while (!slot.stopRequested()) {
-                __AddressListData *record = pool_.get();
-                if (!record) break;
-                if (!reader.read(record, kRecordSize)) break;
-                record->text[51] = u'\0';
-                records_.push_back(record);
-            }
+        kestrion::StoreFileReader file(path_);
+        opened = file.opened();
+        while (opened && !slot.stopRequested()) {
+            __AddressListData *record = pool_.get();
+            if (!record || !file.read(record, kRecordSize)) break;
+            record->text[format::kMaxListText] = u'\0';
+            records_.push_back(record);
         }
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrList::load");
     }
     maxLen_ = 0;
-    bool opened = file != nullptr;
-    if (file) std::fclose(file);
     ready_.store(opened, std::memory_order_release);
     return opened;
 }
@@ -129,7 +127,7 @@ __AddressListData *CHaAddrList::add(const char16_t *text, int postCode, int numF
         if (!record) return nullptr;
         std::memset(record, 0, sizeof *record);
         std::u16string_view view(text);
-        kestrion::fieldCopy(record->text, 52, view);
+        kestrion::fieldCopy(record->text, format::kListTextUnits, view);
         record->postCode = postCode;
         record->numFrom = numFrom;
         record->numTo = numTo;
@@ -161,24 +159,16 @@ void CHaAddrList::saveProc(ThreadSlot *slot) { static_cast<CHaAddrList *>(slot->
 
 bool CHaAddrList::save() {
     std::lock_guard<std::mutex> lock(mu_);
-    FILE *file = nullptr;
-    bool ok = false;
     try {
-        globalLib().util().fileDelete(path_);
-        file = std::fopen(path_.c_str(), "wb");
-        if (file) {
-            ok = true;
-            for (const __AddressListData *record : records_) {
-                if (CHgUtil::writeAll(file, record, kRecordSize) != static_cast<int64_t>(kRecordSize)) {
-                    ok = false;
-                    break;
-                }
-            }
+        kestrion::StoreFileWriter file(path_);
+        bool ok = file.opened();
+        for (const __AddressListData *record : records_) {
+            if (!ok) break;
+            ok = file.write(record, kRecordSize);
         }
+        return file.close() && ok;
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrList::save");
-        ok = false;
+        return false;
     }
-    if (file && std::fclose(file) != 0) ok = false;
-    return ok;
 }

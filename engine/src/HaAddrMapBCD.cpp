@@ -6,11 +6,14 @@
 #include <memory>
 #include <new>
 
+#include "StoreFile.h"
+
 using kestrion::traceException;
+namespace format = kestrion::zipdb_format;
 
 namespace {
 constexpr const char *kFile = "HaAddrMapBCD";
-constexpr int64_t kBucketDivisor = 10000;
+constexpr int64_t kBucketDivisor = format::kCodeBucket;
 }  // namespace
 
 CHaAddrMapBCD::CHaAddrMapBCD()
@@ -57,7 +60,7 @@ bool CHaAddrMapBCD::add(int64_t key, const char16_t *name) {
         if (!record) return false;
         std::memset(record, 0, sizeof *record);
         record->key = key;
-        kestrion::fieldCopy(record->name, 24, name);
+        kestrion::fieldCopy(record->name, format::kNameUnits, name);
         std::lock_guard<std::mutex> lock(mu_);
         const int slot = static_cast<int>(key / kBucketDivisor);
         Bucket *&bucket = slots_[slot];
@@ -83,7 +86,7 @@ bool CHaAddrMapBCD::srch(std::u16string &out, int64_t key) {
         if (!bucket) return false;
         for (const __AddressMapDataBCD *record : *bucket) {
             if (record->key == key) {
-                out = kestrion::fieldView(record->name, 24);
+                out = kestrion::fieldView(record->name, format::kNameUnits);
                 return true;
             }
         }
@@ -97,27 +100,23 @@ void CHaAddrMapBCD::loadProc(ThreadSlot *slot) { static_cast<CHaAddrMapBCD *>(sl
 
 bool CHaAddrMapBCD::load(const ThreadSlot &slot) {
     clear();
-    FILE *file = nullptr;
+    bool opened = false;
     try {
-        if (globalLib().util().fileExists(path_)) file = std::fopen(path_.c_str(), "rb");
-        if (file) {
-            RecordReader reader(file);
-            unsigned char record[kRecordSize];
-            while (!slot.stopRequested() && reader.read(record, kRecordSize)) {
-                int64_t key;
-                char16_t name[24];
-                std::memcpy(&key, record, 8);
-                std::memcpy(name, record + 8, 48);
-                name[23] = u'\0';
-                if (!add(key, name)) break;
-            }
+        kestrion::StoreFileReader file(path_);
+        opened = file.opened();
+        unsigned char record[kRecordSize];
+        while (opened && !slot.stopRequested() && file.read(record, kRecordSize)) {
+            int64_t key;
+            char16_t name[format::kNameUnits];
+            std::memcpy(&key, record, sizeof key);
+            std::memcpy(name, record + sizeof key, sizeof name);
+            name[format::kMaxName] = u'\0';
+            if (!add(key, name)) break;
         }
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrMapBCD::load");
     }
-    bool opened = file != nullptr;
-    if (file) std::fclose(file);
     ready_.store(opened, std::memory_order_release);
     return opened;
 }
@@ -128,29 +127,20 @@ void CHaAddrMapBCD::saveProc(ThreadSlot *slot) { static_cast<CHaAddrMapBCD *>(sl
 
 bool CHaAddrMapBCD::save() {
     std::lock_guard<std::mutex> lock(mu_);
-    FILE *file = nullptr;
-    bool ok = false;
     try {
-        globalLib().util().fileDelete(path_);
-        file = std::fopen(path_.c_str(), "wb");
-        if (file) {
-            ok = true;
-            std::vector<int> used = usedSlots_;
-            std::sort(used.begin(), used.end());
-            for (int slot : used) {
+        kestrion::StoreFileWriter file(path_);
+        bool ok = file.opened();
+        std::vector<int> used = usedSlots_;
+        std::sort(used.begin(), used.end());
+        for (size_t i = 0; ok && i < used.size(); ++i) {
+            for (const __AddressMapDataBCD *record : *slots_[used[i]]) {
+                ok = file.write(record, kRecordSize);
                 if (!ok) break;
-                for (const __AddressMapDataBCD *record : *slots_[slot]) {
-                    if (CHgUtil::writeAll(file, record, kRecordSize) != static_cast<int64_t>(kRecordSize)) {
-                        ok = false;
-                        break;
-                    }
-                }
             }
         }
+        return file.close() && ok;
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrMapBCD::save");
-        ok = false;
+        return false;
     }
-    if (file && std::fclose(file) != 0) ok = false;
-    return ok;
 }

@@ -5,7 +5,10 @@
 #include <cstring>
 #include <new>
 
+#include "StoreFile.h"
+
 using kestrion::traceException;
+namespace format = kestrion::zipdb_format;
 
 namespace {
 constexpr const char *kFile = "HaAddrMapPN";
@@ -57,7 +60,7 @@ bool CHaAddrMapPN::add(int key, const char16_t *name) {
             usedSlots_.push_back(key);
             bucket = fresh;
         }
-        bucket->emplace_back(std::u16string_view(name).substr(0, 23));
+        bucket->emplace_back(std::u16string_view(name).substr(0, format::kMaxName));
         return true;
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrMapPN::add");
@@ -92,27 +95,23 @@ void CHaAddrMapPN::loadProc(ThreadSlot *slot) { static_cast<CHaAddrMapPN *>(slot
 
 bool CHaAddrMapPN::load(const ThreadSlot &slot) {
     clear();
-    FILE *file = nullptr;
+    bool opened = false;
     try {
-        if (globalLib().util().fileExists(path_)) file = std::fopen(path_.c_str(), "rb");
-        if (file) {
-            RecordReader reader(file);
-            unsigned char record[kRecordSize];
-            while (!slot.stopRequested() && reader.read(record, kRecordSize)) {
-                int32_t key;
-                char16_t name[24];
-                std::memcpy(&key, record, 4);
-                std::memcpy(name, record + 4, 48);
-                name[23] = u'\0';
-                if (!add(key, name)) break;
-            }
+        kestrion::StoreFileReader file(path_);
+        opened = file.opened();
+        unsigned char record[kRecordSize];
+        while (opened && !slot.stopRequested() && file.read(record, kRecordSize)) {
+            int32_t key;
+            char16_t name[format::kNameUnits];
+            std::memcpy(&key, record, sizeof key);
+            std::memcpy(name, record + sizeof key, sizeof name);
+            name[format::kMaxName] = u'\0';
+            if (!add(key, name)) break;
         }
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrMapPN::load");
     }
-    bool opened = file != nullptr;
-    if (file) std::fclose(file);
     ready_.store(opened, std::memory_order_release);
     return opened;
 }
@@ -123,35 +122,26 @@ void CHaAddrMapPN::saveProc(ThreadSlot *slot) { static_cast<CHaAddrMapPN *>(slot
 
 bool CHaAddrMapPN::save() {
     std::lock_guard<std::mutex> lock(mu_);
-    FILE *file = nullptr;
-    bool ok = false;
     try {
-        globalLib().util().fileDelete(path_);
-        file = std::fopen(path_.c_str(), "wb");
-        if (file) {
-            ok = true;
-            std::vector<int> keys = usedSlots_;
-            std::sort(keys.begin(), keys.end());
-            for (int key : keys) {
+        kestrion::StoreFileWriter file(path_);
+        bool ok = file.opened();
+        std::vector<int> keys = usedSlots_;
+        std::sort(keys.begin(), keys.end());
+        for (size_t i = 0; ok && i < keys.size(); ++i) {
+            for (const std::u16string &name : *slots_[keys[i]]) {
+                unsigned char record[kRecordSize] = {};
+                char16_t field[format::kNameUnits];
+                kestrion::fieldCopy(field, format::kNameUnits, name);
+                const int32_t key = keys[i];
+                std::memcpy(record, &key, sizeof key);
+                std::memcpy(record + sizeof key, field, sizeof field);
+                ok = file.write(record, kRecordSize);
                 if (!ok) break;
-                for (const std::u16string &name : *slots_[key]) {
-                    unsigned char record[kRecordSize] = {};
-                    char16_t field[24];
-                    kestrion::fieldCopy(field, 24, name);
-                    int32_t k = key;
-                    std::memcpy(record, &k, 4);
-                    std::memcpy(record + 4, field, 48);
-                    if (CHgUtil::writeAll(file, record, kRecordSize) != static_cast<int64_t>(kRecordSize)) {
-                        ok = false;
-                        break;
-                    }
-                }
             }
         }
+        return file.close() && ok;
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrMapPN::save");
-        ok = false;
+        return false;
     }
-    if (file && std::fclose(file) != 0) ok = false;
-    return ok;
 }

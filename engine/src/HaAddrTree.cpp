@@ -1,10 +1,13 @@
 #include "HaAddrTree.h"
 
 #include <cstring>
+#include <optional>
 
 #include "HaAddrMapPN.h"
+#include "StoreFile.h"
 
 using kestrion::traceException;
+namespace format = kestrion::zipdb_format;
 
 namespace {
 
@@ -175,62 +178,64 @@ void CHaAddrTree::loadProc(ThreadSlot *slot) {
 
 bool CHaAddrTree::treeLoad(const ThreadSlot &slot) {
     std::lock_guard<std::mutex> lock(mu_);
-    FILE *file = nullptr;
     size_t count = 0;
     try {
-        if (top_ && globalLib().util().fileExists(path_)) file = std::fopen(path_.c_str(), "rb");
-        if (file) {
-            RecordReader reader(file);
-            __AddressNode *lastAtLevel[kMaxLevels] = {};
-            while (!slot.stopRequested()) {
-                __AddressNode *node = nodePool_.get();
-                if (!node) break;
-                std::memset(static_cast<void *>(node), 0, sizeof *node);
-                if (!reader.read(static_cast<__AddressNodeRecord *>(node), kRecordSize)) break;
-                node->name[23] = u'\0';
-                if (node->level >= kMaxLevels) break;
-                if (node->level == 0) {
-                    top_->push_back(node);
-                } else {
-                    __AddressNode *parent = lastAtLevel[node->level - 1];
-                    if (!parent) break;
-                    node->parent = parent;
-                    // In pre-order the last node seen at this level is the parent's last child.
-                    __AddressNode *prev = lastAtLevel[node->level];
-                    if (!parent->firstChild)
-                        parent->firstChild = node;
-                    else if (prev && prev->parent == parent)
-                        prev->nextSibling = node;
-                    else
-                        treeFindSibLast(parent->firstChild)->nextSibling = node;
-                }
-                lastAtLevel[node->level] = node;
-                ++count;
-                if (node->synonymCount > 0) {
-                    CStringArrayW *syn = synonymPool_.get();
-                    if (!syn) break;
-                    syn->clear();
-                    node->synonyms = syn;
-                    char16_t buf[kSynonymRecordSize / 2];
-                    bool shortRead = false;
-                    for (int i = 0; i < node->synonymCount; ++i) {
-                        if (!reader.read(buf, kSynonymRecordSize)) {
-                            shortRead = true;
-                            break;
-                        }
-                        syn->emplace_back(kestrion::fieldView(buf, 44));
-                    }
-                    if (shortRead) break;
-                }
-            }
+        if (top_) {
+            kestrion::StoreFileReader file(path_);
+            count = readNodes(file, slot);
         }
         kestrion::traceMessage("Loaded Data... %s (%d)\n", path_.c_str(), static_cast<int>(count));
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrTree::treeLoad");
     }
-    if (file) std::fclose(file);
     nodeCount_ = count;
     ready_.store(true, std::memory_order_release);
+    return true;
+}
+
+// Reads records until the file ends or a record cannot be placed; returns the nodes read.
+size_t CHaAddrTree::readNodes(kestrion::StoreFileReader &file, const ThreadSlot &slot) {
+    size_t count = 0;
+    __AddressNode *lastAtLevel[kMaxLevels] = {};
+    while (file.opened() && !slot.stopRequested()) {
+        __AddressNode *node = nodePool_.get();
+        if (!node) break;
+        std::memset(static_cast<void *>(node), 0, sizeof *node);
+        if (!file.read(static_cast<__AddressNodeRecord *>(node), kRecordSize)) break;
+        node->name[format::kMaxName] = u'\0';
+        if (node->level >= kMaxLevels) break;
+        if (node->level == 0) {
+            top_->push_back(node);
+        } else {
+            __AddressNode *parent = lastAtLevel[node->level - 1];
+            if (!parent) break;
+            node->parent = parent;
+            // In pre-order the last node seen at this level is the parent's last child.
+            __AddressNode *prev = lastAtLevel[node->level];
+            if (!parent->firstChild)
+                parent->firstChild = node;
+            else if (prev && prev->parent == parent)
+                prev->nextSibling = node;
+            else
+                treeFindSibLast(parent->firstChild)->nextSibling = node;
+        }
+        lastAtLevel[node->level] = node;
+        ++count;
+        if (node->synonymCount > 0 && !readSynonyms(file, *node)) break;
+    }
+    return count;
+}
+
+bool CHaAddrTree::readSynonyms(kestrion::StoreFileReader &file, __AddressNode &node) {
+    CStringArrayW *syn = synonymPool_.get();
+    if (!syn) return false;
+    syn->clear();
+    node.synonyms = syn;
+    char16_t buf[format::kSynonymUnits];
+    for (int i = 0; i < node.synonymCount; ++i) {
+        if (!file.read(buf, kSynonymRecordSize)) return false;
+        syn->emplace_back(kestrion::fieldView(buf, format::kSynonymUnits));
+    }
     return true;
 }
 
@@ -242,48 +247,37 @@ void CHaAddrTree::saveProc(ThreadSlot *slot) { static_cast<CHaAddrTree *>(slot->
 
 bool CHaAddrTree::treeSave() {
     std::lock_guard<std::mutex> lock(mu_);
-    FILE *main = nullptr;
-    FILE *mini = nullptr;
-    bool ok = false;
     try {
         if (!top_) return false;
-        const CHgUtil &util = globalLib().util();
-        util.fileDelete(path_);
-        main = std::fopen(path_.c_str(), "wb");
-        if (main && hasSecondPath_) {
-            util.fileDelete(secondPath_);
-            mini = std::fopen(secondPath_.c_str(), "wb");
+        kestrion::StoreFileWriter main(path_);
+        std::optional<kestrion::StoreFileWriter> mini;
+        if (main.opened() && hasSecondPath_) mini.emplace(secondPath_);
+        if (!main.opened() || (mini && !mini->opened())) return false;
+        bool ok = true;
+        for (const __AddressNode *node : *top_) {
+            // Each top-level node is written on its own: its siblings are the next entries.
+            ok = treeSaveNode(main, node, false) && ok;
+            if (mini) ok = treeSaveNode(*mini, node, true) && ok;
         }
-        if (main && (mini || !hasSecondPath_)) {
-            ok = true;
-            for (const __AddressNode *node : *top_) {
-                // Each top-level node is written on its own: its siblings are the next entries.
-                ok = treeSaveNode(main, node, false) && ok;
-                if (mini) ok = treeSaveNode(mini, node, true) && ok;
-            }
-        }
+        ok = main.close() && ok;
+        if (mini) ok = mini->close() && ok;
+        return ok;
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrTree::treeSave");
-        ok = false;
+        return false;
     }
-    if (main && std::fclose(main) != 0) ok = false;
-    if (mini && std::fclose(mini) != 0) ok = false;
-    return ok;
 }
 
 // Writes `node` and its subtree; top-level nodes are passed one at a time, so no sibling chain
 // of the top level is followed here.
-bool CHaAddrTree::treeSaveNode(FILE *file, const __AddressNode *node, bool namesOnly) {
+bool CHaAddrTree::treeSaveNode(kestrion::StoreFileWriter &file, const __AddressNode *node, bool namesOnly) {
     if (namesOnly && node->kindFlags != 0) return true;
-    if (CHgUtil::writeAll(file, static_cast<const __AddressNodeRecord *>(node), kRecordSize) !=
-        static_cast<int64_t>(kRecordSize))
-        return false;
+    if (!file.write(static_cast<const __AddressNodeRecord *>(node), kRecordSize)) return false;
     if (node->synonymCount > 0 && node->synonyms) {
         for (const std::u16string &syn : *node->synonyms) {
-            char16_t buf[kSynonymRecordSize / 2];
-            kestrion::fieldCopy(buf, 44, syn);
-            if (CHgUtil::writeAll(file, buf, kSynonymRecordSize) != static_cast<int64_t>(kSynonymRecordSize))
-                return false;
+            char16_t buf[format::kSynonymUnits];
+            kestrion::fieldCopy(buf, format::kSynonymUnits, syn);
+            if (!file.write(buf, kSynonymRecordSize)) return false;
         }
     }
     for (const __AddressNode *c = node->firstChild; c; c = c->nextSibling)
@@ -297,7 +291,7 @@ __AddressNode *CHaAddrTree::newNode(__AddressNode *parent, std::u16string_view n
     __AddressNode *node = nodePool_.get();
     if (!node) return nullptr;
     std::memset(static_cast<void *>(node), 0, sizeof *node);
-    kestrion::fieldCopy(node->name, 24, name);
+    kestrion::fieldCopy(node->name, format::kNameUnits, name);
     node->parent = parent;
     node->level = parent ? static_cast<uint8_t>(parent->level + 1) : 0;
     ++nodeCount_;
@@ -313,7 +307,7 @@ void CHaAddrTree::appendChild(__AddressNode *parent, __AddressNode *child) {
 
 __AddressNode *CHaAddrTree::treeAddChild(std::u16string_view name) {
     try {
-        std::u16string cut(name.substr(0, 23));
+        std::u16string cut(name.substr(0, format::kMaxName));
         if (__AddressNode *found = treeFind(cut)) return found;
         __AddressNode *node = newNode(nullptr, cut);
         if (!node) return nullptr;
@@ -329,7 +323,7 @@ __AddressNode *CHaAddrTree::treeAddChild(std::u16string_view name) {
 __AddressNode *CHaAddrTree::treeAddChild(__AddressNode *parent, std::u16string_view name, bool adminOrder,
                                          bool /*unused*/) {
     if (!parent) return nullptr;
-    std::u16string_view cut = name.substr(0, 23);
+    std::u16string_view cut = name.substr(0, format::kMaxName);
     if (__AddressNode *found = treeFind(parent, cut)) return found;
     __AddressNode *node = newNode(parent, cut);
     if (!node) return nullptr;
@@ -353,7 +347,7 @@ __AddressNode *CHaAddrTree::treeAddChildWithUG(__AddressNode *parent, int postCo
     if (!parent) return nullptr;
     std::u16string name = numberName(numFrom, numTo);
     if (underground) name += u" <지하>";
-    if (__AddressNode *found = treeFind(parent, std::u16string_view(name).substr(0, 23))) return found;
+    if (__AddressNode *found = treeFind(parent, std::u16string_view(name).substr(0, format::kMaxName))) return found;
     __AddressNode *node = newNode(parent, name);
     if (!node) return nullptr;
     node->postCode = postCode;
@@ -468,7 +462,7 @@ bool CHaAddrTree::treeAddGRSynonym(CHaAddrMapPN &map, int buildingNumber, int bu
             if (!leaf->synonyms) return false;
             leaf->synonyms->clear();
         }
-        leaf->synonyms->emplace_back(synonym.substr(0, 43));
+        leaf->synonyms->emplace_back(synonym.substr(0, format::kMaxSynonym));
         leaf->synonymCount = static_cast<uint16_t>(leaf->synonyms->size());
         return true;
     } catch (...) {

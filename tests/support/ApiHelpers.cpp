@@ -3,25 +3,12 @@
 #include <chrono>
 #include <thread>
 
-#include <iconv.h>
+#include "Cp949Iconv.h"
 
 namespace testfx {
 
-std::string convert(const char *to, const char *from, const std::string &in) {
-    iconv_t cd = iconv_open(to, from);
-    std::string out(in.size() * 4 + 4, '\0');
-    char *src = const_cast<char *>(in.data());
-    char *dst = out.data();
-    size_t srcLeft = in.size(), dstLeft = out.size();
-    size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (rc == static_cast<size_t>(-1)) return {};
-    out.resize(out.size() - dstLeft);
-    return out;
-}
-
-std::string cp949(const std::string &utf8) { return convert("CP949", "UTF-8", utf8); }
-std::string fromCp949(const std::string &bytes) { return convert("UTF-8", "CP949", bytes); }
+std::string cp949(const std::string &utf8) { return kestrion::cp949::fromUtf8(utf8).value_or(std::string()); }
+std::string fromCp949(const std::string &bytes) { return kestrion::cp949::toUtf8(bytes).value_or(std::string()); }
 
 std::mutex Messages::mu;
 std::vector<std::string> Messages::captions, Messages::texts;

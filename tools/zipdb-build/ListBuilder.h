@@ -8,7 +8,8 @@ namespace zipdb {
 
 void fillListsFromTrees(Stores &stores);
 
-// Nodes and synonyms of a tree, as its file must hold them (76 and 88 bytes each).
+// Nodes and synonyms of a tree, as its file must hold them (records of
+// kestrion::zipdb_format::kTreeRecordSize and kSynonymRecordSize bytes).
 struct TreeSize {
     size_t nodes = 0;
     size_t synonyms = 0;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "ListBuilder.h"
+#include "ZipDbFormat.h"
 
 namespace zipdb {
 
 namespace fs = std::filesystem;
+namespace format = kestrion::zipdb_format;
 
 namespace {
 
@@ -37,7 +39,7 @@ bool checkFiles(const std::string &folder, const std::vector<Expected> &files, s
 
 uintmax_t treeBytes(CHaAddrTree &tree) {
     TreeSize s = measureTree(tree);
-    return s.nodes * CHaAddrTree::kRecordSize + s.synonyms * CHaAddrTree::kSynonymRecordSize;
+    return s.nodes * format::kTreeRecordSize + s.synonyms * format::kSynonymRecordSize;
 }
 
 void waitAll(Stores &s) {
@@ -62,15 +64,15 @@ bool saveStores(Stores &s, const std::string &folder, std::string &error) {
         return false;
     }
     const std::string z = folder + "/";
-    s.treeLN.setPaths(z + "AddressTreeDataLN.bin", z + "AddressTreeDataLNMini.bin");
-    s.treeRD.setPaths(z + "AddressTreeDataRD.bin", z + "AddressTreeDataRDMini.bin");
-    s.treePO.setPaths(z + "AddressTreeDataPO.bin");
-    s.listLN.setPath(z + "AddressListDataLN.bin");
-    s.listRD.setPath(z + "AddressListDataRD.bin");
-    s.listPO.setPath(z + "AddressListDataPO.bin");
-    s.listGR.setPath(z + "AddressListDataGR.bin");
-    s.mapPN.setPath(z + "AddressMapDataPN.bin");
-    s.mapBCD.setPath(z + "AddressMapDataBCD.bin");
+    s.treeLN.setPaths(z + format::kTreeLN, z + format::kTreeLNMini);
+    s.treeRD.setPaths(z + format::kTreeRD, z + format::kTreeRDMini);
+    s.treePO.setPaths(z + format::kTreePO);
+    s.listLN.setPath(z + format::kListLN);
+    s.listRD.setPath(z + format::kListRD);
+    s.listPO.setPath(z + format::kListPO);
+    s.listGR.setPath(z + format::kListGR);
+    s.mapPN.setPath(z + format::kMapPN);
+    s.mapBCD.setPath(z + format::kMapBCD);
     // Every save is started even when one fails to start, so that waitAll has nothing pending.
     bool started = s.treeLN.treeSaveBG() & s.treeRD.treeSaveBG() & s.treePO.treeSaveBG() & s.listLN.saveBG() &
                    s.listRD.saveBG() & s.listPO.saveBG() & s.listGR.saveBG() & s.mapPN.saveBG() & s.mapBCD.saveBG();
@@ -79,19 +81,19 @@ bool saveStores(Stores &s, const std::string &folder, std::string &error) {
         error = "저장 작업을 시작하지 못했습니다";
         return false;
     }
-    const auto list = [](const CHaAddrList &l) { return l.size() * CHaAddrList::kRecordSize; };
+    const auto list = [](const CHaAddrList &l) { return l.size() * format::kListRecordSize; };
     return checkFiles(folder,
-                      {{"AddressTreeDataLN.bin", treeBytes(s.treeLN), true},
-                       {"AddressTreeDataLNMini.bin", 0, false},
-                       {"AddressTreeDataRD.bin", treeBytes(s.treeRD), true},
-                       {"AddressTreeDataRDMini.bin", 0, false},
-                       {"AddressTreeDataPO.bin", treeBytes(s.treePO), true},
-                       {"AddressListDataLN.bin", list(s.listLN), true},
-                       {"AddressListDataRD.bin", list(s.listRD), true},
-                       {"AddressListDataPO.bin", list(s.listPO), true},
-                       {"AddressListDataGR.bin", list(s.listGR), true},
-                       {"AddressMapDataPN.bin", static_cast<uintmax_t>(s.mapPNNames) * CHaAddrMapPN::kRecordSize, true},
-                       {"AddressMapDataBCD.bin", static_cast<uintmax_t>(s.mapBCDNames) * CHaAddrMapBCD::kRecordSize,
+                      {{format::kTreeLN, treeBytes(s.treeLN), true},
+                       {format::kTreeLNMini, 0, false},
+                       {format::kTreeRD, treeBytes(s.treeRD), true},
+                       {format::kTreeRDMini, 0, false},
+                       {format::kTreePO, treeBytes(s.treePO), true},
+                       {format::kListLN, list(s.listLN), true},
+                       {format::kListRD, list(s.listRD), true},
+                       {format::kListPO, list(s.listPO), true},
+                       {format::kListGR, list(s.listGR), true},
+                       {format::kMapPN, static_cast<uintmax_t>(s.mapPNNames) * format::kMapPNRecordSize, true},
+                       {format::kMapBCD, static_cast<uintmax_t>(s.mapBCDNames) * format::kMapBCDRecordSize,
                         true}},
                       error);
 }

@@ -1,8 +1,11 @@
 #include "Report.h"
 
 #include "ListBuilder.h"
+#include "ZipDbFormat.h"
 
 namespace zipdb {
+
+namespace format = kestrion::zipdb_format;
 
 void printFileSummary(std::ostream &out, const SourceSet &sources) {
     out << "== 원본 파일\n";
@@ -18,16 +21,16 @@ void printStoreSummary(std::ostream &out, Stores &s) {
         out << file << ": 노드 " << size.nodes << "개, 별칭 " << size.synonyms << "개\n";
     };
     const auto list = [&](const char *file, const CHaAddrList &l) { out << file << ": 레코드 " << l.size() << "개\n"; };
-    tree("AddressTreeDataLN.bin", s.treeLN);
-    tree("AddressTreeDataRD.bin", s.treeRD);
-    tree("AddressTreeDataPO.bin", s.treePO);
-    list("AddressListDataLN.bin", s.listLN);
-    list("AddressListDataRD.bin", s.listRD);
-    list("AddressListDataPO.bin", s.listPO);
-    list("AddressListDataGR.bin", s.listGR);
-    out << "AddressMapDataPN.bin: 레코드 " << s.mapPNNames << "개\n";
-    out << "AddressMapDataBCD.bin: 레코드 " << s.mapBCDNames << "개\n";
-    if (s.cutListTexts > 0) out << "목록 글이 51자를 넘어 잘린 레코드: " << s.cutListTexts << "개\n";
+    tree(format::kTreeLN, s.treeLN);
+    tree(format::kTreeRD, s.treeRD);
+    tree(format::kTreePO, s.treePO);
+    list(format::kListLN, s.listLN);
+    list(format::kListRD, s.listRD);
+    list(format::kListPO, s.listPO);
+    list(format::kListGR, s.listGR);
+    out << format::kMapPN << ": 레코드 " << s.mapPNNames << "개\n";
+    out << format::kMapBCD << ": 레코드 " << s.mapBCDNames << "개\n";
+    if (s.cutListTexts > 0) out << "목록 글이 " << format::kMaxListText << "자를 넘어 잘린 레코드: " << s.cutListTexts << "개\n";
 }
 
 void printDatabaseSummary(std::ostream &out, const std::vector<TableCount> &tables) {

@@ -1,7 +1,6 @@
 #include "Text.h"
 
-#include <iconv.h>
-
+#include "Cp949Iconv.h"
 #include "Utf.h"
 
 namespace zipdb {
@@ -26,20 +25,6 @@ bool isValidUtf8(std::string_view s) {
         i += n;
     }
     return true;
-}
-
-std::optional<std::string> cp949ToUtf8(std::string_view bytes) {
-    iconv_t cd = iconv_open("UTF-8", "CP949");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out(bytes.size() * 2 + 4, '\0');
-    char *src = const_cast<char *>(bytes.data());
-    char *dst = out.data();
-    size_t srcLeft = bytes.size(), dstLeft = out.size();
-    size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (rc == static_cast<size_t>(-1) || srcLeft != 0) return std::nullopt;
-    out.resize(out.size() - dstLeft);
-    return out;
 }
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\x3000'; }
@@ -72,7 +57,7 @@ std::optional<std::u16string> decodeLine(std::string_view bytes, Encoding encodi
         if (!isValidUtf8(bytes)) return std::nullopt;
         return fromUtf8(bytes);
     }
-    std::optional<std::string> utf8 = cp949ToUtf8(bytes);
+    std::optional<std::string> utf8 = kestrion::cp949::toUtf8(bytes);
     if (!utf8) return std::nullopt;
     return fromUtf8(*utf8);
 }

@@ -7,11 +7,12 @@
 
 #include "GlobalLib.h"
 #include "SourceRecords.h"
+#include "ZipDbFormat.h"
 
 namespace zipdb {
 
-inline constexpr size_t kMaxNodeName = 23;
-inline constexpr size_t kMaxListText = 51;
+inline constexpr size_t kMaxNodeName = kestrion::zipdb_format::kMaxName;
+inline constexpr size_t kMaxListText = kestrion::zipdb_format::kMaxListText;
 inline constexpr std::u16string_view kUnclassified = u"미구분";
 
 // main*10000+sub, the engine's number encoding.

@@ -1,50 +1,28 @@
 #include "logic/base/Cp949.h"
 
 #include <QList>
-#include <iconv.h>
 
-#include <cerrno>
+#include <string>
+#include <string_view>
+
+#include "Cp949Iconv.h"
 
 namespace cp949 {
 namespace {
 
-// One iconv descriptor per call: descriptors carry shift state and are not thread-safe, and
-// the texts converted here are short.
-class Converter {
-public:
-    Converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
-    }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    // Converts one whole piece; false when any byte of it cannot be converted.
-    bool convert(const QByteArray &in, QByteArray &out) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) return false;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        QByteArray buffer(in.size() * 4 + 8, '\0');
-        char *src = const_cast<char *>(in.constData());
-        size_t srcLeft = static_cast<size_t>(in.size());
-        char *dst = buffer.data();
-        size_t dstLeft = static_cast<size_t>(buffer.size());
-        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) return false;
-        out.append(buffer.constData(), buffer.size() - static_cast<qsizetype>(dstLeft));
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
+std::string_view viewOf(const QByteArray &bytes) {
+    return {bytes.constData(), static_cast<size_t>(bytes.size())};
+}
 
 }  // namespace
 
 QByteArray encode(const QString &text, bool *ok) {
-    Converter conv("CP949", "UTF-8");
-    QByteArray out;
-    if (conv.convert(text.toUtf8(), out)) {
+    // One descriptor per call: the texts converted here are short.
+    kestrion::cp949::Iconv conv("CP949", "UTF-8");
+    std::string out;
+    if (conv.append(viewOf(text.toUtf8()), out)) {
         if (ok) *ok = true;
-        return out;
+        return QByteArray::fromStdString(out);
     }
     // Character by character, so that the one CP949 cannot hold keeps its code point.
     out.clear();
@@ -52,38 +30,39 @@ QByteArray encode(const QString &text, bool *ok) {
     for (const uint cp : text.toUcs4()) {
         const char32_t one32 = cp;
         const QString one = QString::fromUcs4(&one32, 1);
-        if (!conv.convert(one.toUtf8(), out)) {
-            out += "&#" + QByteArray::number(cp) + ';';
+        if (!conv.append(viewOf(one.toUtf8()), out)) {
+            out += "&#" + std::to_string(cp) + ';';
             allFine = false;
         }
     }
     if (ok) *ok = allFine;
-    return out;
+    return QByteArray::fromStdString(out);
 }
 
 QString decode(const QByteArray &bytes, bool *ok) {
-    Converter conv("UTF-8", "CP949");
-    QByteArray out;
-    if (conv.convert(bytes, out)) {
+    kestrion::cp949::Iconv conv("UTF-8", "CP949");
+    std::string out;
+    if (conv.append(viewOf(bytes), out)) {
         if (ok) *ok = true;
-        return QString::fromUtf8(out);
+        return QString::fromStdString(out);
     }
     // Piece by piece, so that only the broken sequence is replaced.
     out.clear();
     bool allFine = true;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
+    const std::string_view all = viewOf(bytes);
+    size_t i = 0;
+    while (i < all.size()) {
         // A lead byte (0x81..0xFE) takes its trail byte along; everything else stands alone.
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const qsizetype len = (b >= 0x81 && b <= 0xFE && i + 1 < bytes.size()) ? 2 : 1;
-        if (!conv.convert(bytes.mid(i, len), out)) {
+        const auto b = static_cast<unsigned char>(all[i]);
+        const size_t len = (b >= 0x81 && b <= 0xFE && i + 1 < all.size()) ? 2 : 1;
+        if (!conv.append(all.substr(i, len), out)) {
             out += "\xEF\xBF\xBD";  // U+FFFD
             allFine = false;
         }
         i += len;
     }
     if (ok) *ok = allFine;
-    return QString::fromUtf8(out);
+    return QString::fromStdString(out);
 }
 
 qsizetype byteLength(const QString &text) { return encode(text).size(); }
