@@ -3,7 +3,8 @@
 # virtual X display (Xvfb, 1280x1024x24): docs/screenshots/main.png (main window at start),
 # docs/screenshots/results.png (after a search for "테헤란로 152"),
 # docs/screenshots/workbench.png (the workbench in its large view holding the list
-# scripts/demo/workbench-list.txt, pasted as Ctrl+V would), and of the label printing:
+# scripts/demo/workbench-list.txt, pasted as Ctrl+V would), docs/screenshots/assignment.png (the
+# same list after "우편번호 부여", with its result panel), and of the label printing:
 # docs/screenshots/labels.png (the set-up window "라벨인쇄") and docs/screenshots/labels-preview.png
 # (a preview page of a short sample list on the 21-label layout), both saved by
 # build/bin/dorvanta-labels-demo setup|preview FILE.png.
@@ -16,6 +17,8 @@
 #   DORVANTA_DEMO_PASTE=<file>   after that, the program opens the workbench, puts the file's
 #                                text on the clipboard, pastes it at row 1, column 1 and shows
 #                                the large view.
+#   DORVANTA_DEMO_ASSIGN=1       then, once the engine has loaded, "우편번호 부여" runs over
+#                                the pasted list and its result panel shows.
 #   DORVANTA_SCREENSHOT=<file>   once the main window is shown, and after the demo search when
 #                                DORVANTA_DEMO_QUERY is set too, the program lets pending events
 #                                settle (about 500 ms), saves QWidget::grab() of the main window
@@ -54,6 +57,7 @@ shot() {
 shot main.png
 shot results.png DORVANTA_DEMO_QUERY="테헤란로 152"
 shot workbench.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt"
+shot assignment.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt" DORVANTA_DEMO_ASSIGN=1
 
 # labels FILE MODE: the label set-up window (setup) or a preview page (preview).
 labels() {

@@ -1,5 +1,6 @@
 #include "DemoRun.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -42,11 +43,14 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
     const QString query = qEnvironmentVariable("DORVANTA_DEMO_QUERY");
     const QString file = qEnvironmentVariable("DORVANTA_SCREENSHOT");
     const QString list = qEnvironmentVariable("DORVANTA_DEMO_PASTE");
+    const bool assign = qEnvironmentVariable("DORVANTA_DEMO_ASSIGN") == QStringLiteral("1");
     if (!window || (query.isEmpty() && file.isEmpty() && list.isEmpty())) return;
-    QTimer::singleShot(0, window, [window, &notifier, query, file, list] {
-        if (!query.isEmpty()) {
+    QTimer::singleShot(0, window, [window, &notifier, query, file, list, assign] {
+        if (!query.isEmpty() || assign) {
             WaitForEngine(30000);
             InstallEngineMessages(&notifier);  // the wait kept the engine's messages quiet
+        }
+        if (!query.isEmpty()) {
             if (auto *box = window->findChild<QLineEdit *>(QStringLiteral("editSearch"))) {
                 box->setFocus();
                 box->setText(query);
@@ -54,6 +58,10 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
             window->search();
         }
         if (!list.isEmpty()) pasteList(window, list);
+        if (assign && window->workbench()) {
+            if (auto *button = window->workbench()->findChild<QAbstractButton *>(QStringLiteral("sbZipcode")))
+                button->click();
+        }
         if (!file.isEmpty()) takeScreenshot(window, file);
     });
 }

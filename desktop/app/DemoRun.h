@@ -1,10 +1,12 @@
-// A scripted run for the documentation's screenshots, driven by two environment variables:
+// A scripted run for the documentation's screenshots, driven by environment variables:
 //   DORVANTA_DEMO_QUERY=<text>  once the main window shows and the engine has loaded (at most
 //                               30 s), the text goes into the search box and is searched as
 //                               Enter would;
 //   DORVANTA_DEMO_PASTE=<file>  then the workbench opens, the file's text (UTF-8, TAB between
 //                               cells, a line per row) goes to the clipboard and is pasted at
 //                               row 1, column 1 as Ctrl+V would, and the large view is shown;
+//   DORVANTA_DEMO_ASSIGN=1      then, once the engine has loaded, "우편번호 부여" runs over the
+//                               pasted list and its result panel shows;
 //   DORVANTA_SCREENSHOT=<file>  after that, the main window is saved as PNG to <file> and the
 //                               program quits (exit 0 when the file was written, 1 otherwise).
 // Without them nothing changes.
@@ -13,5 +15,5 @@
 class Notifier;
 class TfrmMain;
 
-// Schedules the run on the event loop when either variable is set.
+// Schedules the run on the event loop when any of the variables is set.
 void ScheduleDemoRun(TfrmMain *window, Notifier &notifier);
