@@ -11,6 +11,10 @@ int main(int argc, char **argv) {
         cli::err(QString::fromUtf8(cli::kHelp));
         return cli::kUsage;
     }
+    if (args.first() == QStringLiteral("--version")) {
+        cli::out(QStringLiteral("dorvanta-cli " KESTRION_VERSION));
+        return 0;
+    }
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         cli::out(QString::fromUtf8(cli::kHelp));
         return 0;
@@ -18,6 +22,7 @@ int main(int argc, char **argv) {
     const QString command = args.takeFirst();
     if (command == QStringLiteral("find")) return cli::runFind(args);
     if (command == QStringLiteral("parse")) return cli::runParse(args);
+    if (command == QStringLiteral("verify")) return cli::runVerify(args);
     cli::err(QStringLiteral("알 수 없는 명령입니다: ") + command + QStringLiteral(" (dorvanta-cli --help)"));
     return cli::kUsage;
 }
