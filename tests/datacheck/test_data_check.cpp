@@ -2,6 +2,7 @@
 // file, a file truncated behind the manifest's back, an unreadable database; verify hashes.
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -68,8 +69,9 @@ TEST(DataCheck, EachProblemIsNamedWithThePathAtFault) {
         EXPECT_EQ(p.kind, c.kind);
         EXPECT_EQ(u8(p.path), u8(dir + QString::fromUtf8(c.atFault)));
         EXPECT_NE(u8(p.message).find(c.says), std::string::npos) << u8(p.message);
-        if (c.kind != DataProblemKind::DatabaseTooSmall)
+        if (c.kind != DataProblemKind::DatabaseTooSmall) {
             EXPECT_TRUE(p.message.contains(QDir::toNativeSeparators(p.path))) << u8(p.message);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Manifest.h"
+#include "SourceReader.h"
 #include "ZipDbBuild.h"
 #include "ZipdbTestSupport.h"
 
@@ -69,7 +70,7 @@ std::vector<std::string> lines(const std::string &text) {
 void setDate(const std::string &path, int year, unsigned month, unsigned day) {
     using namespace std::chrono;
     const sys_days d = year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
-    fs::last_write_time(path, file_clock::from_sys(d + hours(12)));
+    fs::last_write_time(path, file_clock::from_sys(sys_seconds(d) + hours(12)));
 }
 
 }  // namespace
