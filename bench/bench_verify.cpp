@@ -2,7 +2,7 @@
 // beside sha256sum of the same files, in the same run. Two data sets: the bundled sample, and a
 // folder of the same twelve file names at a larger size (pseudo-random bytes, total
 // $KESTRION_VERIFY_MB megabytes, default 512), made on first use under $KESTRION_BENCH_DATA
-// (default ./bench-data) with its manifest.
+// (default ./bench-data) with its manifest. Wall time: sha256sum works in a child process.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -89,12 +89,12 @@ void sha256sum(benchmark::State &state, const QString &dir) {
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("verify/sample/VerifyData", verifyData, kSample)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("verify/sample/sha256sum", sha256sum, kSample)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("verify/sample/VerifyData", verifyData, kSample)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("verify/sample/sha256sum", sha256sum, kSample)->Unit(benchmark::kMillisecond)->UseRealTime();
     const QString large = largeDataSet();
     if (!large.isEmpty()) {
-        benchmark::RegisterBenchmark("verify/large/VerifyData", verifyData, large)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("verify/large/sha256sum", sha256sum, large)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("verify/large/VerifyData", verifyData, large)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark("verify/large/sha256sum", sha256sum, large)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
