@@ -14,6 +14,8 @@ PACKAGES=(
   libminizip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev
   # headless GUI runs, screenshots and PDF checks
   xvfb xauth poppler-utils librsvg2-bin desktop-file-utils
+  # the Debian package (cpack -G DEB: dpkg-shlibdeps, file)
+  dpkg-dev file
 )
 
 missing=()
