@@ -23,11 +23,18 @@ if ! cmake --preset default >"$log" 2>&1; then
   echo "== 빌드 준비에 실패했습니다. 전체 기록: $log"
   exit 1
 fi
-# One progress line instead of the build log; the log is kept for a failure.
+# One progress line instead of the build log ("[n/m] ..." lines of Ninja); the log is kept.
+progress() {
+  local line
+  while IFS= read -r line; do
+    if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+      printf '\r== 빌드 중: %s / %s 단계' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+    fi
+  done
+  printf '\n'
+}
 set +e
-cmake --build build --target "${TARGETS[@]}" -j "$(nproc)" 2>&1 | tee -a "$log" |
-  awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), n, "/"); printf "\r== 빌드 중: %d / %d 단계", n[1], n[2]; fflush() }
-       END { printf "\n" }'
+cmake --build build --target "${TARGETS[@]}" -j "$(nproc)" 2>&1 | tee -a "$log" | progress
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -ne 0 ]; then
