@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -54,11 +55,17 @@ TEST(RunScript, BuildsOnlyTheProgramsAndTheSampleData) {
     EXPECT_EQ(targets.out, "dorvanta\ndorvanta-cli\nsample_data\n");
     if (std::string(KESTRION_GENERATOR) != "Ninja") GTEST_SKIP() << "the command list needs Ninja";
     // Every command a fresh build of those targets runs, whatever is built already.
-    const Outcome commands = run("ninja -C " KESTRION_BINARY_DIR " -t commands dorvanta dorvanta-cli sample_data");
+    Outcome commands = run("ninja -C " KESTRION_BINARY_DIR " -t commands dorvanta dorvanta-cli sample_data");
     ASSERT_EQ(commands.code, 0) << commands.out;
-    EXPECT_NE(commands.out.find("uMain.cpp"), std::string::npos);
+    // Folder names are compared below the source and build folders, whatever those are called.
+    const std::vector<std::pair<std::string, std::string>> marks = {{KESTRION_BINARY_DIR, "<bin>"},
+                                                                    {KESTRION_SOURCE_DIR, "<src>"}};
+    for (const auto &[dir, mark] : marks)
+        for (size_t at; (at = commands.out.find(dir)) != std::string::npos;) commands.out.replace(at, dir.size(), mark);
+    EXPECT_NE(commands.out.find("<src>/desktop/gui/lookup/uMain.cpp"), std::string::npos);
     EXPECT_NE(commands.out.find("zipdb-build --date"), std::string::npos);
-    for (const char *unwanted : {"bench/", "tests/", "fuzz/", "gtest", "benchmark", "check-layout"})
+    for (const char *unwanted : {"<src>/bench/", "<src>/tests/", "<src>/fuzz/", "<bin>/tests/", "<bin>/bench/", "gtest",
+                                 "benchmark", "check-layout"})
         EXPECT_EQ(commands.out.find(unwanted), std::string::npos) << unwanted;
 }
 
