@@ -9,15 +9,17 @@ PACKAGES=(
   # engine tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine time
   # desktop program
-  qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins fonts-nanum xdg-utils
+  qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n fonts-nanum xdg-utils
   libsqlite3-dev sqlite3 libfreexl-dev libxlsxwriter-dev libpugixml-dev
-  libminizip-dev zlib1g-dev libcurl4-openssl-dev
+  libminizip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev
   # update library: its benchmark's yardsticks and the certificate test's HTTPS server
   curl unzip openssl
   # .xls export through the headless spreadsheet converter; a second .xlsx writer for tests
   libreoffice-calc-nogui python3-openpyxl
   # headless GUI runs, screenshots and PDF checks
   xvfb xauth poppler-utils librsvg2-bin desktop-file-utils
+  # the Debian package (cpack -G DEB: dpkg-shlibdeps, file)
+  dpkg-dev file
 )
 
 missing=()

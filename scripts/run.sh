@@ -1,14 +1,54 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds it, writes the sample data beside the programs and
-# starts the desktop program on the bundled sample. Without a display (neither DISPLAY nor
-# WAYLAND_DISPLAY set) it says so and resolves a few addresses in the terminal instead.
+# Installs what the project needs, builds what the desktop program needs (not the tests or the
+# benchmarks), writes the sample data beside the programs and starts the desktop program on the
+# bundled sample. Without a display (neither DISPLAY nor WAYLAND_DISPLAY set) it says so and
+# resolves a few addresses in the terminal instead.
+#   bash scripts/run.sh --print-targets   prints the build targets and ends
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The programs and the sample data; the help document is copied when CMake configures.
+TARGETS=(dorvanta dorvanta-cli sample_data)
+if [ "${1:-}" = "--print-targets" ]; then
+  printf '%s\n' "${TARGETS[@]}"
+  exit 0
+fi
+
 bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+log=build/run-build.log
+mkdir -p build
+echo "== 빌드 준비 중 (cmake, 기록: $log)"
+if ! cmake --preset default >"$log" 2>&1; then
+  tail -n 40 "$log"
+  echo "== 빌드 준비에 실패했습니다. 전체 기록: $log"
+  exit 1
+fi
+# One progress line instead of the build log ("[n/m] ..." lines of Ninja); the log is kept.
+progress() {
+  local line
+  while IFS= read -r line; do
+    if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+      printf '\r== 빌드 중: %s / %s 단계' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+    fi
+  done
+  printf '\n'
+}
+set +e
+cmake --build build --target "${TARGETS[@]}" -j "$(nproc)" 2>&1 | tee -a "$log" | progress
+status=${PIPESTATUS[0]}
+set -e
+if [ "$status" -ne 0 ]; then
+  grep -n -A5 -E 'error|FAILED' "$log" | tail -n 40
+  echo "== 빌드에 실패했습니다. 전체 기록: $log"
+  exit 1
+fi
 # The build has written the bundled sample (data/sample) into build/bin/ZipDB and build/bin/db.
+# Qt warns when the runtime folder is not set; give it a private one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/dorvanta-runtime-XXXXXX")
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+fi
 
 gui=build/bin/dorvanta
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$gui" ]; then

@@ -182,3 +182,11 @@ CREATE TABLE POSTAL_CODE (
 );
 -- AREACD = :p.
 CREATE UNIQUE INDEX POSTAL_CODE_AREACD ON POSTAL_CODE (AREACD);
+
+-- Facts about the data set as a whole, one row each. NAME 'DATA_DATE': the data date
+-- "YYYY-MM-DD" given to zipdb-build (--date, by default the newest source file's date); the main
+-- window's caption shows it when the settings files hold no update date.
+CREATE TABLE DATA_INFO (
+    NAME  TEXT PRIMARY KEY,
+    VALUE TEXT
+);

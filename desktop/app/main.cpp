@@ -6,15 +6,20 @@
 
 #include "DemoRun.h"
 #include "logic/base/EngineMessages.h"
+#include "gui/common/DocumentOpener.h"
 #include "gui/common/GuiNotifier.h"
+#include "gui/common/KoreanTranslation.h"
 #include "gui/shell/StartUp.h"
 #include "gui/lookup/uMain.h"
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    InstallKoreanTranslation(app);
     QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/img/dorvanta.svg")));
     GuiNotifier notifier;
+    DocumentOpener opener(notifier);
+    opener.install();
     int result = 0;
     {
         StartUp startUp(notifier);

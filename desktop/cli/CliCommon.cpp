@@ -1,8 +1,12 @@
 #include "CliCommon.h"
 
+#include <QFile>
+#include <QStringDecoder>
 #include <cstdio>
 
+#include "logic/base/Cp949.h"
 #include "logic/base/EngineStart.h"
+#include "logic/datacheck/DataCheck.h"
 
 namespace cli {
 
@@ -16,7 +20,7 @@ const char *const kHelp =
     "                      끝 번호, 축약 주소, 기본 주소, 지하 주소, 단일 주소 표시)을 모두 씁니다.\n"
     "  parse [주소...]     주소마다 주소 엔진으로 우편번호를 찾아 우편번호, 결과 코드, 주소 유형\n"
     "                      (-1 인식 못함, 0 지번, 1 도로명, 2 사서함), 주소를 탭으로 나누어 씁니다.\n"
-    "                      주소를 주지 않으면 표준 입력의 줄마다 찾습니다.\n"
+    "                      주소를 주지 않으면 표준 입력의 줄마다 찾습니다(UTF-8, 아니면 CP949).\n"
     "  update [--yes]      업데이트 서버의 목록과 파일 날짜를 비교해 새 파일의 이름을 씁니다.\n"
     "                      --yes: 받아서 설치 프로그램을 실행합니다(프로그램을 시작할 때와 같음).\n"
     "                      --program 폴더: dorvanta.ini 와 update/ 가 있는 프로그램 폴더.\n"
@@ -38,17 +42,34 @@ const char *const kHelp =
     "                      행정구역 띄어쓰기를 고쳐 한 번 더). 우편번호(실패하면 빈 칸), \"성공\" 또는\n"
     "                      실패 유형(\"유형1\"~\"유형8\"), 주소를 탭으로 나누어 씁니다. 주소를 주지\n"
     "                      않으면 표준 입력의 줄마다 찾습니다(UTF-8, 아니면 CP949).\n"
+    "  verify              데이터 폴더의 파일을 ZipDB/manifest 의 크기와 SHA-256 으로 검사합니다.\n"
+    "                      파일마다 \"정상\", \"없음\", \"크기 다름\", \"내용 다름\"과 이름을 씁니다.\n"
     "\n"
     "옵션:\n"
     "  --data 폴더         ZipDB/ 와 db/ 가 있는 데이터 폴더(기본: 환경 변수 DORVANTA_HOME,\n"
     "                      없으면 프로그램이 있는 폴더)\n"
+    "  --header            (find, parse) 첫 줄에 열 이름을 씁니다.\n"
+    "  --version           프로그램 버전을 보여 줍니다.\n"
     "  --help, -h          이 도움말을 보여 줍니다.\n"
     "\n"
-    "종료 코드: 0 결과 있음, 1 결과 없음(find) 또는 변환 실패(convert), 2 사용법 또는 데이터 오류.\n"
-    "종료 코드: 0 결과 있음, 1 결과 없음(find) 또는 바꾼 칸 없음(replace), 2 사용법 또는 데이터 오류.\n"
-    "종료 코드: 0 결과 있음, 1 결과 없음(find) 또는 우편번호를 찾지 못한 주소가 있음(assign),\n"
-    "           2 사용법 또는 데이터 오류.\n"
-    "입출력은 UTF-8 이며, 주소 엔진과는 CP949 로 주고받습니다.\n";
+    "parse 의 결과 코드:\n"
+    "  0  우편번호를 찾았습니다.\n"
+    "  -1 주소 엔진이 데이터를 아직 읽지 못했습니다.\n"
+    "  1  첫 낱말이 시도(광역시, 도) 이름이 아니거나 7자보다 깁니다.\n"
+    "  2  시군구, 도로, 읍면동이나 리 이름이 앞의 이름 아래에 없습니다(또는 사서함 우체국이 없습니다).\n"
+    "  3  번지나 건물번호가 그 곳의 번호에 없습니다.\n"
+    "  4  이름은 모두 맞지만 번호가 없습니다(주소가 덜 적혔습니다).\n"
+    "  5  번호의 모양을 받아들일 수 없습니다.\n"
+    "  6  건물 동 번호가 그 건물의 동 범위 밖입니다.\n"
+    "  7  사서함을 찾지 못했거나 사서함 뒤에 번호가 없습니다.\n"
+    "  8  건물번호 자리에 동이나 이름이 있는데 맞는 건물이 없습니다.\n"
+    "  9  주소가 2자보다 짧습니다.\n"
+    "  10 찾았다고 했지만 우편번호가 없습니다.\n"
+    "\n"
+    "종료 코드: 0 결과 있음(parse: 우편번호를 하나라도 찾음, verify: 모두 정상), 1 결과 없음(find, parse),\n"
+    "           변환 실패(convert), 바꾼 칸 없음(replace), 우편번호를 찾지 못한 주소가 있음(assign)\n"
+    "           또는 손상된 파일(verify), 2 사용법 또는 데이터 오류.\n"
+    "입출력은 UTF-8 이며(표준 입력은 CP949 도 읽습니다), 주소 엔진과는 CP949 로 주고받습니다.\n";
 
 bool parseOptions(const QStringList &args, bool allowFields, Options &options, QString &error) {
     for (int i = 0; i < args.size(); ++i) {
@@ -61,6 +82,8 @@ bool parseOptions(const QStringList &args, bool allowFields, Options &options, Q
             options.dataDir = args[++i];
         } else if (allowFields && a == QStringLiteral("--fields")) {
             options.fields = true;
+        } else if (allowFields && a == QStringLiteral("--header")) {
+            options.header = true;
         } else if (a.startsWith(QStringLiteral("--"))) {
             error = QStringLiteral("알 수 없는 옵션입니다: ") + a;
             return false;
@@ -71,12 +94,30 @@ bool parseOptions(const QStringList &args, bool allowFields, Options &options, Q
     return true;
 }
 
+QString readStandardInput() {
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) return {};
+    QByteArray bytes = in.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? cp949::decode(bytes) : text;
+}
+
 void out(const QString &line) {
     std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
 }
 
 void err(const QString &line) {
     std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+}
+
+bool reportDataProblem(const DataProblem &problem) {
+    if (problem.ok()) return true;
+    QString text = problem.message;
+    text.replace(QStringLiteral("\r"), QStringLiteral("\n"));
+    err(text);
+    return false;
 }
 
 bool startEngine(const QString &dataDir) {

@@ -4,21 +4,31 @@
 #include <QString>
 #include <QStringList>
 
+struct DataProblem;
+
 namespace cli {
 
 enum Exit { kFound = 0, kNothing = 1, kUsage = 2 };
 
 struct Options {
-    QString dataDir;     // --data DIR; empty: $DORVANTA_HOME, else the program's folder
-    bool fields = false; // --fields (find)
-    QStringList words;   // the remaining arguments
+    QString dataDir;      // --data DIR; empty: $DORVANTA_HOME, else the program's folder
+    bool fields = false;  // --fields (find)
+    bool header = false;  // --header: a first line naming the columns (find, parse)
+    QStringList words;    // the remaining arguments
 };
 
-// Reads --data DIR and, when `allowFields`, --fields; false with `error` on a bad option.
+// Reads --data DIR and, when `allowFields`, --fields and --header; false with `error` on a bad
+// option.
 bool parseOptions(const QStringList &args, bool allowFields, Options &options, QString &error);
+
+// Standard input as text: UTF-8 (a BOM is dropped) when it is valid UTF-8 throughout, else CP949.
+QString readStandardInput();
 
 void out(const QString &line);  // a line on standard output, UTF-8
 void err(const QString &line);  // a line on standard error, UTF-8
+
+// Writes `problem`'s message to standard error; false when there is a problem.
+bool reportDataProblem(const DataProblem &problem);
 
 // Starts the engine on `dataDir` and waits for it; false with a message on standard error.
 bool startEngine(const QString &dataDir);
@@ -33,5 +43,6 @@ int runLabelsMain(int argc, char **argv);
 int runConvert(const QStringList &args);
 int runReplace(const QStringList &args);
 int runAssign(const QStringList &args);
+int runVerify(const QStringList &args);
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include "CliCommon.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
+#include "logic/datacheck/DataCheck.h"
 #include "logic/lookup/QueryAnalysis.h"
 #include "logic/lookup/LookUp.h"
 
@@ -18,6 +19,14 @@ QString rowLine(const ResultRow &r, bool allFields) {
     return f.join(QLatin1Char('\t'));
 }
 
+QString headerLine(bool allFields) {
+    QStringList f = {QStringLiteral("우편번호"), QStringLiteral("주소"), QStringLiteral("영문 주소")};
+    if (allFields)
+        f << QStringLiteral("시작 번호") << QStringLiteral("끝 번호") << QStringLiteral("축약 주소")
+          << QStringLiteral("기본 주소") << QStringLiteral("지하 주소") << QStringLiteral("단일 주소 표시");
+    return f.join(QLatin1Char('\t'));
+}
+
 }  // namespace
 
 int runFind(const QStringList &args) {
@@ -28,10 +37,8 @@ int runFind(const QStringList &args) {
         return kUsage;
     }
     TdmMain dm(o.dataDir);
-    if (!dm.databaseSizeOk() || !dm.openDatabase()) {
-        err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
+    if (!reportDataProblem(CheckDataFiles(dm.dataDir())) || !reportDataProblem(CheckDatabaseReadable(dm)))
         return kUsage;
-    }
     StreamNotifier notifier;
     AreaNameTable areas;
     if (!areas.load(dm, notifier) || !startEngine(dm.dataDir())) return kUsage;
@@ -42,6 +49,7 @@ int runFind(const QStringList &args) {
         err(QStringLiteral("DB 에러!!: ") + e.message());
         return kUsage;
     }
+    if (o.header && !rows.isEmpty()) out(headerLine(o.fields));
     for (const ResultRow &r : rows) out(rowLine(r, o.fields));
     if (rows.isEmpty()) err(QStringLiteral("- 검색 결과가 없습니다 -"));
     return rows.isEmpty() ? kNothing : kFound;

@@ -1,21 +1,22 @@
 // dorvanta-cli parse: free-text addresses resolved to postcodes by the engine.
-#include <QTextStream>
-
 #include "CliCommon.h"
 #include "logic/base/Cp949.h"
 #include "logic/base/DataModule.h"
+#include "logic/datacheck/DataCheck.h"
 #include "LibKestrionPost.h"
 
 namespace cli {
 
 namespace {
 
-void parseOne(const QString &address) {
+// Prints one result line; true when a postcode was found.
+bool parseOne(const QString &address) {
     char postcode[16] = {};
     int type = -1;
     const int code = Kestrion_ParseAddress(cp949::encode(address).constData(), postcode, &type);
     out(QStringList{QString::fromLatin1(postcode), QString::number(code), QString::number(type), address}.join(
         QLatin1Char('\t')));
+    return code == 0;
 }
 
 }  // namespace
@@ -23,23 +24,26 @@ void parseOne(const QString &address) {
 int runParse(const QStringList &args) {
     Options o;
     QString error;
-    if (!parseOptions(args, false, o, error)) {
+    if (!parseOptions(args, true, o, error) || o.fields) {
+        if (error.isEmpty()) error = QStringLiteral("parse 에는 --fields 를 쓸 수 없습니다.");
         err(error);
         return kUsage;
     }
     TdmMain dm(o.dataDir);  // only for the data folder: $DORVANTA_HOME or the program's folder
-    if (!startEngine(dm.dataDir())) return kUsage;
-    if (!o.words.isEmpty()) {
-        for (const QString &address : o.words) parseOne(address);
-        return kFound;
+    // The engine needs its own files only; the address database may be missing.
+    const DataProblem problem = CheckDataFiles(dm.dataDir());
+    const bool databaseOnly =
+        problem.kind == DataProblemKind::DatabaseMissing || problem.kind == DataProblemKind::DatabaseTooSmall;
+    if ((!databaseOnly && !reportDataProblem(problem)) || !startEngine(dm.dataDir())) return kUsage;
+    QStringList addresses = o.words;
+    if (addresses.isEmpty()) {
+        for (const QString &line : readStandardInput().split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty()) addresses.append(line.trimmed());
     }
-    QTextStream in(stdin);
-    in.setEncoding(QStringConverter::Utf8);
-    QString line;
-    while (in.readLineInto(&line)) {
-        if (!line.trimmed().isEmpty()) parseOne(line.trimmed());
-    }
-    return kFound;
+    if (o.header) out(QStringLiteral("우편번호\t결과 코드\t주소 유형\t주소"));
+    bool anyFound = false;
+    for (const QString &address : addresses) anyFound = parseOne(address) || anyFound;
+    return anyFound ? kFound : kNothing;
 }
 
 }  // namespace cli

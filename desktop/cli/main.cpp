@@ -14,6 +14,10 @@ int main(int argc, char **argv) {
         cli::err(QString::fromUtf8(cli::kHelp));
         return cli::kUsage;
     }
+    if (args.first() == QStringLiteral("--version")) {
+        cli::out(QStringLiteral("dorvanta-cli " KESTRION_VERSION));
+        return 0;
+    }
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         cli::out(QString::fromUtf8(cli::kHelp));
         return 0;
@@ -25,6 +29,7 @@ int main(int argc, char **argv) {
     if (command == QStringLiteral("convert")) return cli::runConvert(args);
     if (command == QStringLiteral("replace")) return cli::runReplace(args);
     if (command == QStringLiteral("assign")) return cli::runAssign(args);
+    if (command == QStringLiteral("verify")) return cli::runVerify(args);
     cli::err(QStringLiteral("알 수 없는 명령입니다: ") + command + QStringLiteral(" (dorvanta-cli --help)"));
     return cli::kUsage;
 }

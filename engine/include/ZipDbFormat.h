@@ -43,5 +43,8 @@ inline constexpr const char *kListGR = "AddressListDataGR.bin";
 inline constexpr const char *kMapPN = "AddressMapDataPN.bin";
 inline constexpr const char *kMapBCD = "AddressMapDataBCD.bin";
 inline constexpr size_t kFileCount = 11;
+// All of them, in the order the loader starts them.
+inline constexpr const char *kFiles[kFileCount] = {kTreeLN, kTreeLNMini, kTreeRD, kTreeRDMini, kTreePO, kListLN,
+                                                    kListRD,  kListPO,     kListGR, kMapPN,      kMapBCD};
 
 }  // namespace kestrion::zipdb_format

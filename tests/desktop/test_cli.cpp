@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -58,4 +59,41 @@ TEST(Cli, ParseArgumentsAndStandardInput) {
     EXPECT_NE(args.out[1].split('\t')[1], QStringLiteral("0"));
     const CliRun in = cli({"parse", "--data", kData}, "서울 강남구 테헤란로 152\n\n서울 강남구 테헤란로 152\n");
     EXPECT_EQ(in.out, QStringList({args.out[0], args.out[0]}));
+}
+
+TEST(Cli, ParseExitsOneWhenNothingResolvesAndReadsCp949Input) {
+    const CliRun none = cli({"parse", "--data", kData, "서울 종로구 없는로 1", "가"});
+    EXPECT_EQ(none.code, 1);
+    ASSERT_EQ(none.out.size(), 2);
+    EXPECT_EQ(none.out[1].split('\t')[1], QStringLiteral("9"));
+    // "서울 강남구 테헤란로 152" and a name with 똠 in CP949 bytes, as a Korean Windows file holds them.
+    const QByteArray cp949 = QByteArray::fromHex("bcadbfef20b0adb3b2b1b820c5d7c7ecb6f5b7ce20313532") + "\n\x8c\x63\n";
+    const CliRun in = cli({"parse", "--header", "--data", kData}, cp949);
+    ASSERT_EQ(in.out.size(), 3) << in.err.toStdString();
+    EXPECT_EQ(in.out[0].toStdString(), "우편번호\t결과 코드\t주소 유형\t주소");
+    EXPECT_EQ(in.out[1].toStdString(), "06236\t0\t1\t서울 강남구 테헤란로 152");
+    EXPECT_EQ(in.out[2].split('\t').last(), QStringLiteral("똠"));
+    EXPECT_EQ(in.code, 0);
+}
+
+TEST(Cli, FindHeaderVersionAndVerify) {
+    const CliRun fields = cli({"find", "--fields", "--header", "--data", kData, "테헤란로", "152"});
+    ASSERT_EQ(fields.code, 0);
+    EXPECT_EQ(fields.out[0].split('\t').size(), 9);
+    EXPECT_TRUE(fields.out[0].startsWith(QStringLiteral("우편번호\t주소\t영문 주소\t")));
+    EXPECT_TRUE(fields.out[1].startsWith(QStringLiteral("06236\t")));
+    const CliRun version = cli({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(version.out.value(0).startsWith(QStringLiteral("dorvanta-cli 1."))) << version.out.value(0).toStdString();
+    const CliRun help = cli({"--help"});
+    for (int code = 1; code <= 10; ++code)
+        EXPECT_TRUE(help.out.join('\n').contains(QRegularExpression(QStringLiteral("^  %1 +\\S").arg(code),
+                                                                    QRegularExpression::MultilineOption)))
+            << code;
+
+    const CliRun ok = cli({"verify", "--data", kData});
+    EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
+    EXPECT_EQ(ok.out.size(), 13);
+    EXPECT_EQ(ok.out.filter(QRegularExpression(QStringLiteral("^정상\t"))).size(), 12);
+    EXPECT_EQ(cli({"verify", "--data", "/nonexistent-dorvanta"}).code, 2);
 }

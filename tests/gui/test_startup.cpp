@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <functional>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "logic/base/DataModule.h"
+#include "logic/datacheck/DataManifest.h"
 #include "logic/base/EngineMessages.h"
 #include "GuiTestSupport.h"
 #include "logic/base/IniFile.h"
@@ -27,7 +30,7 @@ using Kind = RecordingNotifier::Kind;
 namespace {
 
 class StartUpTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         QGuiApplication::setApplicationDisplayName(QString());
         options.programDir = programDir.path();
@@ -108,8 +111,90 @@ TEST_F(StartUpTest, MissingEngineDataEndsTheProgramWithTheRightStatus) {
         EXPECT_EQ(s.statusLog().contains(kStatusUpdatingDb), installer);
         EXPECT_EQ(s.statusLog().contains(kStatusDbFailed), !installer);
         EXPECT_FALSE(s.statusLog().contains(kStatusStartingDb));
-        EXPECT_EQ(contains(Kind::Error, QString(), kEngineFailed), !installer);
+        // The failure message names the missing file.
+        const QString named = kEngineFailed + QStringLiteral("\r\r주소 엔진 데이터 파일이 없습니다:\r") +
+                              QDir::toNativeSeparators(dataDir.path() + QStringLiteral("/ZipDB/AddressTreeDataLN.bin"));
+        EXPECT_EQ(notifier.messages.size(), installer ? 0 : 1);
+        if (!installer) {
+            EXPECT_EQ(u8(notifier.messages[0].text).find(u8(named)), 0u) << u8(notifier.messages[0].text);
+        }
     }
+}
+
+struct DataErrorCase {
+    const char *name;
+    std::function<void(StartUpTest &)> prepare;
+    const char *says;
+    const char *atFault;  // under the data folder
+};
+
+TEST_F(StartUpTest, DataThatCannotServeIsNamedAndTheWindowOffersNoSearch) {
+    const DataErrorCase cases[] = {
+        {"data folder missing", [](StartUpTest &t) { t.options.dataDir += QStringLiteral("/absent"); },
+         "주소 데이터 폴더가 없습니다", "/absent"},
+        {"database missing", [](StartUpTest &t) { t.copySampleEngineData(); }, "주소 데이터베이스 파일이 없습니다",
+         "/db/telvora.db"},
+        {"engine file truncated",
+         [](StartUpTest &t) {
+             t.copySampleDatabase();
+             t.copySampleEngineData();
+             const QString rd = t.dataDir.path() + QStringLiteral("/ZipDB/AddressTreeDataRD.bin");
+             ASSERT_TRUE(QFile::resize(rd, QFileInfo(rd).size() / 3 * 2));
+         },
+         "주소 데이터 파일이 손상되었습니다", "/ZipDB/AddressTreeDataRD.bin"},
+        {"database unreadable",
+         [](StartUpTest &t) {
+             t.copySampleEngineData();
+             // Of the size the manifest records, so that only opening it finds the damage.
+             QFile db(t.dbPath());
+             ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+             db.write(QByteArray(QFileInfo(guifx::sampleDir() + QStringLiteral("db/telvora.db")).size(), 'x'));
+         },
+         "주소 데이터베이스를 열 수 없습니다", "/db/telvora.db"},
+    };
+    for (const DataErrorCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        notifier.messages.clear();
+        QDir(dataDir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dataDir.path() + QStringLiteral("/db")));
+        ASSERT_TRUE(QDir().mkpath(dataDir.path() + QStringLiteral("/ZipDB")));
+        options.dataDir = dataDir.path();
+        c.prepare(*this);
+        StartUp s(notifier, options);
+        s.run();
+        ASSERT_EQ(notifier.messages.size(), 1);
+        const QString text = notifier.messages[0].text;
+        EXPECT_EQ(u8(text).find(c.says), 0u) << u8(text);
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(dataDir.path() + QString::fromUtf8(c.atFault)))) << u8(text);
+        EXPECT_FALSE(text.contains(QStringLiteral("database"), Qt::CaseInsensitive)) << "no driver text in a box";
+        // The program stays open without the engine, and says why it cannot search.
+        ASSERT_NE(s.mainWindow(), nullptr);
+        EXPECT_FALSE(s.quitRequested());
+        EXPECT_FALSE(s.statusLog().contains(kStatusStartingDb));
+        EXPECT_FALSE(s.mainWindow()->dataAvailable());
+        EXPECT_FALSE(guifx::child(s.mainWindow(), QStringLiteral("editSearch"))->isEnabled());
+        EXPECT_FALSE(guifx::child(s.mainWindow(), QStringLiteral("btnSearch"))->isEnabled());
+        auto *why = s.mainWindow()->findChild<QLabel *>(QStringLiteral("lblDataError"));
+        ASSERT_NE(why, nullptr);
+        EXPECT_TRUE(why->isVisibleTo(s.mainWindow()));
+        EXPECT_TRUE(why->text().startsWith(kDataUnavailable));
+        s.mainWindow()->search();
+        EXPECT_FALSE(s.mainWindow()->searchDone());
+        EXPECT_EQ(notifier.messages.size(), 1);
+    }
+}
+
+TEST_F(StartUpTest, WithoutStoredDatesTheCaptionShowsTheDataDate) {
+    copySampleDatabase();
+    copySampleEngineData();
+    StartUp s(notifier, options);
+    s.run();
+    ASSERT_NE(s.mainWindow(), nullptr);
+    const std::optional<DataManifest> manifest = ReadManifest(dataDir.path() + u'/');
+    ASSERT_TRUE(manifest && !manifest->date.isEmpty());
+    EXPECT_EQ(u8(s.mainWindow()->windowTitle()), u8(kAppTitle + QStringLiteral(" (") + manifest->date + u')'));
+    EXPECT_TRUE(s.mainWindow()->dataAvailable());
+    EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
 struct CaptionCase {
@@ -139,7 +224,10 @@ TEST_F(StartUpTest, StartsOnGoodDataWithTheCaptionOfTheNewerDate) {
         const QString shown = QString::fromLatin1(c.showsProgramDate ? c.programDate : c.dataDate);
         EXPECT_EQ(u8(s.mainWindow()->windowTitle()), u8(kAppTitle + QStringLiteral(" (") + shown + u')'));
         EXPECT_EQ(s.statusLog(), (QStringList{kStatusInitialising, kStatusInitialising, kStatusStartingDb, kStatusFinishing}));
-        EXPECT_EQ(u8(QGuiApplication::applicationDisplayName()), u8(kAppTitle));
+        // The platform appends a display name to a caption not ending with it: the program sets
+        // none, so its name shows once.
+        EXPECT_NE(u8(QGuiApplication::applicationDisplayName()), u8(kAppTitle));
+        EXPECT_EQ(s.mainWindow()->windowTitle().count(kAppTitle), 1);
         EXPECT_EQ(s.mainWindow()->size(), QSize(546, 825));
     }
     EXPECT_TRUE(notifier.messages.isEmpty());

@@ -130,7 +130,7 @@ TEST(ZipdbRebuild, SameSourcesGiveIdenticalFiles) {
         EXPECT_EQ(testfx::readFile(e.path().string()), testfx::readFile(dir.file("b/ZipDB/" + name))) << name;
         ++files;
     }
-    EXPECT_EQ(files, 11);
+    EXPECT_EQ(files, 12);  // the eleven engine files and the manifest
 }
 
 }  // namespace

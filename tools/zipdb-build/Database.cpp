@@ -27,6 +27,12 @@ void fillAll(SqliteDb &db, const SourceSet &sources) {
     fillDeliveryCodes(db, sources);
 }
 
+void fillDataInfo(SqliteDb &db, const std::string &dataDate) {
+    SqliteStatement st = db.prepare("INSERT INTO DATA_INFO (NAME, VALUE) VALUES ('DATA_DATE', ?)");
+    if (dataDate.empty()) st.bind(OptText{}).run();
+    else st.bind(dataDate).run();
+}
+
 std::vector<TableCount> countRows(SqliteDb &db) {
     std::vector<TableCount> counts;
     for (const char *table : kTables) {
@@ -38,8 +44,8 @@ std::vector<TableCount> countRows(SqliteDb &db) {
 
 }  // namespace
 
-bool writeDatabase(const SourceSet &sources, const std::string &path, std::vector<TableCount> &counts,
-                   std::string &error) {
+bool writeDatabase(const SourceSet &sources, const std::string &dataDate, const std::string &path,
+                   std::vector<TableCount> &counts, std::string &error) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::filesystem::remove(path, ec);  // a fresh file: nothing left from an earlier build
@@ -51,6 +57,7 @@ bool writeDatabase(const SourceSet &sources, const std::string &path, std::vecto
         db.exec("BEGIN");
         db.exec(kTelvoraSchema);
         fillAll(db, sources);
+        fillDataInfo(db, dataDate);
         db.exec("COMMIT");
         db.exec("ANALYZE");
         db.exec("PRAGMA journal_mode=DELETE");

@@ -18,7 +18,8 @@ struct TableCount {
 
 // Writes a new database at `path` (an existing file there is replaced). The same sources give a
 // byte-identical file. False with `error` (Korean) on any failure.
-bool writeDatabase(const SourceSet &sources, const std::string &path, std::vector<TableCount> &counts,
-                   std::string &error);
+// `dataDate` ("YYYY-MM-DD", may be empty) goes into DATA_INFO.
+bool writeDatabase(const SourceSet &sources, const std::string &dataDate, const std::string &path,
+                   std::vector<TableCount> &counts, std::string &error);
 
 }  // namespace zipdb

@@ -87,13 +87,18 @@ void readRows(const std::vector<std::string_view> &lines, size_t first, Encoding
 }
 
 // One source's bytes, from a file or an archive member; `name` is what the report shows.
-bool readSourceBytes(const std::string &name, const std::string &bytes, SourceSet &out, std::string &error) {
+bool readSourceBytes(const std::string &name, const std::string &bytes, SourceSet &out, std::string &error,
+                     bool skipUnknown) {
     Encoding encoding = detectEncoding(bytes);
     std::string_view body(bytes);
     if (encoding == Encoding::Utf8Bom) body.remove_prefix(3);
     std::vector<std::string_view> lines = splitLines(body);
     auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view l) { return !l.empty(); });
     if (first == lines.end()) {
+        if (skipUnknown) {
+            out.skippedFiles.push_back({{name, 0}, "빈 파일입니다"});
+            return true;
+        }
         error = name + ": 빈 파일입니다";
         return false;
     }
@@ -102,6 +107,10 @@ bool readSourceBytes(const std::string &name, const std::string &bytes, SourceSe
     std::string why = "첫 줄을 읽을 수 없습니다";
     std::optional<FormatLayout> layout = head ? recogniseFormat(*head, why) : std::nullopt;
     if (!layout) {
+        if (skipUnknown) {
+            out.skippedFiles.push_back({{name, 0}, why});
+            return true;
+        }
         error = name + ": " + why;
         return false;
     }
@@ -114,13 +123,14 @@ bool readSourceBytes(const std::string &name, const std::string &bytes, SourceSe
 
 }  // namespace
 
-bool readSourceFile(const std::string &path, SourceSet &out, std::string &error) {
+bool readSourceFile(const std::string &path, SourceSet &out, std::string &error, bool skipUnknown) {
+    out.readPaths.push_back(path);
     if (isArchive(path)) {
         // Members report as "archive.zip:member".
         return forEachZipMember(
             path,
             [&](const std::string &member, std::string &&bytes, std::string &err) {
-                return readSourceBytes(path + ":" + member, bytes, out, err);
+                return readSourceBytes(path + ":" + member, bytes, out, err, skipUnknown);
             },
             error);
     }
@@ -131,7 +141,7 @@ bool readSourceFile(const std::string &path, SourceSet &out, std::string &error)
         error = path + ": 파일을 읽을 수 없습니다";
         return false;
     }
-    return readSourceBytes(path, ss.str(), out, error);
+    return readSourceBytes(path, ss.str(), out, error, skipUnknown);
 }
 
 bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::string &error) {
@@ -145,7 +155,7 @@ bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::str
                     files.push_back(e.path().string());
             std::sort(files.begin(), files.end());
             for (const std::string &f : files)
-                if (!readSourceFile(f, out, error)) return false;
+                if (!readSourceFile(f, out, error, true)) return false;
         } else if (fs::is_regular_file(path, ec)) {
             if (!readSourceFile(path, out, error)) return false;
         } else {

@@ -121,6 +121,8 @@ struct SourceSet {
     std::vector<FurtherLotRow> furtherLots;  // emptied by the join into roadAddresses
     std::vector<FileStats> files;
     std::vector<Notice> notices;
+    std::vector<std::string> readPaths;  // every file read from disk (archives whole), in order
+    std::vector<Notice> skippedFiles;    // files of a folder whose format was not recognised
 };
 
 }  // namespace zipdb

@@ -1,6 +1,7 @@
 #include "ZipDbBuild.h"
 
 #include "Database.h"
+#include "Manifest.h"
 #include "Output.h"
 #include "Report.h"
 #include "SourceReader.h"
@@ -17,6 +18,14 @@ bool parseArguments(const std::vector<std::string> &args, BuildOptions &options,
                 return false;
             }
             options.outDir = args[++i];
+        } else if (args[i] == "--date") {
+            if (i + 1 >= args.size() || !isDataDate(args[i + 1])) {
+                error = "--date 뒤에 자료 기준일을 YYYY-MM-DD 형식으로 지정해 주십시오";
+                return false;
+            }
+            options.date = args[++i];
+        } else if (args[i] == "--strict") {
+            options.strict = true;
         } else if (args[i].starts_with("--")) {
             error = "알 수 없는 옵션입니다: " + args[i];
             return false;
@@ -29,6 +38,23 @@ bool parseArguments(const std::vector<std::string> &args, BuildOptions &options,
     return error.empty();
 }
 
+namespace {
+
+size_t rejectedRows(const SourceSet &sources) {
+    size_t n = 0;
+    for (const Notice &notice : sources.notices) n += notice.rejected ? 1 : 0;
+    return n;
+}
+
+// Each skipped file goes to `err` at once, with the formats that are recognised.
+void warnSkippedFiles(const SourceSet &sources, std::ostream &err) {
+    for (const Notice &n : sources.skippedFiles)
+        err << "경고: " << n.ref.file << ": 형식을 알 수 없어 건너뜁니다 (" << n.reason << "). 읽을 수 있는 형식: "
+            << kRecognisedFormats << "\n";
+}
+
+}  // namespace
+
 int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) {
     SourceSet sources;
     std::string error;
@@ -37,7 +63,16 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
         err << "오류: " << error << "\n";
         return 1;
     }
+    warnSkippedFiles(sources, err);
     printFileSummary(out, sources);
+    const size_t rejected = rejectedRows(sources);
+    if (options.strict && rejected > 0) {
+        printNotices(out, sources.notices);
+        err << "오류: 원본에서 " << rejected << "개 행을 제외해야 해서 빌드를 멈췄습니다(--strict). "
+            << options.outDir << " 의 이전 결과는 그대로입니다.\n";
+        return 1;
+    }
+    const std::string date = options.date.empty() ? newestFileDate(sources.readPaths) : options.date;
     out << "트리와 목록 만드는 중...\n";
     std::unique_ptr<Stores> stores = Stores::create();
     buildStores(sources, *stores, sources.notices);
@@ -49,8 +84,8 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
     out << "파일 쓰는 중...\n";
     std::vector<TableCount> tables;
     if (!saveStores(*stores, staging + "/ZipDB", error) ||
-        !writeDatabase(sources, staging + "/db/telvora.db", tables, error) ||
-        !publish(staging, options.outDir, error)) {
+        !writeDatabase(sources, date, staging + "/db/telvora.db", tables, error) ||
+        !writeManifest(staging, date, sources, error) || !publish(staging, options.outDir, error)) {
         removeStaging(staging);
         err << "오류: " << error << "\n";
         return 1;
@@ -58,7 +93,11 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
     printStoreSummary(out, *stores);
     printDatabaseSummary(out, tables);
     printNotices(out, sources.notices);
-    out << "완료: " << options.outDir << "/ZipDB, " << options.outDir << "/db/telvora.db\n";
+    out << "완료: " << options.outDir << "/ZipDB, " << options.outDir << "/db/telvora.db (자료 기준일 " << date
+        << ")\n";
+    out << (rejected == 0 ? std::string("제외한 행 없음: 원본의 모든 행을 반영했습니다.")
+                          : "제외한 행 " + std::to_string(rejected) + "개: 위 \"제외한 행\" 목록에 파일과 줄, 이유가 있습니다.")
+        << "\n";
     return 0;
 }
 

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "logic/base/MainCaption.h"  // kAppTitle
+
 QString GuiNotifier::captionOf(const QString &caption) {
-    return caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
+    return caption.isEmpty() ? kAppTitle : caption;
 }
 
 QString GuiNotifier::textOf(const QString &text) {

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -47,11 +49,13 @@ ResultGrid::ResultGrid(QWidget *parent) : QTableWidget(0, 4, parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setFrameShape(QFrame::Box);
     setItemDelegate(new GridDelegate(this));
+    connect(this, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { copyRow(row, CopyWhat::PostcodeAndAddress); });
 }
 
 QString ResultGrid::cellText(int row, int column) const {
@@ -128,9 +132,55 @@ QString ResultGrid::selectionText() const {
 
 void ResultGrid::copySelection() const { QApplication::clipboard()->setText(selectionText()); }
 
+QString ResultGrid::copyText(int row, CopyWhat what) const {
+    const QString postcode = cellText(row, Postcode);
+    if (row < 0 || row >= rowCount() || postcode.isEmpty() || postcode == kNoResultText) return {};
+    const QChar tab = QLatin1Char('\t');
+    switch (what) {
+        case CopyWhat::Postcode: return postcode;
+        case CopyWhat::Address: return cellText(row, Address);
+        case CopyWhat::English: return cellText(row, English);
+        case CopyWhat::PostcodeAndAddress: return postcode + tab + cellText(row, Address);
+        case CopyWhat::All: return postcode + tab + cellText(row, Address) + tab + cellText(row, English);
+    }
+    return {};
+}
+
+void ResultGrid::copyRow(int row, CopyWhat what) const {
+    const QString text = copyText(row, what);
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void ResultGrid::enterFromSearchBox() {
+    if (rowCount() == 0) return;
+    setFocus(Qt::OtherFocusReason);
+    const int row = currentRow() < 0 ? 0 : currentRow();
+    setCurrentCell(row, Address);
+    selectRow(row);
+}
+
+void ResultGrid::contextMenuEvent(QContextMenuEvent *event) {
+    const int row = rowAt(event->pos().y());
+    if (copyText(row, CopyWhat::Postcode).isEmpty()) return;
+    selectRow(row);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("menuResultCopy"));
+    const std::pair<QString, CopyWhat> items[] = {{kCopyPostcode, CopyWhat::Postcode},
+                                                  {kCopyAddress, CopyWhat::Address},
+                                                  {kCopyEnglish, CopyWhat::English},
+                                                  {kCopyAll, CopyWhat::All}};
+    for (const auto &[title, what] : items)
+        menu.addAction(title, this, [this, row, what = what] { copyRow(row, what); });
+    menu.exec(event->globalPos());
+}
+
 void ResultGrid::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Copy)) {
         copySelection();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        copyRow(currentRow(), CopyWhat::PostcodeAndAddress);
         return;
     }
     QTableWidget::keyPressEvent(event);

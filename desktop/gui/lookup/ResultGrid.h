@@ -1,6 +1,8 @@
 // The lookup's result grid: postcode and address shown, the English address and the English-line
 // mark held in two hidden columns. Even rows are shaded, the selected cell is drawn bold, the
 // address column shows its full text as a tool tip, Ctrl+C copies the selected address rows.
+// Rows are selected whole; a double click or Enter on a row copies "postcode TAB address", and
+// the right-click menu copies the postcode, the address, the English address or all three.
 #pragma once
 
 #include <QList>
@@ -9,6 +11,10 @@
 #include "logic/lookup/ResultRow.h"
 
 inline const QString kNoResultText = QStringLiteral("- 검색 결과가 없습니다 -");
+inline const QString kCopyPostcode = QStringLiteral("우편번호 복사");
+inline const QString kCopyAddress = QStringLiteral("주소 복사");
+inline const QString kCopyEnglish = QStringLiteral("영문 주소 복사");
+inline const QString kCopyAll = QStringLiteral("모두 복사");
 
 class ResultGrid : public QTableWidget {
     Q_OBJECT
@@ -26,11 +32,19 @@ public:
     // after each row.
     QString selectionText() const;
     void copySelection() const;
+    // What the copy actions put on the clipboard for `row`; empty for a row without a postcode
+    // (an English line or the no-result row).
+    enum class CopyWhat { Postcode, Address, English, All, PostcodeAndAddress };
+    QString copyText(int row, CopyWhat what) const;
+    void copyRow(int row, CopyWhat what) const;
+    // Selects the first row and takes the focus, when there is a row.
+    void enterFromSearchBox();
 
     QString cellText(int row, int column) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void setCell(int row, int column, const QString &text);

@@ -1,6 +1,7 @@
 #include "gui/lookup/SearchBox.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 SearchBox::SearchBox(int left, int frameTop, int width, QWidget *parent)
     : QLineEdit(parent), left_(left), frameTop_(frameTop), width_(width) {
@@ -41,4 +42,16 @@ void SearchBox::focusInEvent(QFocusEvent *event) {
 void SearchBox::focusOutEvent(QFocusEvent *event) {
     QLineEdit::focusOutEvent(event);
     if (text().isEmpty()) showPlaceholder();
+}
+
+void SearchBox::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        clear();
+        return;
+    }
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier) {
+        emit downPressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

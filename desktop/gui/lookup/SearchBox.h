@@ -4,7 +4,9 @@
 
 #include <QLineEdit>
 
-inline const QString kSearchPlaceholder = QStringLiteral("도로명 + 건물번호 ex) 정보화길 1");
+// The guide's example is an address the bundled sample resolves.
+inline const QString kSearchExample = QStringLiteral("세종대로 209");
+inline const QString kSearchPlaceholder = QStringLiteral("도로명 + 건물번호 ex) ") + kSearchExample;
 
 class SearchBox : public QLineEdit {
     Q_OBJECT
@@ -14,7 +16,11 @@ public:
 
     bool showsPlaceholder() const { return placeholder_; }
 
+signals:
+    void downPressed();
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
 
 #include "logic/lookup/AreaTables.h"
@@ -31,6 +33,8 @@ constexpr int kWindowHeight = 825;
 constexpr int kBottomBandHeight = 45;
 const QRect kAddrPanel(542, 59, 720, 690);
 constexpr int kLargeWorkbenchWidth = 1265;
+// Room kept for the window frame and title bar when the window is fitted to a screen.
+constexpr int kFrameAllowance = 40;
 
 QWidget *panel(const QString &name, QWidget *parent, const QRect &place) {
     auto *w = new QWidget(parent);
@@ -68,9 +72,55 @@ TfrmMain::TfrmMain(TdmMain &dm, const AreaNameTable &areas, Notifier &notifier, 
     buildRoadGuide();
     pnlAddr_ = panel(QStringLiteral("pnlAddr"), this, kAddrPanel);
     pnlAddr_->hide();
-    setFixedSize(menuPanel_->width() + 6, 825);
+    setFixedSize(menuPanel_->width() + 6, kWindowHeight);
     if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
     editSearch_->setFocus();
+    // F1 opens the help from every window of the program.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setObjectName(QStringLiteral("scHelp"));
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, &TfrmMain::openHelp);
+    connect(editSearch_, &SearchBox::downPressed, this, [this] {
+        if (resultPanel_->isVisible()) grid_->enterFromSearchBox();
+    });
+}
+
+void TfrmMain::fitToScreen(const QSize &available) {
+    const int height = qBound(0, available.height() - kFrameAllowance, kWindowHeight);
+    const int shrink = kWindowHeight - height;
+    if (shrink <= 0 || this->height() != kWindowHeight) return;
+    auto *lookup = findChild<QWidget *>(QStringLiteral("pnlMain"));
+    lookup->resize(lookup->width(), lookup->height() - shrink);
+    auto *road = menuPanel_->findChild<QWidget *>(QStringLiteral("imgMenuRoadGuideSite"));
+    road->move(road->x(), road->y() - qMin(shrink, 41));  // into the gap below the help pictures
+    resultPanel_->resize(resultPanel_->width(), resultPanel_->height() - shrink);
+    grid_->resize(grid_->width(), grid_->height() - shrink);
+    auto *back = resultPanel_->findChild<QWidget *>(QStringLiteral("imgOpenMenu"));
+    back->move(back->x(), back->y() - shrink);
+    auto *bottom = findChild<QWidget *>(QStringLiteral("plBottom"));
+    bottom->move(0, height - bottom->height());
+    const int menuBottom = lookup->y() + menuPanel_->y() + road->y() + road->height();
+    bottom->setVisible(bottom->y() >= menuBottom);
+    setFixedSize(width(), height);
+}
+
+void TfrmMain::showDataUnavailable(const QString &reason) {
+    dataAvailable_ = false;
+    editSearch_->setEnabled(false);
+    findChild<QWidget *>(QStringLiteral("btnSearch"))->setEnabled(false);
+    auto *label = new QLabel(menuPanel_);
+    label->setObjectName(QStringLiteral("lblDataError"));
+    QString why = reason;
+    why.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    label->setText(kDataUnavailable + QStringLiteral("\n\n") + why);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("QLabel#lblDataError { background: #FFF4F4; border: 2px solid #C00000; "
+                                        "color: #600000; padding: 10px; }"));
+    label->setGeometry(42, 13, 440, 175);
+    label->raise();
+    label->show();
 }
 
 PictureLabel *TfrmMain::picture(const QString &name, const QString &file, const QString &fallback,
@@ -159,7 +209,7 @@ void TfrmMain::buildRoadGuide() {
     roadGuide_ = panel(QStringLiteral("pnlJusoGuide"), this, QRect(0, 0, 509, 160));
     roadGuide_->hide();
     auto *guide = picture(QStringLiteral("imgJusoGuide"), QStringLiteral("road_guide.svg"),
-                          QStringLiteral("도로명 + 건물번호로 검색하세요. 예) 정보화길 1"), roadGuide_,
+                          QStringLiteral("도로명 + 건물번호로 검색하세요. 예) ") + kSearchExample, roadGuide_,
                           roadGuide_->rect());
     connect(guide, &PictureLabel::clicked, roadGuide_, &QWidget::hide);
 }
@@ -202,6 +252,7 @@ void TfrmMain::showRows(const QList<ResultRow> &rows) {
 }
 
 void TfrmMain::search() {
+    if (!dataAvailable_) return;
     searchDone_ = true;
     roadGuide_->hide();
     const QString text = editSearch_->text();
@@ -225,14 +276,21 @@ void TfrmMain::search() {
 }
 
 void TfrmMain::openHelp() {
-    const QString path = dm_.state.ProgramDir + QStringLiteral("help/index.html");
+    // Beside the program, or where an installed copy keeps it.
+    QString path = dm_.state.ProgramDir + QStringLiteral("help/index.html");
+    if (!QFileInfo(path).isFile())
+        path = QDir::cleanPath(dm_.state.ProgramDir + QStringLiteral("../share/kestrion/help/index.html"));
     if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         notifier_.information(QString(), kOpenFileFailed);
 }
 
-void TfrmMain::openMakerSite() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerSite))); }
+void TfrmMain::openUrl(const QUrl &url) {
+    if (!QDesktopServices::openUrl(url)) notifier_.information(QString(), kOpenFileFailed);
+}
 
-void TfrmMain::openRoadAddressSite() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kRoadAddressSite))); }
+void TfrmMain::openMakerSite() { openUrl(QUrl(QString::fromLatin1(kMakerSite))); }
+
+void TfrmMain::openRoadAddressSite() { openUrl(QUrl(QString::fromLatin1(kRoadAddressSite))); }
 
 void TfrmMain::setBands(int width, bool wide) {
     topBand_->resize(wide ? width : kLookupWidth, kTopBandHeight);

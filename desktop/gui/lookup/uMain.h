@@ -4,12 +4,14 @@
 #include <QList>
 #include <QWidget>
 
+#include "gui/common/DocumentOpener.h"  // kDocumentOpenFailed
 #include "logic/lookup/ResultRow.h"
 #include "gui/workbench/WorkbenchActions.h"
 
 class AreaNameTable;
 class Notifier;
 class PictureLabel;
+class QUrl;
 class QLabel;
 class ResultGrid;
 class SearchBox;
@@ -18,8 +20,9 @@ class TfrmAddr;
 
 inline const QString kEmptyQueryCaption = QStringLiteral("알림");
 inline const QString kEmptyQueryText = QStringLiteral("검색어를 입력해 주세요.");
-inline const QString kOpenFileFailed = QStringLiteral("파일 열기 실패!");
+inline const QString kOpenFileFailed = kDocumentOpenFailed;
 inline const QString kComingLater = QStringLiteral("준비 중입니다. 다음 버전에서 제공됩니다.");
+inline const QString kDataUnavailable = QStringLiteral("주소 데이터를 쓸 수 없어 검색할 수 없습니다.");
 inline const char kMakerSite[] = "https://www.quibrant.co.kr";
 inline const char kRoadAddressSite[] = "https://www.juso.go.kr";
 
@@ -34,6 +37,13 @@ public:
 
     // Fills the grid and the count from `rows` and shows the result panel.
     void showRows(const QList<ResultRow> &rows);
+    // The data cannot serve: the search box and button are disabled and the menu area says why.
+    void showDataUnavailable(const QString &reason);
+    bool dataAvailable() const { return dataAvailable_; }
+    // Keeps 546x825 where a screen of `available` size holds it; otherwise the window gets
+    // shorter (the result grid scrolls, the lowest menu picture moves up, the footer goes when
+    // there is no room left for it).
+    void fitToScreen(const QSize &available);
 
     // The hooks every workbench opened from now on gets (the features of later parts).
     void setWorkbenchActions(WorkbenchActions actions) { workbenchActions_ = std::move(actions); }
@@ -70,6 +80,7 @@ private:
     void showNoResult();
     void openWorkbenchWidening(int extra);
     void setBands(int width, bool wide);
+    void openUrl(const QUrl &url);
     PictureLabel *picture(const QString &name, const QString &file, const QString &fallback, QWidget *parent,
                           const QRect &place);
 
@@ -77,6 +88,7 @@ private:
     const AreaNameTable &areas_;
     Notifier &notifier_;
     bool searchDone_ = false;
+    bool dataAvailable_ = true;
 
     SearchBox *editSearch_ = nullptr;
     QWidget *menuPanel_ = nullptr;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 
 #include "logic/base/DataModule.h"
+#include "logic/datacheck/DataCheck.h"
 #include "logic/base/EngineMessages.h"
 #include "logic/base/EngineStart.h"
 #include "logic/base/MainCaption.h"
@@ -46,7 +48,8 @@ void StartUp::showSplash() {
 
 void StartUp::run() {
     showSplash();
-    QGuiApplication::setApplicationDisplayName(kAppTitle);
+    // The title (kAppTitle) captions plain messages and begins the main window's caption. Qt gets
+    // no display name: the platform would append it to every caption, naming the program twice.
     setStatus(kStatusInitialising);
     splash_->setProgress(20);
     dm_ = std::make_unique<TdmMain>(options_.dataDir);
@@ -61,6 +64,10 @@ void StartUp::run() {
 
 int StartUp::exec() {
     if (quit_ || !main_) return 1;
+    if (const QScreen *screen = main_->screen()) {
+        main_->fitToScreen(screen->availableGeometry().size());
+        main_->move(screen->availableGeometry().center() - main_->rect().center());
+    }
     main_->show();
     main_->raise();
     main_->activateWindow();
@@ -79,34 +86,49 @@ void StartUp::createMainWindow() {
         quit_ = true;
         return;
     }
-    main_->setWindowTitle(MainWindowCaption(options_.programDir));
+    main_->setWindowTitle(MainWindowCaption(options_.programDir, DataDate(dm_->dataDir())));
     checkDatabaseAndStartEngine();
+}
+
+void StartUp::dataCannotServe(const DataProblem &problem) {
+    notifier_.information(QString(), problem.message);
+    main_->showDataUnavailable(problem.message);
 }
 
 void StartUp::checkDatabaseAndStartEngine() {
     dm_->closeDatabase();
-    if (!dm_->databaseSizeOk()) {
-        notifier_.information(QString(), TdmMain::kDatabaseSizeMessage);
+    const DataProblem files = CheckDataFiles(dm_->dataDir());
+    if (files.kind == DataProblemKind::EngineFileMissing) {
+        engineFailed(files.message);
         return;
     }
-    dm_->openDatabase();
+    if (!files.ok()) {
+        dataCannotServe(files);
+        return;
+    }
+    if (const DataProblem db = CheckDatabaseReadable(*dm_); !db.ok()) {
+        dataCannotServe(db);
+        return;
+    }
+    if (main_->windowTitle() == kAppTitle)
+        main_->setWindowTitle(MainWindowCaption(options_.programDir, DataDate(dm_->dataDir(), dm_.get())));
     // The workbench window loads the area names when it is created; until it exists the lookup
     // loads them here. A database error has been shown, and the lookup runs with no area names.
     areas_.load(*dm_, notifier_);
     InstallEngineMessages(&notifier_);
     if (!StartEngine(dm_->dataDir())) {
-        engineFailed();
+        engineFailed(QString());
         return;
     }
     setStatus(kStatusStartingDb);
 }
 
-void StartUp::engineFailed() {
+void StartUp::engineFailed(const QString &cause) {
     quit_ = true;
     if (QFileInfo::exists(dm_->zipDbDir() + kDataInstaller)) {
         setStatus(kStatusUpdatingDb);
         return;
     }
     setStatus(kStatusDbFailed);
-    notifier_.error(QString(), kEngineFailed);
+    notifier_.error(QString(), cause.isEmpty() ? kEngineFailed : kEngineFailed + QStringLiteral("\r\r") + cause);
 }

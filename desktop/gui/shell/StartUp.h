@@ -1,7 +1,7 @@
 // Program start: the single-instance guard, the start-up window and its progress, the data
 // module, the main window with its creation steps (folders and program-wide state, the window
-// caption from the stored dates, the database size check, the engine start), then the message
-// loop.
+// caption from the stored dates or the data date, the checks of the data folder, the engine
+// start), then the message loop.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,7 @@
 #include "logic/base/MainCaption.h"  // kAppTitle
 #include "logic/lookup/AreaTables.h"
 
+struct DataProblem;
 class InstanceGuard;
 class Notifier;
 class TdmMain;
@@ -55,7 +56,10 @@ private:
     void createMainWindow();
     void fillProgramState();
     void checkDatabaseAndStartEngine();
-    void engineFailed();
+    // Ends the program; `cause` (a missing file, named) follows the failure message.
+    void engineFailed(const QString &cause);
+    // The program stays open; the window says why it cannot search.
+    void dataCannotServe(const DataProblem &problem);
     void setStatus(const QString &text);
 
     Notifier &notifier_;

@@ -1,6 +1,7 @@
 #include "logic/base/DataModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QThread>
@@ -29,9 +30,14 @@ QString TdmMain::programDir() {
     return withSlash(dir);
 }
 
+QString TdmMain::installedDataDir() { return QDir::cleanPath(programDir() + QStringLiteral("../share/kestrion")) + u'/'; }
+
 QString TdmMain::defaultDataDir() {
     const QString home = qEnvironmentVariable("DORVANTA_HOME");
-    return home.isEmpty() ? programDir() : withSlash(home);
+    if (!home.isEmpty()) return withSlash(home);
+    const QString beside = programDir();
+    const bool dataBeside = QFileInfo::exists(beside + QStringLiteral("ZipDB")) || QFileInfo::exists(beside + QStringLiteral("db"));
+    return !dataBeside && QFileInfo(installedDataDir()).isDir() ? installedDataDir() : beside;
 }
 
 QString TdmMain::databasePath() const { return dataDir_ + QStringLiteral("db/telvora.db"); }

@@ -35,7 +35,10 @@ public:
     TdmMain &operator=(const TdmMain &) = delete;
 
     static QString programDir();      // folder of the running program, trailing "/"
-    static QString defaultDataDir();  // $DORVANTA_HOME when set, else programDir()
+    // $DORVANTA_HOME when set; else programDir(), or installedDataDir() when that exists and the
+    // program's folder holds neither ZipDB nor db.
+    static QString defaultDataDir();
+    static QString installedDataDir();  // programDir() + "../share/kestrion/", cleaned
 
     const QString &dataDir() const { return dataDir_; }  // trailing "/"
     QString databasePath() const;                       // dataDir + "db/telvora.db"

@@ -3,13 +3,14 @@
 #include "logic/base/IniFile.h"
 #include "logic/base/Settings.h"
 
-QString MainWindowCaption(const QString &programDir) {
+QString MainWindowCaption(const QString &programDir, const QString &dataDate) {
     const QString dorvanta = settings::path(programDir, settings::kDorvantaIni);
     const QString telvora = settings::path(programDir, settings::kTelvoraIni);
     const QString section = QStringLiteral("UPDATE");
-    const QString dataDate = ini::read(dorvanta, section, QStringLiteral("DBUPDATE"));
+    const QString storedDataDate = ini::read(dorvanta, section, QStringLiteral("DBUPDATE"));
     const QString programDate = ini::read(telvora, section, QStringLiteral("PRGUPDATE"));
-    const bool programNewer = settings::ParseDate(dataDate) <= settings::ParseDate(programDate);
-    const QString shown = programNewer ? ini::read(dorvanta, section, QStringLiteral("PRGUPDATE")) : dataDate;
-    return kAppTitle + QStringLiteral(" (") + shown + QLatin1Char(')');
+    const bool programNewer = settings::ParseDate(storedDataDate) <= settings::ParseDate(programDate);
+    QString shown = programNewer ? ini::read(dorvanta, section, QStringLiteral("PRGUPDATE")) : storedDataDate;
+    if (shown.isEmpty()) shown = dataDate.trimmed();
+    return shown.isEmpty() ? kAppTitle : kAppTitle + QStringLiteral(" (") + shown + QLatin1Char(')');
 }

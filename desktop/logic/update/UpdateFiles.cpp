@@ -10,16 +10,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "ZipDbFormat.h"
+
 namespace update {
 
-const QStringList kEngineDataFiles = {
-    QStringLiteral("AddressListDataGR.bin"),   QStringLiteral("AddressListDataLN.bin"),
-    QStringLiteral("AddressListDataPO.bin"),   QStringLiteral("AddressListDataRD.bin"),
-    QStringLiteral("AddressMapDataBCD.bin"),   QStringLiteral("AddressMapDataPN.bin"),
-    QStringLiteral("AddressTreeDataLN.bin"),   QStringLiteral("AddressTreeDataLNMini.bin"),
-    QStringLiteral("AddressTreeDataPO.bin"),   QStringLiteral("AddressTreeDataRD.bin"),
-    QStringLiteral("AddressTreeDataRDMini.bin"),
-};
+const QStringList kEngineDataFiles = [] {
+    QStringList names;
+    for (const char *name : kestrion::zipdb_format::kFiles) names << QString::fromLatin1(name);
+    return names;
+}();
 
 namespace {
 qint64 midnight(const QDate &date) { return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch(); }

@@ -1,0 +1,114 @@
+#include "Manifest.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "ZipDbFormat.h"
+
+namespace zipdb {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> &manifestFiles() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (const char *name : kestrion::zipdb_format::kFiles) names.push_back(std::string("ZipDB/") + name);
+        names.push_back("db/telvora.db");
+        return names;
+    }();
+    return files;
+}
+
+std::string newestFileDate(const std::vector<std::string> &paths) {
+    std::optional<fs::file_time_type> newest;
+    for (const std::string &p : paths) {
+        std::error_code ec;
+        const fs::file_time_type t = fs::last_write_time(p, ec);
+        if (!ec && (!newest || t > *newest)) newest = t;
+    }
+    if (!newest) return {};
+    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::file_clock::to_sys(*newest));
+    const std::chrono::year_month_day ymd{days};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
+    return text;
+}
+
+bool isDataDate(const std::string &text) {
+    int y = 0;
+    unsigned m = 0, d = 0;
+    char rest = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    if (std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &y, &m, &d, &rest) != 3) return false;
+    return std::chrono::year_month_day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}}.ok();
+}
+
+std::optional<std::string> sha256OfFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return std::nullopt;
+    std::vector<char> buf(1 << 20);
+    while (in) {
+        in.read(buf.data(), std::streamsize(buf.size()));
+        if (in.gcount() > 0 && EVP_DigestUpdate(ctx.get(), buf.data(), size_t(in.gcount())) != 1) return std::nullopt;
+    }
+    if (in.bad()) return std::nullopt;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) return std::nullopt;
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+namespace {
+
+bool wasSkipped(const SourceSet &sources, const std::string &path) {
+    return std::any_of(sources.skippedFiles.begin(), sources.skippedFiles.end(),
+                       [&](const Notice &n) { return n.ref.file == path; });
+}
+
+}  // namespace
+
+bool writeManifest(const std::string &dataFolder, const std::string &date, const SourceSet &sources,
+                   std::string &error) {
+    std::string text = std::string(kManifestHeader) + "\n" + "date " + date + "\n";
+    for (const std::string &path : sources.readPaths) {
+        if (wasSkipped(sources, path)) continue;
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(path, ec);
+        text += "source " + std::to_string(ec ? 0 : size) + " " + fs::path(path).filename().string() + "\n";
+    }
+    for (const std::string &name : manifestFiles()) {
+        const std::string path = dataFolder + "/" + name;
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(path, ec);
+        const std::optional<std::string> hash = ec ? std::nullopt : sha256OfFile(path);
+        if (!hash) {
+            error = name + " 파일을 읽어 목록(manifest)을 만들지 못했습니다";
+            return false;
+        }
+        text += "file " + *hash + " " + std::to_string(size) + " " + name + "\n";
+    }
+    std::ofstream out(dataFolder + "/ZipDB/" + kManifestName, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        error = "ZipDB/manifest 파일을 쓰지 못했습니다";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zipdb
