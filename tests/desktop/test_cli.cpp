@@ -59,3 +59,16 @@ TEST(Cli, ParseArgumentsAndStandardInput) {
     const CliRun in = cli({"parse", "--data", kData}, "서울 강남구 테헤란로 152\n\n서울 강남구 테헤란로 152\n");
     EXPECT_EQ(in.out, QStringList({args.out[0], args.out[0]}));
 }
+
+// An empty query asks for one; the database-size message reads as lines on a terminal.
+TEST(Cli, FindEmptyQueryAndDatabaseSizeMessage) {
+    for (const QStringList &args : {QStringList{"find", "--data", kData, ""}, QStringList{"find", "--data", kData, " "}}) {
+        const CliRun empty = cli(args);
+        EXPECT_EQ(empty.code, 2);
+        EXPECT_TRUE(empty.err.contains(QStringLiteral("검색어를 입력해 주세요."))) << empty.err.toStdString();
+    }
+    const CliRun missing = cli({"find", "--data", "/nonexistent-dorvanta", "테헤란로"});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_FALSE(missing.err.contains(u'\r'));
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("비정상입니다.\nDB파일을"))) << missing.err.toStdString();
+}
