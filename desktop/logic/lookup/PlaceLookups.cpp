@@ -43,6 +43,14 @@ bool RoadRangesNamed(TdmMain &dm, const QString &road) {
     return query.next();
 }
 
+bool LotPlaceNamed(TdmMain &dm, const QString &name) {
+    if (name.isEmpty()) return false;
+    QSqlQuery query = dm.exec(QStringLiteral("SELECT 1 FROM SIDOLN WHERE EMD_NM = :p0 "
+                                             "UNION ALL SELECT 1 FROM SIDOLN WHERE RI_NM = :p0 LIMIT 1"),
+                              {{QStringLiteral(":p0"), name}});
+    return query.next();
+}
+
 int ResolveLegalDong(TdmMain &dm, const QString &sido, const QString &sigungu, QString &emd) {
     QString sql = QStringLiteral(
         "SELECT COUNT(dongCount) AS dongCnt, MAX(ledgDongNm) AS ledgDongName FROM ( "

@@ -17,6 +17,10 @@ bool BuildingNameStartsWith(TdmMain &dm, const QString &prefix);
 // Whether some road range carries exactly the road name `road`.
 bool RoadRangesNamed(TdmMain &dm, const QString &road);
 
+// Whether a lot place (dong, eup/myeon or village) carries exactly the name `name`
+// (종로구 세종로 is a dong as well as a road).
+bool LotPlaceNamed(TdmMain &dm, const QString &name);
+
 // Number of legal dongs behind the administrative dong `emd` in the area; when it is exactly 1,
 // `emd` becomes that legal dong.
 int ResolveLegalDong(TdmMain &dm, const QString &sido, const QString &sigungu, QString &emd);

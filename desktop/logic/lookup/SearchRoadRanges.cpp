@@ -13,7 +13,8 @@ namespace {
 // The fields the road-range search works on, completed from the keyword.
 struct Copies {
     QString sido, sigungu, emd, ri, road, keyword, main, sub;
-    bool wholeRoad = false;  // road is a whole road name with ranges of its own: compared whole
+    bool wholeRoad = false;   // road is a whole road name with ranges of its own: compared whole
+    bool roadNoPlace = false;  // ... and no lot place has its name
     bool placesEmpty() const { return sido.isEmpty() && sigungu.isEmpty() && emd.isEmpty() && road.isEmpty(); }
 };
 
@@ -52,6 +53,7 @@ Copies complete(SearchContext &ctx) {
     // ("세종") still finds the roads it starts.
     c.wholeRoad = !c.main.isEmpty() && MatchesPattern(QStringLiteral(".+(로|길|거리|고개)$"), c.road) &&
                   RoadRangesNamed(ctx.dm, c.road);
+    c.roadNoPlace = c.wholeRoad && c.emd == c.road && !LotPlaceNamed(ctx.dm, c.road);
     return c;
 }
 
@@ -74,6 +76,8 @@ SqlText rangeQuery(const Copies &c, const QString &lotKind) {
 }
 
 bool wantsEngineRows(const Copies &c, const SearchQuery &q) {
+    // A road name that is no lot place: the engine would walk the country for nothing.
+    if (c.roadNoPlace) return false;
     if (!c.keyword.isEmpty() && c.emd.isEmpty() && c.ri.isEmpty()) return false;
     if (!c.road.isEmpty() && c.road != c.emd && c.road != c.ri) return false;
     if (!q.LotKind.isEmpty() && q.LotKind != QStringLiteral("산")) return false;
