@@ -61,7 +61,9 @@ TfrmMain::TfrmMain(TdmMain &dm, const AreaNameTable &areas, Notifier &notifier, 
     buildRoadGuide();
     setFixedSize(menuPanel_->width() + 6, 825);
     if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
-    editSearch_->setFocus();
+    // The panel holds the focus at start, so the search box shows its guide text.
+    lookup->setFocusPolicy(Qt::ClickFocus);
+    lookup->setFocus();
 }
 
 PictureLabel *TfrmMain::picture(const QString &name, const QString &file, const QString &fallback,
