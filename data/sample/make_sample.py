@@ -32,10 +32,10 @@ PROVINCES = [
     ("울산광역시", "Ulsan", 31, "ulsan", "6"),
     ("세종특별자치시", "Sejong-si", 36, "sejong", "3"),
     ("경기도", "Gyeonggi-do", 41, "gyeonggi", "4"),
-    ("강원특별자치도", "Gangwon-do", 51, "gangwon", "2"),
+    ("강원특별자치도", "Gangwon State", 51, "gangwon", "2"),
     ("충청북도", "Chungcheongbuk-do", 43, "chungbuk", "3"),
     ("충청남도", "Chungcheongnam-do", 44, "chungnam", "3"),
-    ("전북특별자치도", "Jeollabuk-do", 52, "jeonbuk", "5"),
+    ("전북특별자치도", "Jeonbuk State", 52, "jeonbuk", "5"),
     ("전라남도", "Jeollanam-do", 46, "jeonnam", "5"),
     ("경상북도", "Gyeongsangbuk-do", 47, "gyeongbuk", "7"),
     ("경상남도", "Gyeongsangnam-do", 48, "gyeongnam", "6"),
@@ -137,7 +137,7 @@ DISTRICTS = {
 울주군|Ulju-gun|44955|청량읍=Cheongnyang-eup 율리|청량로|Cheongnyang-ro
 """,
     "세종특별자치시": """
-|Sejong-si|30151|보람동|한누리대로|Hannuri-daero
+||30151|보람동|한누리대로|Hannuri-daero
 """,
     "경기도": """
 수원시 장안구|Suwon-si Jangan-gu|16314|조원동|송정로|Songjeong-ro
@@ -441,9 +441,12 @@ IN_DEPTH = {
     "경기도": """
 12736|광주시||행정타운로|Haengjeongtaun-ro|0|50||광주시청|송정동||광남1동|130
 12751|광주시||경안로|Gyeongan-ro|0|20|||경안동||경안동|100-2
-12777|광주시||곤지암로|Gonjiam-ro|0|76|||곤지암읍=Gonjiam-eup|곤지암리|곤지암읍|153-2
+12777|광주시|곤지암읍=Gonjiam-eup|곤지암로|Gonjiam-ro|0|76||||곤지암리|곤지암읍|153-2
 13803|과천시||관문로|Gwanmun-ro|0|69||과천시청|중앙동||중앙동|1-3
 13818|과천시||별양로|Byeoryang-ro|0|12||과천주공4단지|별양동||별양동|1-1
+""",
+    "충청북도": """
+27872|진천군|덕산읍=Deoksan-eup|정보화길|Jeongbohwa-gil|0|1||||두촌리|덕산읍|730
 """,
     "강원특별자치도": """
 24836|속초시||중앙로|Jungang-ro|0|183||속초시청|중앙동||중앙동|469-6

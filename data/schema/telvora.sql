@@ -13,7 +13,8 @@
 
 -- One row per building of the road-name postcode DB. EMD_NM is the legal dong, or the eup/myeon
 -- with the village in RI_NM. DISPLAY_WORD is the building name (시군구용건물명, else
--- 다량배달처명), SEARCH_WORD the same without blanks; both NULL for a building without a name.
+-- 다량배달처명), SEARCH_WORD the same without blanks and with Latin letters in capitals (so a
+-- keyword matches in any case); both NULL for a building without a name.
 CREATE TABLE PICMT0885 (
     AREA_CD      TEXT NOT NULL,
     SI_NM        TEXT NOT NULL,
@@ -33,10 +34,13 @@ CREATE TABLE PICMT0885 (
     SGG_ENG_NM   TEXT,
     EMD_ENG_NM   TEXT,
     RI_ENG_NM    TEXT,
-    RD_ENG_NM    TEXT
+    RD_ENG_NM    TEXT,
+    OLD_AREA_CD  TEXT
 );
 -- Postcode search: AREA_CD = :p.
 CREATE INDEX PICMT0885_AREA ON PICMT0885 (AREA_CD);
+-- Old six-digit postcode search: OLD_AREA_CD = :p.
+CREATE INDEX PICMT0885_OLD_AREA ON PICMT0885 (OLD_AREA_CD);
 -- Keyword search and building correction: SEARCH_WORD prefix.
 CREATE INDEX PICMT0885_SEARCH ON PICMT0885 (SEARCH_WORD);
 -- Building-number searches: RD_NM = :p (or its prefix) AND :n = BD_MA_SN.

@@ -36,6 +36,11 @@ int runFind(const QStringList &args) {
         err(error.isEmpty() ? QStringLiteral("검색어를 적어 주세요. (dorvanta-cli --help)") : error);
         return kUsage;
     }
+    const QString query = o.words.join(QLatin1Char(' '));
+    if (query.trimmed().isEmpty()) {
+        err(QStringLiteral("검색어를 입력해 주세요."));
+        return kUsage;
+    }
     TdmMain dm(o.dataDir);
     if (!reportDataProblem(CheckDataFiles(dm.dataDir())) || !reportDataProblem(CheckDatabaseReadable(dm)))
         return kUsage;
@@ -44,7 +49,7 @@ int runFind(const QStringList &args) {
     if (!areas.load(dm, notifier) || !startEngine(dm.dataDir())) return kUsage;
     QList<ResultRow> rows;
     try {
-        rows = LookUp({dm, areas, notifier}, o.words.join(QLatin1Char(' ')), SearchMode::MainWindow);
+        rows = LookUp({dm, areas, notifier}, query, SearchMode::MainWindow);
     } catch (const DbError &e) {
         err(QStringLiteral("DB 에러!!: ") + e.message());
         return kUsage;

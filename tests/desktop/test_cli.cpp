@@ -97,3 +97,16 @@ TEST(Cli, FindHeaderVersionAndVerify) {
     EXPECT_EQ(ok.out.filter(QRegularExpression(QStringLiteral("^정상\t"))).size(), 12);
     EXPECT_EQ(cli({"verify", "--data", "/nonexistent-dorvanta"}).code, 2);
 }
+
+// An empty query asks for one; the database-size message reads as lines on a terminal.
+TEST(Cli, FindEmptyQueryAndDatabaseSizeMessage) {
+    for (const QStringList &args : {QStringList{"find", "--data", kData, ""}, QStringList{"find", "--data", kData, " "}}) {
+        const CliRun empty = cli(args);
+        EXPECT_EQ(empty.code, 2);
+        EXPECT_TRUE(empty.err.contains(QStringLiteral("검색어를 입력해 주세요."))) << empty.err.toStdString();
+    }
+    const CliRun missing = cli({"find", "--data", "/nonexistent-dorvanta", "테헤란로"});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_FALSE(missing.err.contains(u'\r'));
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("/nonexistent-dorvanta"))) << missing.err.toStdString();
+}

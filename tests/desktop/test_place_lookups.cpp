@@ -76,7 +76,8 @@ TEST_F(PlaceLookups, CheckDuplicatePlace) {
         {"서울특별시", "강남구", "", 1, "", "N"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CheckDuplicatePlace(dm, qs(c.sido), qs(c.sigungu), qs(c.emd), c.count, qs(c.ri)), qs(c.expected))
+        EXPECT_EQ(letterOf(CheckDuplicatePlace(dm, qs(c.sido), qs(c.sigungu), qs(c.emd), c.count, qs(c.ri))),
+                  qs(c.expected))
             << c.emd << c.ri;
 }
 

@@ -13,16 +13,17 @@ namespace {
 
 // Every filled field as "Name=value", in record order; the counts only when not at rest.
 std::string describe(const SearchQuery &q) {
+    const QString match = letterOf(q.SigunguMatch), duplicate = letterOf(q.DuplicatePlace);
     const std::pair<const char *, const QString *> fields[] = {
         {"Sido", &q.Sido},           {"Sigungu", &q.Sigungu},
         {"Emd", &q.Emd},             {"RoadName", &q.RoadName},
         {"Ri", &q.Ri},               {"Keyword", &q.Keyword},
         {"LotKind", &q.LotKind},     {"MainNo", &q.MainNo},
         {"SubNo", &q.SubNo},         {"PoBox", &q.PoBox},
-        {"SigunguMatch", &q.SigunguMatch}, {"SigunguHint", &q.SigunguHint},
+        {"SigunguMatch", &match}, {"SigunguHint", &q.SigunguHint},
         {"District", &q.District},   {"City", &q.City},
         {"RiCandidate", &q.RiCandidate}, {"DongCandidate", &q.DongCandidate},
-        {"Postcode", &q.Postcode},   {"DuplicatePlace", &q.DuplicatePlace},
+        {"Postcode", &q.Postcode},   {"DuplicatePlace", &duplicate},
         {"SavedMainNo", &q.SavedMainNo}};
     std::string out;
     for (const auto &[name, value] : fields)

@@ -114,14 +114,14 @@ TEST(SearchByPoBox, EnclosingBoxesInOrder) {
 TEST(SearchByBuildingNumber, RangesOnlyForADuplicatePlace) {
     SearchData data(smallSources());
     SearchQuery q = road("152");
-    q.DuplicatePlace = QStringLiteral("N");
+    q.DuplicatePlace = PlaceRepeat::Once;
     EXPECT_EQ(addresses(data.run(SearchByBuildingNumber, q)),
               (std::vector<std::string>{kTeheran + "152 (역삼동, 강남파이낸스센터)", kTeheran + "152-3 (역삼동)"}));
-    q.DuplicatePlace = QStringLiteral("Y");
+    q.DuplicatePlace = PlaceRepeat::Several;
     EXPECT_TRUE(data.run(SearchByBuildingNumber, q).contains(QStringLiteral("140~160")));
-    q.DuplicatePlace = QStringLiteral("N");
+    q.DuplicatePlace = PlaceRepeat::Once;
     q.MainNo = QStringLiteral("121");
     EXPECT_TRUE(data.run(SearchByBuildingNumber, q).isEmpty());
-    q.DuplicatePlace = QStringLiteral("Y");
+    q.DuplicatePlace = PlaceRepeat::Several;
     EXPECT_EQ(addresses(data.run(SearchByBuildingNumber, q)), std::vector<std::string>{kTeheran + "101~131"});
 }

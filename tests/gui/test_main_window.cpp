@@ -1,5 +1,6 @@
 // The main window: search by Enter and by the picture, warnings, the no-result row, the count,
 // the search box's guide text, the menu pictures.
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,14 @@ TEST_F(MainWindowTest, WindowHasItsSizeAndNamedControls) {
         EXPECT_NE(guifx::child(window.get(), QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(guifx::child(window.get(), QStringLiteral("plKESTRION"))->isVisible());
     EXPECT_FALSE(guifx::child(window.get(), QStringLiteral("pnlGrid"))->isVisible());
+}
+
+// At start the panel holds the focus, so the search box shows its guide text.
+TEST_F(MainWindowTest, PanelHasTheFocusAtStart) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "pnlMain");
+    EXPECT_FALSE(box()->hasFocus());
+    EXPECT_EQ(box()->text().toStdString(), kSearchPlaceholder.toStdString());
 }
 
 TEST_F(MainWindowTest, EnterAndThePictureBothFillTheGridAndTheCount) {

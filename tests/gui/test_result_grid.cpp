@@ -1,4 +1,5 @@
 // The result grid after a real search: the English line, Ctrl+C and the shading of even rows.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -74,4 +75,34 @@ TEST_F(ResultGridTest, EvenRowsAreShadedAlsoAfterAnEnglishLine) {
     grid->setCurrentIndex(QModelIndex());
     for (int r = 0; r < 4; ++r) EXPECT_EQ(shaded(r), r % 2 == 1) << "row " << r + 1 << " with an English line";
     EXPECT_NE(grid->palette().color(QPalette::Button), grid->palette().color(QPalette::Base));
+}
+
+// The English line is shown whole in a readable colour, with the English address as its tool tip;
+// Ctrl+C on it alone and the copy action take the English address.
+TEST_F(ResultGridTest, EnglishLineIsWholeReadableAndCopied) {
+    englishAt(0);
+    const QString english = expected[0].englishOrKind;
+    ASSERT_FALSE(english.isEmpty());
+    const QTableWidgetItem *line = grid->item(1, ResultGrid::Address);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(u8(line->toolTip()), u8(english));
+    EXPECT_EQ(line->foreground().color(), kEnglishLineColour);
+    const QRect needed = grid->fontMetrics().boundingRect(
+        QRect(0, 0, grid->columnWidth(ResultGrid::Address) - 8, 10000), Qt::TextWordWrap, english);
+    EXPECT_GE(grid->rowHeight(1), needed.height());
+
+    grid->clearSelection();
+    grid->setCurrentCell(1, ResultGrid::Address);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(u8(QApplication::clipboard()->text()), u8(english + QStringLiteral("\r\n")));
+
+    for (const int row : {0, 1}) {
+        grid->setCurrentCell(row, ResultGrid::Address);
+        QApplication::clipboard()->clear();
+        auto *copy = grid->findChild<QAction *>(QStringLiteral("actCopyEnglish"));
+        ASSERT_NE(copy, nullptr);
+        copy->trigger();
+        EXPECT_EQ(u8(QApplication::clipboard()->text()), u8(english)) << "row " << row;
+    }
 }

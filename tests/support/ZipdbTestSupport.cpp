@@ -17,7 +17,7 @@ std::string dbLine(const DbRow &r) {
     std::vector<std::string> f = {r.postCode, r.province, r.provinceEng, r.district, r.districtEng, r.eupMyeon,
                                   r.eupMyeonEng, "1", r.road, r.roadEng,
                                   r.underground, r.main, r.sub, "B1", r.bulkName, r.buildingName, r.legalCode,
-                                  r.legalDong, r.ri, r.adminDong, r.mountain, r.lotMain, "01", r.lotSub, "", "001"};
+                                  r.legalDong, r.ri, r.adminDong, r.mountain, r.lotMain, "01", r.lotSub, r.oldPostCode, "001"};
     std::string line;
     for (size_t i = 0; i < f.size(); ++i) line += (i ? "|" : "") + f[i];
     return line;

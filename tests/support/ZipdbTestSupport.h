@@ -22,6 +22,7 @@ struct DbRow {
     std::string postCode, province, district, eupMyeon, road, underground = "0", main, sub = "0", bulkName,
         buildingName, legalCode, legalDong, ri, adminDong, mountain = "0", lotMain, lotSub = "0";
     std::string provinceEng, districtEng, eupMyeonEng, roadEng;  // the English columns, empty by default
+    std::string oldPostCode;                                     // 구우편번호, empty by default
 };
 std::string dbLine(const DbRow &r);
 

@@ -18,6 +18,7 @@ void writeSources(const std::string &dir) {
     DbRow tower{"06236",      "서울특별시", "강남구", "",        "테헤란로", "0",   "152", "0", "", "강남 파이낸스센터",
                 "1168010100", "역삼동",     "",       "역삼1동", "0",        "737", "0"};
     tower.provinceEng = "Seoul", tower.districtEng = "Gangnam-gu", tower.roadEng = "Teheran-ro";
+    tower.oldPostCode = "135-080";
     writeSource(dir + "/db.txt",
                 {kDbHeader, dbLine(tower),
                  dbLine({"06237", "서울특별시", "강남구", "", "테헤란로", "1", "125", "1", "", "", "1168010100",
@@ -129,8 +130,9 @@ TEST_F(ZipdbDatabase, TablesHoldTheSourceRowsAndTheirTexts) {
     } cases[] = {
         {"SELECT * FROM PICMT0885 WHERE RD_NM = '테헤란로' ORDER BY BD_MA_SN DESC",
          {"06236|서울특별시|강남구|역삼동|∅|테헤란로|0|152|0|0|737|0|강남 파이낸스센터|강남파이낸스센터|Seoul|"
-          "Gangnam-gu|Yeoksam-dong|∅|Teheran-ro",
-          "06237|서울특별시|강남구|역삼동|∅|테헤란로|1|125|1|1|735|3|∅|∅|Seoul|Gangnam-gu|Yeoksam-dong|∅|Teheran-ro"}},
+          "Gangnam-gu|Yeoksam-dong|∅|Teheran-ro|135080",
+          "06237|서울특별시|강남구|역삼동|∅|테헤란로|1|125|1|1|735|3|∅|∅|Seoul|Gangnam-gu|Yeoksam-dong|∅|Teheran-ro|"
+          "∅"}},
         // 강원도 becomes 강원특별자치도; the eup is the dong level and the village RI_NM; a bulk-delivery
         // name stands in for a missing building name.
         {"SELECT SI_NM, SGG_NM, EMD_NM, RI_NM, DISPLAY_WORD, EMD_ENG_NM FROM PICMT0885 WHERE AREA_CD = '24239'",

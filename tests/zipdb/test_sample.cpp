@@ -246,3 +246,39 @@ TEST_F(ZipdbSample, WrittenFormsResolveToTheSamplePostcodes) {
 }
 
 }  // namespace
+
+// No slip in any source file of the sample: a name never carries a "=English" part, a district's
+// English name is not the province's repeated (or given where there is no district), and every
+// province has one English name, the current official one for the renamed provinces.
+TEST_F(ZipdbSample, NamesAndEnglishNamesHaveNoSlips) {
+    const std::map<std::string, std::string> renamed = {{"강원특별자치도", "Gangwon State"},
+                                                        {"전북특별자치도", "Jeonbuk State"}};
+    std::map<std::string, std::set<std::string>> provinceEnglish;
+    for (const auto &e : fs::directory_iterator(KESTRION_SAMPLE_SOURCES)) {
+        const auto rows = readRows(e.path());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto &row = rows[i];
+            const std::string where = e.path().filename().string() + ":" + std::to_string(i + 2);
+            for (const auto &[column, value] : row)
+                EXPECT_EQ(value.find('='), std::string::npos) << where << " " << column << ": " << value;
+            auto field = [&](const char *name) {
+                auto it = row.find(name);
+                return it == row.end() ? std::string() : it->second;
+            };
+            const std::string province = field("시도"), english = field("시도영문");
+            if (!english.empty()) provinceEnglish[province].insert(english);
+            const std::string district = field("시군구"), districtEnglish = field("시군구영문");
+            if (!districtEnglish.empty()) {
+                EXPECT_FALSE(district.empty()) << where << ": English district without a district";
+                EXPECT_NE(districtEnglish, english) << where;
+            }
+        }
+    }
+    EXPECT_EQ(provinceEnglish.size(), 17u);
+    for (const auto &[province, names] : provinceEnglish) {
+        EXPECT_EQ(names.size(), 1u) << province;
+        if (renamed.count(province)) {
+            EXPECT_EQ(*names.begin(), renamed.at(province)) << province;
+        }
+    }
+}

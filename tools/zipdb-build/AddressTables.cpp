@@ -1,5 +1,6 @@
 #include "AddressTables.h"
 
+#include <cstdio>
 #include <map>
 
 #include "DbText.h"
@@ -11,8 +12,8 @@ namespace {
 
 const char *const kInsertBuilding =
     "INSERT INTO PICMT0885 (AREA_CD, SI_NM, SGG_NM, EMD_NM, RI_NM, RD_NM, UDRGRND_YN, BD_MA_SN, BD_SB_SN, MT_YN, "
-    "LNDN_MA_SN, LNDN_SB_SN, DISPLAY_WORD, SEARCH_WORD, SI_ENG_NM, SGG_ENG_NM, EMD_ENG_NM, RI_ENG_NM, RD_ENG_NM) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "LNDN_MA_SN, LNDN_SB_SN, DISPLAY_WORD, SEARCH_WORD, SI_ENG_NM, SGG_ENG_NM, EMD_ENG_NM, RI_ENG_NM, RD_ENG_NM, "
+    "OLD_AREA_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 const char *const kInsertRange =
     "INSERT INTO PICMT0882 (AREA_CD, SI_NM, SGG_NM, EMD_NM, RD_NM, UDRGRND_YN, STRT_BD_MA_SN, STRT_BD_SB_SN, "
     "END_BD_MA_SN, END_BD_SB_SN, RANGE_KIND, D_ADDR, SI_ENG_NM, SGG_ENG_NM, EMD_ENG_NM, RD_ENG_NM) "
@@ -20,6 +21,14 @@ const char *const kInsertRange =
 const char *const kInsertBox =
     "INSERT INTO PICMT0830 (AREA_CD, SI_NM, SGG_NM, EMD_NM, RD_NM, ST_JBUNJI, ST_BBUNJI, ED_JBUNJI, ED_BBUNJI, "
     "D_ADDR, SI_ENG_NM, SGG_ENG_NM, EMD_ENG_NM, RD_ENG_NM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// Six digits ("013080"), NULL without one.
+OptText oldPostCodeText(int code) {
+    if (code <= 0) return OptText{};
+    char text[16];
+    std::snprintf(text, sizeof text, "%06d", code);
+    return OptText{text};
+}
 
 std::string flag(bool on) {
     return on ? "1" : "0";
@@ -72,13 +81,14 @@ void insertBuilding(SqliteStatement &st, const RoadAddressRow &r, const EnglishN
     st.bind(postCodeText(r.postCode)).bind(toUtf8(r.place.province)).bind(textOrNull(districtName(r.place)));
     st.bind(toUtf8(emd)).bind(textOrNull(riOf(r.legalDong))).bind(toUtf8(r.road)).bind(flag(r.underground));
     st.bind(r.buildingMain).bind(r.buildingSub).bind(flag(r.mountain)).bind(r.lotMain).bind(r.lotSub);
-    st.bind(textOrNull(name)).bind(textOrNull(withoutBlanks(name)));
+    st.bind(textOrNull(name)).bind(textOrNull(searchWordOf(name)));
     st.bind(english(r.english.province, en.province(r.place)));
     st.bind(english(r.english.district, en.district(r.place)));
     // The road-name DB gives English for the eup/myeon only; a dong takes it from the lot ranges.
     st.bind(english(r.place.eupMyeon.empty() ? u"" : r.english.town, en.town(r.place, emd)));
     st.bind(OptText{});  // no source gives the villages in English
     st.bind(english(r.english.road, en.road(r.place, r.road)));
+    st.bind(oldPostCodeText(r.oldPostCode));
     st.run();
 }
 

@@ -37,6 +37,13 @@ std::u16string districtName(const Place &place) {
     return joinWords(place.district);
 }
 
+std::u16string searchWordOf(std::u16string_view name) {
+    std::u16string word = withoutBlanks(name);
+    for (char16_t &c : word)
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    return word;
+}
+
 std::u16string withoutBlanks(std::u16string_view text) {
     std::u16string out;
     for (char16_t c : text)

@@ -16,6 +16,7 @@ std::string numberText(int main, int sub);                                // "12
 std::string rangeText(int fromMain, int fromSub, int toMain, int toSub);  // "1~100", or "12" alone
 std::u16string districtName(const Place &place);                          // "고양시 일산동구"; empty for 세종
 std::u16string withoutBlanks(std::u16string_view text);                   // "고양시일산동구"
+std::u16string searchWordOf(std::u16string_view name);  // blanks removed, Latin letters in capitals
 // The dong or eup/myeon of a lot address, and the village below it (empty without one).
 std::u16string emdOf(const std::vector<std::u16string> &legalDong);
 std::u16string riOf(const std::vector<std::u16string> &legalDong);

@@ -112,6 +112,15 @@ bool abolished(FieldReader &r, int col, std::string &reason) {
 
 std::string managementNumber(FieldReader &r, int col) { return toUtf8(r.required(col)); }
 
+// "135080" or "135-080"; 0 for an empty or malformed code (the column is informative only).
+int oldPostCode(const std::u16string &text) {
+    std::u16string digits;
+    for (char16_t c : text)
+        if (c != u'-') digits += c;
+    auto code = parseNumber(digits);
+    return code && *code <= 999999 ? static_cast<int>(*code) : 0;
+}
+
 }  // namespace
 
 std::u16string normaliseProvince(const std::u16string &name) {
@@ -125,7 +134,8 @@ std::u16string normaliseProvince(const std::u16string &name) {
 bool parseRoadAddressRow(const std::vector<std::u16string> &fields, const FormatLayout &layout,
                          RoadAddressRow &row, std::string &reason) {
     enum { Post = 0, Sido = 1, Sigungu = 3, EupMyeon = 5, Road = 8, Under = 10, BMain = 11, BSub = 12,
-           Bulk = 14, BName = 15, LCode = 16, LDong = 17, Ri = 18, ADong = 19, Mount = 20, LMain = 21, LSub = 23 };
+           Bulk = 14, BName = 15, LCode = 16, LDong = 17, Ri = 18, ADong = 19, Mount = 20, LMain = 21, LSub = 23,
+           Old = 24 };
     if (!enoughFields(fields, layout, reason)) return false;
     FieldReader r(fields, layout);
     row.postCode = r.postCode(Post);
@@ -143,6 +153,7 @@ bool parseRoadAddressRow(const std::vector<std::u16string> &fields, const Format
     row.mountain = r.flag(Mount);
     row.lotMain = r.number(LMain, kMaxMain, false);
     row.lotSub = r.number(LSub, kMaxSub, true);
+    row.oldPostCode = oldPostCode(r.text(Old));
     row.english = {r.text(2), r.text(4), r.text(6), r.text(9)};  // 시도/시군구/읍면/도로명영문
     if (r.ok() && row.legalDong.empty()) reason = "법정동명이 비어 있습니다";
     else reason = r.reason();
@@ -204,11 +215,7 @@ bool parsePoBoxRow(const std::vector<std::u16string> &fields, const FormatLayout
     row.fromSub = r.number(FSub, kMaxSub, true);
     row.toMain = r.number(TMain, kMaxMain, true);
     row.toSub = r.number(TSub, kMaxSub, true);
-    std::u16string old;
-    for (char16_t c : r.text(Old))
-        if (c != u'-') old += c;
-    auto oldCode = parseNumber(old);
-    row.oldPostCode = oldCode && *oldCode <= 999999 ? static_cast<int>(*oldCode) : 0;
+    row.oldPostCode = oldPostCode(r.text(Old));
     reason = r.reason();
     return r.ok();
 }

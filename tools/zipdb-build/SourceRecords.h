@@ -37,6 +37,7 @@ struct RoadAddressRow {
     int buildingMain = 0, buildingSub = 0;
     std::u16string bulkName;      // 다량배달처명
     std::u16string buildingName;  // 시군구용건물명
+    int oldPostCode = 0;          // 구우편번호 (six digits), 0 when the source has none
     int64_t legalCode = 0;
     std::vector<std::u16string> legalDong;  // lot-address levels below the district: dong or eup/myeon, ri
     std::u16string adminDong;

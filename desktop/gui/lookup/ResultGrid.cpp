@@ -1,5 +1,6 @@
 #include "gui/lookup/ResultGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -7,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,11 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if ((index.row() + 1) % 2 == 0) option->backgroundBrush = option->palette.button();
         if (option->state & QStyle::State_Selected) option->font.setBold(true);
+        if (index.siblingAtColumn(ResultGrid::EnglishMark).data().toString() == kLine) {
+            // The English line is shown whole: wrapped, never cut.
+            option->features |= QStyleOptionViewItem::WrapText;
+            option->textElideMode = Qt::ElideNone;
+        }
     }
 };
 
@@ -56,6 +64,10 @@ ResultGrid::ResultGrid(QWidget *parent) : QTableWidget(0, 4, parent) {
     setItemDelegate(new GridDelegate(this));
     connect(this, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { copyRow(row, CopyWhat::PostcodeAndAddress); });
+    auto *copyEnglish = new QAction(QStringLiteral("영문 주소 복사"), this);
+    copyEnglish->setObjectName(QStringLiteral("actCopyEnglish"));
+    connect(copyEnglish, &QAction::triggered, this, &ResultGrid::copyEnglishLine);
+    addAction(copyEnglish);
 }
 
 QString ResultGrid::cellText(int row, int column) const {
@@ -93,11 +105,30 @@ void ResultGrid::fill(const QList<ResultRow> &rows) {
 }
 
 void ResultGrid::insertEnglishLine(int row) {
+    const QString english = cellText(row, English);
     setCell(row, EnglishMark, kOpen);
     insertRow(row + 1);
     setCell(row + 1, EnglishMark, kLine);
-    setCell(row + 1, Address, cellText(row, English));
-    item(row + 1, Address)->setForeground(Qt::gray);
+    setCell(row + 1, Address, english);
+    QTableWidgetItem *line = item(row + 1, Address);
+    line->setForeground(kEnglishLineColour);
+    line->setToolTip(english);
+    // As many text lines as the address column needs for the whole English address.
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, columnWidth(Address) - 8, 10000),
+                                                    Qt::TextWordWrap, english);
+    setRowHeight(row + 1, std::max(verticalHeader()->defaultSectionSize(), needed.height() + 8));
+}
+
+QString ResultGrid::englishLineText() const {
+    const int r = currentRow();
+    if (r < 0) return {};
+    if (cellText(r, EnglishMark) == kLine) return cellText(r, Address);
+    return cellText(r, English);
+}
+
+void ResultGrid::copyEnglishLine() const {
+    const QString english = englishLineText();
+    if (!english.isEmpty()) QApplication::clipboard()->setText(english);
 }
 
 void ResultGrid::toggleEnglishLine() {
@@ -119,6 +150,8 @@ QString ResultGrid::selectionText() const {
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
     if (ranges.isEmpty()) return {};
     const QTableWidgetSelectionRange &range = ranges.first();
+    if (range.topRow() == range.bottomRow() && cellText(range.topRow(), EnglishMark) == kLine)
+        return cellText(range.topRow(), Address) + QStringLiteral("\r\n");  // the English line alone
     QString text;
     for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
         if (cellText(r, Postcode).isEmpty()) continue;

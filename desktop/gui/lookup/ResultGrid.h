@@ -5,11 +5,14 @@
 // the right-click menu copies the postcode, the address, the English address or all three.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QTableWidget>
 
 #include "logic/lookup/ResultRow.h"
 
+// Dark blue on white and on the shaded rows: readable, and told apart from the Korean rows.
+inline const QColor kEnglishLineColour{0x1a, 0x3f, 0x8f};
 inline const QString kNoResultText = QStringLiteral("- 검색 결과가 없습니다 -");
 inline const QString kCopyPostcode = QStringLiteral("우편번호 복사");
 inline const QString kCopyAddress = QStringLiteral("주소 복사");
@@ -28,8 +31,12 @@ public:
     void fill(const QList<ResultRow> &rows);
     // Opens or closes the English line of the current row.
     void toggleEnglishLine();
+    // The English address of the current row (or of the English line it is); action
+    // "actCopyEnglish" ("영문 주소 복사") puts it on the clipboard.
+    QString englishLineText() const;
+    void copyEnglishLine() const;
     // The selected rows that have a postcode: selected visible columns, TAB between cells, CR LF
-    // after each row.
+    // after each row; a selected English line alone gives the English address.
     QString selectionText() const;
     void copySelection() const;
     // What the copy actions put on the clipboard for `row`; empty for a row without a postcode

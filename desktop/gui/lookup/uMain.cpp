@@ -74,7 +74,9 @@ TfrmMain::TfrmMain(TdmMain &dm, const AreaNameTable &areas, Notifier &notifier, 
     pnlAddr_->hide();
     setFixedSize(menuPanel_->width() + 6, kWindowHeight);
     if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
-    editSearch_->setFocus();
+    // The panel holds the focus at start, so the search box shows its guide text.
+    lookupPanel_->setFocusPolicy(Qt::ClickFocus);
+    lookupPanel_->setFocus();
     // F1 opens the help from every window of the program.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setObjectName(QStringLiteral("scHelp"));

@@ -27,6 +27,11 @@ const QList<ProvinceRow> &ProvinceTable() {
 }
 
 bool FindProvince(SearchQuery &q, const QString &word) {
+    // The island's common name, also the province's name before it became self-governing.
+    if (word == QStringLiteral("제주도")) {
+        q.Sido = QStringLiteral("제주특별자치도");
+        return true;
+    }
     for (const ProvinceRow &row : ProvinceTable()) {
         for (const QString *name : {&row.fullName, &row.shortName, &row.alternative}) {
             if (!name->isEmpty() && *name == word) {

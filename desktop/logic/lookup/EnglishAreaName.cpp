@@ -1,5 +1,6 @@
 #include "logic/lookup/EnglishAreaName.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -54,14 +55,41 @@ bool buildQuery(const QStringList &w, SqlText &sql) {
     }
 }
 
+// The first value of the query's first row, empty when there is none.
+QString firstValue(TdmMain &dm, const SqlText &sql) {
+    QSqlQuery q = dm.exec(sql.text(), sql.binds());
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+// A place without a district level (세종특별자치시 조치원읍 신흥리): province, dong, village.
+QString withoutDistrict(TdmMain &dm, const QStringList &w) {
+    SqlText sql;
+    sql.add(kSelect).add(" WHERE SI_NM = :p0 AND SGG_NM IS NULL ", "p0", w[0]);
+    sql.add("   AND EMD_NM = :p1 AND RI_NM = :p2 ", "p1", w[1]).bind("p2", w[2]);
+    return firstValue(dm, sql);
+}
+
 }  // namespace
 
-bool EnglishAreaName(TdmMain &dm, const QString &address, QString &english) {
+QString EnglishProvinceName(TdmMain &dm, const QString &address) {
     SqlText sql;
-    if (!buildQuery(address.split(QLatin1Char(' '), Qt::SkipEmptyParts), sql)) return false;
+    sql.add(" SELECT ', ' || MAX(SI_ENG_NM) FROM PICMT0885 WHERE SI_NM = :p0 ", "p0", address.section(u' ', 0, 0));
     try {
-        QSqlQuery q = dm.exec(sql.text(), sql.binds());
-        english = q.next() ? q.value(0).toString() : QString();
+        return firstValue(dm, sql);
+    } catch (const DbError &) {
+        return QString();
+    }
+}
+
+bool EnglishAreaName(TdmMain &dm, const QString &address, QString &english) {
+    // An administrative dong's bracket ("역삼동 (역삼2동)") names no further level.
+    static const QRegularExpression bracket(QStringLiteral("[ ]*\\([^)]*\\)"));
+    const QStringList w = QString(address).remove(bracket).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    SqlText sql;
+    if (!buildQuery(w, sql)) return false;
+    try {
+        english = firstValue(dm, sql);
+        if (english.isEmpty() && w.size() == 3) english = withoutDistrict(dm, w);
         return true;
     } catch (const DbError &) {
         return false;

@@ -7,6 +7,10 @@
 class TdmMain;
 
 // Sets `english` to ", "-joined English names of the village, dong, district and province, or to
-// the empty text when no row matches. Handles addresses of two to five words; any other count,
+// the empty text when no row matches. An administrative dong's bracket is left out; a place
+// without a district (세종) is read as province, eup/myeon and village. Handles addresses of two to five words; any other count,
 // and a database error, return false (the caller's search then ends).
 bool EnglishAreaName(TdmMain &dm, const QString &address, QString &english);
+// ", " and the English name of the address's province (its first word), the least an English
+// line names; empty when the province has none or on a database error.
+QString EnglishProvinceName(TdmMain &dm, const QString &address);

@@ -15,7 +15,7 @@ void composeSigungu(SearchQuery &q) {
 }
 
 void giveUp(SearchQuery &q, const QString &word) {
-    q.SigunguMatch.clear();
+    q.SigunguMatch = AreaMatch::None;
     q.SigunguHint = word;
 }
 
@@ -93,7 +93,7 @@ bool oneMatch(SearchQuery &q, const AreaNameTable &areas, const QString &word, c
 bool FindSigungu(SearchQuery &q, const AreaNameTable &areas, const QString &word) {
     const QStringList matches = areas.fullNamesOf(word);
     for (const QString &f : matches) {
-        q.SigunguMatch = QStringLiteral("*");
+        q.SigunguMatch = AreaMatch::Pending;
         const qsizetype at = f.indexOf(word);
         if (f != word && !(at >= 0 && f.mid(at) == word)) q.SigunguHint = word;
     }

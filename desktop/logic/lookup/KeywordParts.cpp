@@ -42,7 +42,7 @@ SqlText KeywordBuildingPart(const SearchQuery &q, const KeywordFacts &f) {
 SqlText KeywordRangePart(const SearchQuery &q) {
     SqlText s;
     s.add(ResultTemplates::rangeRows(false));
-    const bool matchOnly = !q.SigunguMatch.isEmpty();
+    const bool matchOnly = q.SigunguMatch != AreaMatch::None;
     if (q.Sido.isEmpty() && q.Sigungu.isEmpty() && q.Emd.isEmpty() && q.RoadName.isEmpty() && matchOnly)
         s.add(" AND EMD_NM = 'XXX' ");
     else if (!q.Sido.isEmpty()) s.add(" AND SI_NM = :p9 ", "p9", q.Sido);
@@ -141,7 +141,7 @@ SqlText KeywordLotPart(const SearchQuery &q, const KeywordFacts &f) {
 SqlText KeywordPlaceRangePart(const SearchQuery &q, const KeywordFacts &f) {
     SqlText s;
     s.add(ResultTemplates::rangeRows(false));
-    if (!f.place || f.duplicate != QStringLiteral("Y")) return s.add(" AND 1 <> 1 ");
+    if (!f.place || f.duplicate != PlaceRepeat::Several) return s.add(" AND 1 <> 1 ");
     const QString &v = f.village, &d = f.dong;
     if (!q.Sido.isEmpty() || !q.Sigungu.isEmpty() || !d.isEmpty() || !q.RoadName.isEmpty()) {
         if (!v.isEmpty() && v != q.RoadName) s.add(" AND EMD_NM = 'XXX' ");

@@ -10,7 +10,7 @@ struct KeywordFacts {
     KeywordNumber k;       // N, W, KM, KS
     QString placeName;     // P: W as its unique legal dong (place keyword)
     QString village, dong; // V, D: P as a village (ends in 리) or a dong
-    QString duplicate;     // CheckDuplicatePlace of D and V (place keyword)
+    PlaceRepeat duplicate = PlaceRepeat::Unknown;  // CheckDuplicatePlace of D and V (place keyword)
     bool longKeyword = false;  // more than one CP949 byte
 };
 

@@ -6,7 +6,7 @@
 QList<ResultRow> LookUp(const LookUpServices &services, const QString &query, SearchMode mode,
                         SearchQuery *analysed) {
     SearchQuery q;
-    AnalyseQuery(q, query, QStringLiteral("F"), services.dm, services.areas, services.notifier);
+    AnalyseQuery(q, query, AnalysisMode::FreeText, services.dm, services.areas, services.notifier);
     SearchContext ctx{services.dm, q, services.notifier};
     const QString rows = mode == SearchMode::MainWindow ? RunSearch(ctx) : RunCandidateSearch(ctx);
     if (analysed) *analysed = q;

@@ -28,6 +28,29 @@ void ClassifyDongOrRi(TdmMain &dm, SearchQuery &q, const QString &word) {
         q.DongCandidate = word;
 }
 
+bool BuildingNameStartsWith(TdmMain &dm, const QString &prefix) {
+    if (prefix.isEmpty()) return false;
+    QSqlQuery query = dm.exec(QStringLiteral("SELECT 1 FROM PICMT0885 WHERE SEARCH_WORD >= :p0 "
+                                             "AND SEARCH_WORD < :p0 || char(1114111) LIMIT 1"),
+                              {{QStringLiteral(":p0"), prefix}});
+    return query.next();
+}
+
+bool RoadRangesNamed(TdmMain &dm, const QString &road) {
+    if (road.isEmpty()) return false;
+    QSqlQuery query = dm.exec(QStringLiteral("SELECT 1 FROM PICMT0882 WHERE RD_NM = :p0 LIMIT 1"),
+                              {{QStringLiteral(":p0"), road}});
+    return query.next();
+}
+
+bool LotPlaceNamed(TdmMain &dm, const QString &name) {
+    if (name.isEmpty()) return false;
+    QSqlQuery query = dm.exec(QStringLiteral("SELECT 1 FROM SIDOLN WHERE EMD_NM = :p0 "
+                                             "UNION ALL SELECT 1 FROM SIDOLN WHERE RI_NM = :p0 LIMIT 1"),
+                              {{QStringLiteral(":p0"), name}});
+    return query.next();
+}
+
 int ResolveLegalDong(TdmMain &dm, const QString &sido, const QString &sigungu, QString &emd) {
     QString sql = QStringLiteral(
         "SELECT COUNT(dongCount) AS dongCnt, MAX(ledgDongNm) AS ledgDongName FROM ( "
@@ -51,9 +74,9 @@ int ResolveLegalDong(TdmMain &dm, const QString &sido, const QString &sigungu, Q
     return count;
 }
 
-QString CheckDuplicatePlace(TdmMain &dm, const QString &sido, const QString &sigungu, const QString &emd, int count,
-                            const QString &ri) {
-    if (emd.isEmpty() && ri.isEmpty()) return QStringLiteral("N");
+PlaceRepeat CheckDuplicatePlace(TdmMain &dm, const QString &sido, const QString &sigungu, const QString &emd,
+                                int count, const QString &ri) {
+    if (emd.isEmpty() && ri.isEmpty()) return PlaceRepeat::Once;
     // LIKE without a wildcard in the value is a whole-text comparison that ignores ASCII case,
     // as the area columns were always compared; an empty area matches only an empty column.
     QString sql = QStringLiteral(
@@ -72,6 +95,6 @@ QString CheckDuplicatePlace(TdmMain &dm, const QString &sido, const QString &sig
                                     {QStringLiteral(":p4"), area},
                                     {QStringLiteral(":p5"), ri}});
     while (query.next())
-        if (query.value(0).toLongLong() > 1) return QStringLiteral("Y");
-    return QStringLiteral("N");
+        if (query.value(0).toLongLong() > 1) return PlaceRepeat::Several;
+    return PlaceRepeat::Once;
 }

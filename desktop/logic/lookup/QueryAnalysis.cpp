@@ -5,6 +5,8 @@
 #include "logic/lookup/PlaceLookups.h"
 #include "logic/lookup/TextRules.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -94,9 +96,30 @@ QString RewriteQuery(const QString &text) {
 
 namespace {
 
+// Latin letters in capitals: names are stored that way ("APEC로"), so they match in any case.
+QString latinInCapitals(QString word) {
+    for (QChar &c : word)
+        if (c >= u'a' && c <= u'z') c = c.toUpper();
+    return word;
+}
+
+// Words that end in 동, 가, 읍, 면 or 리 only: what a road address's reference bracket holds.
+bool placeWordsOnly(const QString &text) {
+    const QStringList words = SplitText(text, S(u" ,"));
+    return !words.isEmpty() && std::all_of(words.cbegin(), words.cend(),
+                                           [](const QString &w) { return EndsWithAnyOf(w, S(u"동가읍면리")); });
+}
+
+// The alternative province names that are also city names (광주시, 제주시).
+bool isProvinceAlternative(const QString &word) {
+    const QList<ProvinceRow> &rows = ProvinceTable();
+    return std::any_of(rows.cbegin(), rows.cend(), [&](const ProvinceRow &r) { return r.alternative == word; });
+}
+
 class Analysis {
 public:
-    Analysis(SearchQuery &q, TdmMain &dm, const AreaNameTable &areas) : q_(q), dm_(dm), areas_(areas) {}
+    Analysis(SearchQuery &q, TdmMain &dm, const AreaNameTable &areas, bool districtWord)
+        : q_(q), dm_(dm), areas_(areas), districtWord_(districtWord) {}
 
     void classify(QString w);
     void reconcile();
@@ -106,6 +129,20 @@ private:
     void storeKeyword(const QString &w) {
         if (!q_.Keyword.isEmpty()) ClassifyDongOrRi(dm_, q_, q_.Keyword);
         q_.Keyword = w;
+    }
+    // An unclaimed word after another joins it when a stored building name starts with both
+    // ("강남 파이낸스 센터" → 강남파이낸스센터); otherwise it displaces the keyword.
+    void storeKeywordWord(const QString &w) {
+        if (keywordBefore_ && BuildingNameStartsWith(dm_, q_.Keyword + w))
+            q_.Keyword += w;
+        else
+            storeKeyword(w);
+        keywordNow_ = true;
+    }
+    // 광주시 and 제주시 name cities unless no province precedes them and a 구 word follows
+    // (광주시 서구: the metropolitan city).
+    bool readAsCity(const QString &w) const {
+        return isProvinceAlternative(w) && areas_.hasShortName(w) && (!q_.Sido.isEmpty() || !districtWord_);
     }
     void takeLotKind(const QString &w) {
         for (const char16_t *kind : {u"산", u"지하", u"수상"})
@@ -117,9 +154,16 @@ private:
     SearchQuery &q_;
     TdmMain &dm_;
     const AreaNameTable &areas_;
+    const bool districtWord_;
+    QString oldPostcodeForm_;     // "135-180": an old postcode when no place is named
+    bool keywordBefore_ = false;  // the previous word was stored as the keyword
+    bool keywordNow_ = false;
 };
 
 void Analysis::classify(QString w) {
+    keywordBefore_ = keywordNow_;
+    keywordNow_ = false;
+    w = latinInCapitals(w);
     if (w == S(u"~")) return;
     if (MatchesPattern(S(u"^(산|지하|수상)[0-9]+[-]?[0-9]*"), w)) {
         takeLotKind(w);
@@ -138,14 +182,21 @@ void Analysis::classify(QString w) {
         classifyRoadWord(w);
     } else if (MatchesPattern(S(u"^([0-9]{6})|([0-9]{5})"), w)) {
         q_.Postcode = w;
+    } else if (MatchesPattern(S(u"^[0-9]{3}-0[0-9]{2}$"), w)) {
+        q_.OldPostcode = QString(w).remove(u'-');  // 135-080: no lot has a sub number written with a 0
     } else if (MatchesPattern(S(u"(([0-9]+)-([0-9]+))"), w)) {
+        if (MatchesPattern(S(u"^[0-9]{3}-[0-9]{3}$"), w)) oldPostcodeForm_ = QString(w).remove(u'-');
         if (q_.MainNo.isEmpty()) classifyNumberPair(w);
+    } else if (MatchesPattern(S(u"^[0-9]+[가-힣A-Z]{2,}$"), w) && !MatchesPattern(S(u"^[0-9]+(번지|단지|블록|세대)$"), w)) {
+        storeKeywordWord(w);  // a building name starting with digits: 63빌딩, 1004호텔
     } else if (MatchesPattern(S(u"^([0-9]+)"), w)) {
         if (q_.MainNo.isEmpty() && !MatchesPattern(S(u"^([0-9]+(동|호|층|~))"), w)) q_.MainNo = w;
     } else if (w.contains(S(u"사서함"))) {
         q_.PoBox = w;
+    } else if (readAsCity(w)) {
+        FindSigungu(q_, areas_, w);
     } else if (!FindProvince(q_, w) && !FindSigungu(q_, areas_, w)) {
-        storeKeyword(w);
+        storeKeywordWord(w);
     }
 }
 
@@ -175,23 +226,32 @@ void Analysis::classifyNumberPair(const QString &w) {
 }
 
 void Analysis::reconcile() {
+    const bool noPlace = q_.Sido.isEmpty() && q_.Sigungu.isEmpty() && q_.Emd.isEmpty() && q_.RoadName.isEmpty() &&
+                         q_.Ri.isEmpty() && q_.Keyword.isEmpty() && q_.SigunguHint.isEmpty();
+    if (!oldPostcodeForm_.isEmpty() && noPlace && q_.MainNo + q_.SubNo == oldPostcodeForm_) {
+        q_.OldPostcode = oldPostcodeForm_;
+        q_.MainNo.clear();
+        q_.SubNo.clear();
+    }
     if (q_.Keyword.isEmpty()) {
         q_.Keyword = q_.SigunguHint;
-        if (q_.SigunguHint.isEmpty() || !q_.Sigungu.contains(q_.SigunguHint)) q_.SigunguMatch.clear();
+        if (q_.SigunguHint.isEmpty() || !q_.Sigungu.contains(q_.SigunguHint)) q_.SigunguMatch = AreaMatch::None;
     } else {
-        q_.SigunguMatch.clear();
+        q_.SigunguMatch = AreaMatch::None;
     }
-    if (!q_.Keyword.isEmpty() && !q_.SigunguMatch.isEmpty()) {
+    if (!q_.Keyword.isEmpty() && q_.SigunguMatch != AreaMatch::None) {
         if (q_.SigunguCount > 1)
-            q_.SigunguMatch.clear();
+            q_.SigunguMatch = AreaMatch::None;
         else
-            q_.SigunguMatch = q_.Sigungu == q_.Keyword ? S(u"Y") : (q_.City.isEmpty() ? S(u"X") : S(u"N"));
-    } else if (q_.SigunguMatch == S(u"*")) {
-        q_.SigunguMatch.clear();
+            q_.SigunguMatch = q_.Sigungu == q_.Keyword ? AreaMatch::Same
+                              : q_.City.isEmpty()      ? AreaMatch::NoCity
+                                                       : AreaMatch::Differs;
+    } else if (q_.SigunguMatch == AreaMatch::Pending) {
+        q_.SigunguMatch = AreaMatch::None;
     }
     if (q_.Emd.isEmpty()) q_.Emd = q_.DongCandidate;
     if (q_.Ri.isEmpty()) q_.Ri = q_.RiCandidate;
-    for (QString *f : {&q_.Sido, &q_.Sigungu, &q_.SigunguMatch, &q_.Emd, &q_.RoadName, &q_.Ri, &q_.Keyword,
+    for (QString *f : {&q_.Sido, &q_.Sigungu, &q_.Emd, &q_.RoadName, &q_.Ri, &q_.Keyword,
                        &q_.MainNo, &q_.SubNo, &q_.PoBox, &q_.SigunguHint, &q_.LotKind, &q_.DongCandidate,
                        &q_.RiCandidate})
         *f = f->trimmed();
@@ -212,17 +272,34 @@ void Analysis::reconcile() {
 
 }  // namespace
 
+QString DropPlaceReference(const QString &text) {
+    static const QRegularExpression form(
+        S(u"^(.*(로|길|거리|고개)[ ]*[0-9]+([ ]?-[ ]?[0-9]+)?)[ ]*\\(([^()]*)\\)(.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch() || !placeWordsOnly(m.captured(4))) return text;
+    return m.captured(1) + u' ' + m.captured(5);
+}
+
 void AnalyseQuery(SearchQuery &q, const QString &text, const QString &mode, TdmMain &dm, const AreaNameTable &areas,
+                  Notifier &notifier) {
+    AnalyseQuery(q, text, analysisModeOf(mode), dm, areas, notifier);
+}
+
+void AnalyseQuery(SearchQuery &q, const QString &text, AnalysisMode mode, TdmMain &dm, const AreaNameTable &areas,
                   Notifier &notifier) {
     q.LegalDongCount = 1;
     if (text.isEmpty()) return;
     ClearQuery(q, mode);
-    const QString query = RewriteQuery(text);
+    const QString query = RewriteQuery(DropPlaceReference(text));
     if (query.size() < 2) {
         notifier.warning(kTooShortCaption, kTooShortText);
         return;
     }
-    Analysis analysis(q, dm, areas);
-    for (const QString &word : SplitText(query, S(u" "))) analysis.classify(word);
+    const QStringList words = SplitText(query, S(u" "));
+    const bool districtWord =
+        std::any_of(words.cbegin(), words.cend(), [](const QString &w) { return w.size() >= 2 && w.endsWith(u'구'); });
+    Analysis analysis(q, dm, areas, districtWord);
+    for (const QString &word : words) analysis.classify(word);
     analysis.reconcile();
 }

@@ -11,12 +11,21 @@ QString number(const QString &main, const QString &sub) {
 }
 
 const QString kUnder = QStringLiteral("CASE UDRGRND_YN WHEN '1' THEN ' 지하' WHEN '3' THEN ' 수상' ELSE '' END");
-const QString kSggEng = QStringLiteral("IIF(IFNULL(SGG_ENG_NM, '') <> '', ', ' || SGG_ENG_NM, '')");
-const QString kTailEng = QStringLiteral("', ' || IFNULL(SI_ENG_NM, '') || ', ' || AREA_CD || ', Rep. of KOREA'");
-// English road part shared by building, range and box rows.
+// ", " and the column's text, or nothing when the column is NULL or empty: no English line shows
+// an empty field.
+QString engPart(const QString &column) {
+    return QStringLiteral("IIF(IFNULL(%1, '') <> '', ', ' || %1, '')").arg(column);
+}
+const QString kSggEng = engPart("SGG_ENG_NM");
+const QString kTailEng = engPart("SI_ENG_NM") + QStringLiteral(" || ', ' || AREA_CD || ', Rep. of KOREA'");
+// English road part shared by building and range rows.
 QString roadEng() {
-    return QStringLiteral("', ' || IFNULL(RD_ENG_NM, '') || IIF(%1, ', ' || IFNULL(EMD_ENG_NM, ''), '') || %2 || %3")
-        .arg(kEupMyeon, kSggEng, kTailEng);
+    return QStringLiteral("%1 || IIF(%2, %3, '') || %4 || %5")
+        .arg(engPart("RD_ENG_NM"), kEupMyeon, engPart("EMD_ENG_NM"), kSggEng, kTailEng);
+}
+// A box as the postal service writes it: "P.O. Box 1~200, Paldal-gu, Suwon-si, Gyeonggi-do, …".
+QString boxEng() {
+    return QStringLiteral("'P.O. Box ' || D_ADDR || %1 || %2 || %3").arg(engPart("EMD_ENG_NM"), kSggEng, kTailEng);
 }
 
 // " (" + village or dong [+ ", " + building name] + ")" of the road form.
@@ -58,9 +67,9 @@ QString buildingLotRows() {
     return QStringLiteral(
                "SELECT DISTINCT AREA_CD AS areaCd, %1 AS addr,"
                " IIF(MT_YN = '1', 'San ', '') || %2 || IFNULL(', ' || RI_ENG_NM, '')"
-               " || ', ' || IFNULL(EMD_ENG_NM, '') || %3 || %4 AS addrEng,"
+               " || %6 || %3 || %4 AS addrEng,"
                " %1 AS lAddr, %1 AS siSgg, '' AS underAddr, '1' AS setFlag, %5 FROM PICMT0885 WHERE 1=1")
-        .arg(addr, lot, kSggEng, kTailEng, kNoNumbers);
+        .arg(addr, lot, kSggEng, kTailEng, kNoNumbers, engPart("EMD_ENG_NM"));
 }
 
 QString rangeRows(bool withNumbers) {
@@ -89,11 +98,11 @@ QString postcodeBoxRows() {
                "SELECT AREA_CD AS areaCd,"
                " SI_NM || ' ' || IFNULL(SGG_NM || ' ', '') || IFNULL(EMD_NM || ' ', '') || RD_NM || ' ' || ' '"
                " || D_ADDR AS addr,"
-               " D_ADDR || %1 AS addrEng,"
+               " %1 AS addrEng,"
                " SI_NM || ' ' || IFNULL(SGG_NM, '') || ' ' || IFNULL(EMD_NM || ' ', '') || RD_NM || ' ' AS lAddr,"
                " SI_NM || ' ' || IFNULL(SGG_NM, '') AS siSgg,"
                " '' AS underAddr, '' AS setFlag, %2 FROM PICMT0830 WHERE 1 = 1")
-        .arg(roadEng(), kNoNumbers);
+        .arg(boxEng(), kNoNumbers);
 }
 
 QString boxRows() {
@@ -105,9 +114,9 @@ QString boxRows() {
     return QStringLiteral(
                "SELECT AREA_CD AS areaCd, %1 AS maSn, %2 AS sbSn,"
                " %3 || D_ADDR AS addr, %3 AS lAddr, %3 || IIF(%4, %1, '') AS siSgg,"
-               " '' AS underAddr, IIF(%4, '1', '0') AS setFlag, D_ADDR || %5 AS addrEng,"
+               " '' AS underAddr, IIF(%4, '1', '0') AS setFlag, %5 AS addrEng,"
                " '' AS rangeKind FROM PICMT0830 WHERE 1 = 1")
-        .arg(first, last, lAddr, same, roadEng());
+        .arg(first, last, lAddr, same, boxEng());
 }
 
 }  // namespace ResultTemplates

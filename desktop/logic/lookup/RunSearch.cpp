@@ -5,9 +5,23 @@
 
 namespace {
 
+// Only a number: no place, road, name, box or postcode to narrow it down.
+bool numberAlone(const SearchQuery &q) {
+    if (q.MainNo.isEmpty()) return false;
+    for (const QString *f :
+         {&q.Sido, &q.Sigungu, &q.Emd, &q.RoadName, &q.Ri, &q.Keyword, &q.PoBox, &q.Postcode, &q.OldPostcode})
+        if (!f->isEmpty()) return false;
+    return true;
+}
+
 QString choose(SearchContext &ctx, SearchMode mode, bool rangesAfterBuildings) {
     const SearchQuery &q = ctx.query;
-    if (!q.Postcode.isEmpty()) return SearchByPostcode(ctx, mode);
+    if (numberAlone(q)) {
+        // Every range of the country holds such a number: ask for a place instead.
+        if (mode == SearchMode::MainWindow) ctx.notifier.information(kNumberAloneCaption, kNumberAloneText);
+        return QString();
+    }
+    if (!q.Postcode.isEmpty() || !q.OldPostcode.isEmpty()) return SearchByPostcode(ctx, mode);
     if (!q.PoBox.isEmpty()) return SearchByPoBox(ctx, mode);
     if (!q.Keyword.isEmpty()) {
         const QString rows = SearchByKeyword(ctx, mode);

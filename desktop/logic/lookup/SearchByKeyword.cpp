@@ -8,10 +8,10 @@ namespace {
 bool firstEngineSet(SearchContext &ctx, SearchMode mode, QString &rows) {
     const SearchQuery &q = ctx.query;
     const bool noPlace = q.Sido.isEmpty() && q.Sigungu.isEmpty() && q.Emd.isEmpty() && q.Ri.isEmpty();
-    if (noPlace && !q.SigunguMatch.isEmpty()) return true;
-    if (!q.Ri.isEmpty() && !q.MainNo.isEmpty() && q.DuplicatePlace != QStringLiteral("Y")) return true;
+    if (noPlace && q.SigunguMatch != AreaMatch::None) return true;
+    if (!q.Ri.isEmpty() && !q.MainNo.isEmpty() && q.DuplicatePlace != PlaceRepeat::Several) return true;
     if (!q.LotKind.isEmpty() && q.LotKind != QStringLiteral("산") && q.MainNo.isEmpty()) return true;
-    const bool free = q.SigunguMatch.isEmpty();
+    const bool free = q.SigunguMatch == AreaMatch::None;
     const QString emd = q.Emd.isEmpty() && q.Ri.isEmpty() && free ? q.Keyword : q.Emd;
     const QString ri = q.Ri.isEmpty() && !q.Emd.isEmpty() && free ? q.Keyword : q.Ri;
     return SearchEngineLots(ctx, q.Sido, q.Sigungu, emd, ri, q.MainNo, q.SubNo, mode, rows);

@@ -49,7 +49,7 @@ SqlText lotNumberPart(const SearchQuery &q) {
 SqlText rangePart(const SearchQuery &q) {
     SqlText s;
     s.add(ResultTemplates::rangeRows(false));
-    if (q.DuplicatePlace != QStringLiteral("Y")) return s.add(" AND 1 <> 1 ");
+    if (q.DuplicatePlace != PlaceRepeat::Several) return s.add(" AND 1 <> 1 ");
     if (q.Sido.isEmpty() && q.Sigungu.isEmpty() && q.Emd.isEmpty() && q.RoadName.isEmpty())
         s.add(" AND EMD_NM = 'XXX' ");
     else if (!q.Ri.isEmpty() && q.Ri != q.RoadName) s.add(" AND EMD_NM = 'XXX' ");
@@ -66,7 +66,7 @@ SqlText rangePart(const SearchQuery &q) {
 }
 
 bool wantsEngineRows(const SearchQuery &q) {
-    if (q.DuplicatePlace != QStringLiteral("Y")) return false;
+    if (q.DuplicatePlace != PlaceRepeat::Several) return false;
     if (!q.Keyword.isEmpty() && q.Emd.isEmpty() && q.Ri.isEmpty()) return false;
     if (!q.RoadName.isEmpty() && q.RoadName != q.Emd && q.RoadName != q.Ri) return false;
     if (!q.LotKind.isEmpty() && q.LotKind != QStringLiteral("산")) return false;

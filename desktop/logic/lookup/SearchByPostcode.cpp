@@ -53,12 +53,26 @@ SqlText boxPart(const SearchQuery &q) {
     return s;
 }
 
+// The buildings that had the old six-digit postcode, with their postcodes of today. Only the
+// buildings keep the old code.
+SqlText oldPostcodePart(const SearchQuery &q) {
+    SqlText s;
+    s.add(ResultTemplates::buildingRoadRows()).add(" AND OLD_AREA_CD = :p4 ", "p4", q.OldPostcode);
+    if (!q.Sido.isEmpty()) s.add(" AND SI_NM = :p14 ", "p14", q.Sido);
+    if (!q.Sigungu.isEmpty()) prefix(s, "SGG_NM", "p24", q.Sigungu);
+    return s.add(" ORDER BY areaCd, addr ");
+}
+
 }  // namespace
 
 QString SearchByPostcode(SearchContext &ctx, SearchMode mode) {
+    QString rows;
+    if (ctx.query.Postcode.isEmpty() && !ctx.query.OldPostcode.isEmpty()) {
+        appendQueryRows(ctx.dm, oldPostcodePart(ctx.query), mode, rows);
+        return rows;
+    }
     SqlText sql = buildingPart(ctx.query);
     sql.add(" UNION ALL ").append(rangePart(ctx.query)).add(" UNION ALL ").append(boxPart(ctx.query));
-    QString rows;
     appendQueryRows(ctx.dm, sql, mode, rows);
     return rows;
 }

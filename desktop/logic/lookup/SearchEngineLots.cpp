@@ -77,6 +77,7 @@ bool SearchEngineLots(SearchContext &ctx, QString sido, QString area, const QStr
         if (mode == SearchMode::MainWindow) {
             QString areaEng;
             if (!EnglishAreaName(ctx.dm, r.address, areaEng)) return false;
+            if (areaEng.isEmpty()) areaEng = EnglishProvinceName(ctx.dm, r.address);
             english = (r.mountain == QStringLiteral("산") ? QStringLiteral("San ") : QString()) + range + areaEng +
                       QStringLiteral(", ") + r.postcode + QStringLiteral(", Rep. of KOREA");
         }

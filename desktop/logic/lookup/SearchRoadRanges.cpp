@@ -13,6 +13,8 @@ namespace {
 // The fields the road-range search works on, completed from the keyword.
 struct Copies {
     QString sido, sigungu, emd, ri, road, keyword, main, sub;
+    bool wholeRoad = false;   // road is a whole road name with ranges of its own: compared whole
+    bool roadNoPlace = false;  // ... and no lot place has its name
     bool placesEmpty() const { return sido.isEmpty() && sigungu.isEmpty() && emd.isEmpty() && road.isEmpty(); }
 };
 
@@ -47,6 +49,11 @@ Copies complete(SearchContext &ctx) {
             c.ri = c.keyword;
         }
     }
+    // "가가로 1" is 가가로 itself, not every 가가로N번길 of the country; a part of a name
+    // ("세종") still finds the roads it starts.
+    c.wholeRoad = !c.main.isEmpty() && MatchesPattern(QStringLiteral(".+(로|길|거리|고개)$"), c.road) &&
+                  RoadRangesNamed(ctx.dm, c.road);
+    c.roadNoPlace = c.wholeRoad && c.emd == c.road && !LotPlaceNamed(ctx.dm, c.road);
     return c;
 }
 
@@ -59,7 +66,8 @@ SqlText rangeQuery(const Copies &c, const QString &lotKind) {
     else if (!c.sido.isEmpty()) s.add(" AND SI_NM = :p1 ", "p1", c.sido);
     if (!c.sigungu.isEmpty()) prefix(s, "SGG_NM", "p21", c.sigungu);
     if (!c.emd.isEmpty() && c.emd != c.road) prefix(s, "EMD_NM", "p31", c.emd);
-    if (!c.road.isEmpty()) prefix(s, "RD_NM", "p41", c.road);
+    if (c.wholeRoad) s.add(" AND RD_NM = :p41 ", "p41", c.road);
+    else if (!c.road.isEmpty()) prefix(s, "RD_NM", "p41", c.road);
     Conditions::rangeNumber(s, lotKind, c.main, "p51");
     Conditions::rangeSubNumber(s, c.main, c.sub, "p61", "p62");
     if (c.placesEmpty() && c.ri.isEmpty() && c.main.isEmpty() && c.sub.isEmpty()) s.add(" AND 1 <> 1 ");
@@ -68,6 +76,8 @@ SqlText rangeQuery(const Copies &c, const QString &lotKind) {
 }
 
 bool wantsEngineRows(const Copies &c, const SearchQuery &q) {
+    // A road name that is no lot place: the engine would walk the country for nothing.
+    if (c.roadNoPlace) return false;
     if (!c.keyword.isEmpty() && c.emd.isEmpty() && c.ri.isEmpty()) return false;
     if (!c.road.isEmpty() && c.road != c.emd && c.road != c.ri) return false;
     if (!q.LotKind.isEmpty() && q.LotKind != QStringLiteral("산")) return false;

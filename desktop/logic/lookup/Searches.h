@@ -9,7 +9,7 @@
 
 // Building name, or a place or road name fused with a number; five parts, then engine rows.
 QString SearchByKeyword(SearchContext &ctx, SearchMode mode);
-// Buildings, ranges and boxes of a postcode.
+// Buildings, ranges and boxes of a postcode; the buildings of an old six-digit postcode.
 QString SearchByPostcode(SearchContext &ctx, SearchMode mode);
 // Post-office boxes by office name and box number, ordered by area and box numbers.
 QString SearchByPoBox(SearchContext &ctx, SearchMode mode);
