@@ -70,7 +70,6 @@ void WorkbenchGrids::showCounts(const assign::ResultCounts &counts) {
 
 namespace {
 
-
 class FailureListSource : public fileio::FailureSource {
 public:
     explicit FailureListSource(const workbench::FailureTable &table) : table_(table) {}
