@@ -2,29 +2,18 @@
 // exit codes.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "AssignTestSupport.h"
+#include "ProcessRun.h"
 #include "logic/base/Cp949.h"
 
 using assignfx::qs;
 
 namespace {
 
-struct CliRun {
-    int code;
-    QStringList out;
-    QString err;
-};
+using CliRun = ProcessRun;
 
 CliRun cli(const QStringList &args, const QByteArray &input = {}) {
-    QProcess p;
-    p.start(QStringLiteral(DORVANTA_CLI), args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runProcess(QStringLiteral(DORVANTA_CLI), args, input);
 }
 
 }  // namespace

@@ -1,26 +1,17 @@
 // dorvanta-cli run as a process on the bundled sample: output lines and exit codes.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "ProcessRun.h"
+
 namespace {
 
-struct CliRun {
-    int code;
-    QStringList out;
-    QString err;
-};
+using CliRun = ProcessRun;
 
 CliRun cli(const QStringList &args, const QByteArray &input = {}) {
-    QProcess p;
-    p.start(QStringLiteral(DORVANTA_CLI), args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runProcess(QStringLiteral(DORVANTA_CLI), args, input);
 }
 
 const QString kData = QStringLiteral(DORVANTA_SAMPLE_DIR);
