@@ -16,9 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <array>
 #include <cstdio>
@@ -26,6 +24,8 @@
 #include <map>
 #include <vector>
 
+#include "BenchDataDir.h"
+#include "BenchRandom.h"
 #include "logic/base/Cp949.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/EngineStart.h"
@@ -51,26 +51,6 @@ struct Setup {
     std::vector<QByteArray> cp949;  // the joined address of each row, for the bare engine
     std::map<std::string, double> bestSeconds;
 } g;
-
-struct Lcg {
-    uint64_t state = 0x9E3779B97F4A7C15ull;
-    int next(int bound) {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<int>((state >> 33) % static_cast<uint64_t>(bound));
-    }
-};
-
-QString dataDir() {
-    const QString env = qEnvironmentVariable("KESTRION_BENCH_DATA");
-    const QString root = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-build");
-    for (const QString &base : {env, root}) {
-        if (base.isEmpty() || !QFileInfo::exists(base)) continue;
-        if (QFileInfo::exists(base + QStringLiteral("/db/telvora.db"))) return base;
-        QDirIterator it(base, {QStringLiteral("telvora.db")}, QDir::Files, QDirIterator::Subdirectories);
-        if (it.hasNext()) return QFileInfo(it.next()).dir().absolutePath() + QStringLiteral("/..");
-    }
-    return {};
-}
 
 struct Building {
     QString si, sgg, emd, ri, road, name;
@@ -127,7 +107,7 @@ Row mixRow(const Building &b, Lcg &rng) {
 }
 
 bool prepare() {
-    const QString dir = dataDir();
+    const QString dir = largerDataDir();
     if (dir.isEmpty()) {
         std::fprintf(stderr, "bench_assign: no data set with db/telvora.db (bench/build_bench.sh SCALE)\n");
         return false;

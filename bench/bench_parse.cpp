@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchData.h"
+#include "BenchRandom.h"
 #include "Cp949Iconv.h"
 #include "LibKestrionPost.h"
 
@@ -26,14 +27,6 @@ constexpr double kScale = 1.0;
 constexpr size_t kMixSize = 8192;
 
 std::string toCp949(const std::string &utf8) { return kestrion::cp949::fromUtf8(utf8).value_or(std::string()); }
-
-struct Lcg {
-    uint64_t state = 0x9E3779B97F4A7C15ull;
-    int next(int bound) {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<int>((state >> 33) % static_cast<uint64_t>(bound));
-    }
-};
 
 // Province names as people write them: the official name, and for Seoul often the short one.
 std::string writtenProvince(int p, Lcg &rng) { return p == 0 && rng.next(4) == 0 ? "서울" : benchdata::provinceName(p); }

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <random>
 
+#include "BenchDataDir.h"
 #include "logic/lookup/AreaTables.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/EngineStart.h"
@@ -102,18 +102,6 @@ void bmPostcodeSelect(benchmark::State &state, Setup *s) {
         QSqlQuery q = s->dm->exec("SELECT AREA_CD, RD_NM FROM PICMT0885 WHERE AREA_CD = :p", {{":p", query.text.left(5)}});
         while (q.next()) benchmark::DoNotOptimize(q.value(0));
     }
-}
-
-QString largerDataDir() {
-    const QString env = qEnvironmentVariable("KESTRION_BENCH_DATA");
-    const QString root = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-build");
-    for (const QString &base : {env, root}) {
-        if (base.isEmpty() || !QFileInfo::exists(base)) continue;
-        if (QFileInfo::exists(base + QStringLiteral("/db/telvora.db"))) return base;
-        QDirIterator it(base, {QStringLiteral("telvora.db")}, QDir::Files, QDirIterator::Subdirectories);
-        if (it.hasNext()) return QFileInfo(it.next()).dir().absolutePath() + QStringLiteral("/..");
-    }
-    return {};
 }
 
 void registerFor(const QString &name, const QString &dataDir, std::vector<std::unique_ptr<Setup>> &keep) {
