@@ -27,14 +27,6 @@ namespace {
 
 const QString kQuery = QStringLiteral("역삼동");
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 }  // namespace
 
 class LookupKeysTest : public MainWindowTest {
@@ -116,7 +108,7 @@ TEST_F(LookupKeysTest, EscClearsTheBoxAndF1OpensTheHelpFromAnyWindow) {
     QFile help(dm->state.ProgramDir + QStringLiteral("help/index.html"));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.close();
-    UrlCatcher catcher;
+    guifx::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     QTest::keyClick(grid, Qt::Key_F1);
     QWidget other;  // another window of the program, focused
@@ -188,4 +180,3 @@ TEST_F(MainWindowTest, TheGuidesExampleAddressIsFoundOnTheSample) {
     EXPECT_EQ(u8(grid->cellText(0, ResultGrid::Postcode)), u8(rows[0].postcode));
 }
 
-#include "test_lookup_keys.moc"

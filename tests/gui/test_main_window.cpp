@@ -25,15 +25,6 @@ QString countOf(qsizetype n) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(n)) + QStringLiteral(" 건");
 }
 
-// Receives what the window hands to the platform's open-document service.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 }  // namespace
 
 TEST_F(MainWindowTest, WindowHasItsSizeAndNamedControls) {
@@ -164,7 +155,7 @@ TEST_F(MainWindowTest, RoadGuideOpensBelowTheSearchPanelAndCloses) {
 }
 
 TEST_F(MainWindowTest, MenuPicturesHandTheirAddressesToThePlatform) {
-    UrlCatcher catcher;
+    guifx::UrlCatcher catcher;
     for (const char *scheme : {"file", "https"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
     guifx::click(window.get(), QStringLiteral("imgMenuHelp"));
     EXPECT_EQ(notifier.messages,
@@ -187,4 +178,3 @@ TEST_F(MainWindowTest, MenuPicturesHandTheirAddressesToThePlatform) {
     }
 }
 
-#include "test_main_window.moc"
