@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "logic/base/IniFile.h"
+#include "logic/datacheck/DataCheck.h"
 #include "logic/base/Notifier.h"
 #include "logic/base/Settings.h"
 #include "logic/update/TThdDownFile.h"
@@ -188,7 +189,7 @@ void UpdateCheck::runInstallers(const QSet<QString> &received) {
         if (!e.flagged() || !received.contains(e.name)) continue;
         const QString installer = e.folder + e.subFolder + e.name;
         if (sameName(e.name, QStringLiteral("zipdb")))
-            installData(dataFolder(context_.dataDir, QStringLiteral("ZipDB")), kEngineDataFiles, installer);
+            installData(dataFolder(context_.dataDir, QStringLiteral("ZipDB")), EngineDataFiles(), installer);
         else if (sameName(e.name, QStringLiteral("telvora")))
             installData(dataFolder(context_.dataDir, QStringLiteral("db")), {kDatabaseFile}, installer);
     }

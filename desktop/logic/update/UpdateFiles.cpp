@@ -10,15 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "ZipDbFormat.h"
-
 namespace update {
-
-const QStringList kEngineDataFiles = [] {
-    QStringList names;
-    for (const char *name : kestrion::zipdb_format::kFiles) names << QString::fromLatin1(name);
-    return names;
-}();
 
 namespace {
 qint64 midnight(const QDate &date) { return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch(); }

@@ -8,8 +8,6 @@
 
 namespace update {
 
-// The engine's data files in the ZipDB folder, deleted before its installer runs.
-extern const QStringList kEngineDataFiles;
 inline const QString kDatabaseFile = QStringLiteral("telvora.db");
 
 // Sets the file's modification time to local midnight of `date`; false when it cannot.
