@@ -1,0 +1,47 @@
+// What a bulk run is given, what it counts, and where it writes: the set-up window fills a
+// BulkJob, the run fills BulkCounters, and both result files are named from the input's name.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <array>
+
+namespace bulk {
+
+enum class SourceKind { Text, Spreadsheet };
+
+// Spreadsheet when the last four characters, lower-cased, are ".xls", ".nxl", "cell" or "xlsx".
+SourceKind sourceKindOf(const QString &path);
+
+// The six output items in file order and the column that feeds each (0 = none, k = field k).
+enum Item { OrigZip = 0, Addr1, Addr2, Receiver, Phone1, Phone2, ItemCount };
+
+struct BulkJob {
+    QString sourcePath;
+    SourceKind kind = SourceKind::Text;
+    QString saveFolder;
+    QChar delimiter = QLatin1Char('|');
+    std::array<int, ItemCount> columns{};
+    bool skipFirstLine = false;
+    qint64 totalCount = 0;  // records counted when the file was loaded, heading included
+    int threads = 0;        // resolving threads; 0 = one per core
+};
+
+struct BulkCounters {
+    qint64 processed = 0, succeeded = 0, failed = 0;
+    std::array<qint64, 9> typeCount{};  // [1]..[8]
+};
+
+// `folder` followed by "/" unless it already ends with "/" or "\".
+QString folderWithSeparator(const QString &folder);
+// The input's file name without its folder, every occurrence of its extension (from the last
+// ".", compared without regard to case) removed: "a.TXT.txt" gives "a".
+QString resultBaseName(const QString &sourcePath);
+
+struct ResultPaths {
+    QString success, failure;
+};
+// Text runs keep the input's extension ("list_성공.csv"); spreadsheet runs write ".txt".
+ResultPaths resultPaths(const BulkJob &job);
+
+}  // namespace bulk
