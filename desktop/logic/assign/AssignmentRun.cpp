@@ -142,7 +142,8 @@ void AssignmentRun::applyFailure(const RowOutcome &o) {
 
 void AssignmentRun::applyCleanUp(const RowOutcome &o) {
     grids_.setErrCell(o.row, rows::kErrProposal, o.proposal);
-    if (o.severalCandidates) grids_.setErrCell(o.row, rows::kErrCandidates, QStringLiteral("0"));
+    // A mark left by an earlier run goes with the proposal it belonged to.
+    grids_.setErrCell(o.row, rows::kErrCandidates, o.severalCandidates ? QStringLiteral("0") : QString());
 }
 
 // A stopped re-run keeps the rows it did not reach: they follow the rows that failed again.
