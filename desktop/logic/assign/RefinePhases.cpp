@@ -17,18 +17,27 @@ namespace {
 struct TextSlot {
     QString text;
     int next = 0;
+    qsizetype firstLength = 0;  // a glued pair: the length of its first word
 };
 
 QList<TextSlot> gluedPairs(const QStringList &words) {
     QList<TextSlot> out;
-    for (int k = 1; k < words.size(); ++k) out.append({words[k - 1] + words[k], k + 1});
+    for (int k = 1; k < words.size(); ++k) out.append({words[k - 1] + words[k], k + 1, words[k - 1].size()});
     return out;
 }
 
 QList<TextSlot> singleWords(const QStringList &words) {
     QList<TextSlot> out;
-    for (int k = 0; k < words.size(); ++k) out.append({words[k], k + 1});
+    for (int k = 0; k < words.size(); ++k) out.append({words[k], k + 1, 0});
     return out;
+}
+
+// A rest that starts inside the first word of a glued pair keeps the blank between the two
+// words ("테헤란로152" + "3층": the rest is "152 3층", not the number 1523).
+QString restWithWordBreak(const TextSlot &slot, const QString &rest) {
+    const qsizetype start = slot.text.size() - rest.size();
+    if (slot.firstLength == 0 || !slot.text.endsWith(rest) || start >= slot.firstLength || rest.isEmpty()) return rest;
+    return slot.text.mid(start, slot.firstLength - start) + u' ' + slot.text.mid(slot.firstLength);
 }
 
 struct KeyAndRest {
@@ -49,7 +58,7 @@ std::optional<PhaseCandidates> firstWithCandidates(RefineContext &ctx, RefineSta
         PhaseCandidates c;
         c.phase = phase;
         c.candidates = std::move(found);
-        c.rest = k->rest;
+        c.rest = restWithWordBreak(slot, k->rest);
         c.next = slot.next;
         for (const AreaCandidate &a : std::as_const(c.candidates)) c.scores.append(ctx.score(a.si + a.sgg + a.emd + a.fourth));
         return c;
