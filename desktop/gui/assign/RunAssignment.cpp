@@ -7,6 +7,7 @@
 #include "gui/assign/ResultPanel.h"
 #include "gui/assign/uVerification.h"
 #include "logic/assign/AssignmentRun.h"
+#include "logic/assign/CleanUpRun.h"
 #include "logic/assign/StopFlag.h"
 
 bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode mode, TdmMain &dm, Notifier &notifier,
@@ -31,4 +32,24 @@ bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode
     if (!run.end().dbError.isEmpty()) notifier.error(QStringLiteral("DB 에러!!"), run.end().dbError);
     if (panel) panel->showResult(texts);
     return true;
+}
+
+void runCleanUp(QWidget *parent, assign::AssignGrids &grids, TdmMain &dm, Notifier &notifier) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    assign::StopRequested = 0;
+    TfrmVerification progress(parent);
+    progress.setWindowTitle(QStringLiteral("주소 정제"));
+    assign::AssignmentRun run(grids, assign::WorkMode::CleanUp, dm);
+    run.setRefine(assign::cleanUpStep(dm));
+    QObject::connect(&run, &assign::AssignmentRun::progress, &progress, &TfrmVerification::showProgress);
+    QEventLoop loop;
+    QObject::connect(&run, &assign::AssignmentRun::finished, &loop, &QEventLoop::quit);
+    progress.show();
+    run.start();
+    loop.exec();
+
+    assign::StopRequested = 1;
+    progress.finishRun();
+    QApplication::restoreOverrideCursor();
+    if (!run.end().dbError.isEmpty()) notifier.error(QStringLiteral("DB 에러!!"), run.end().dbError);
 }

@@ -16,3 +16,8 @@ class TdmMain;
 // done; false when the run did not start.
 bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode mode, TdmMain &dm, Notifier &notifier,
                    ResultPanel *panel);
+
+// "주소정제": the clean-up run over the failure rows of `grids` behind the progress window
+// ("주소 정제"): each row's proposal in 수정주소, "0" in 수정리스트 when it is one of several. A
+// database error ends only its row and is shown once when the run is over. No result panel.
+void runCleanUp(QWidget *parent, assign::AssignGrids &grids, TdmMain &dm, Notifier &notifier);

@@ -7,9 +7,11 @@
 #include "gui/fileio/FileDialogs.h"
 #include "gui/labels/LabelPrint.h"
 #include "gui/workbench/GridView.h"
+#include "gui/workbench/Proposals.h"
 #include "gui/workbench/uAddr.h"
 #include "logic/assign/RunTypes.h"
 #include "logic/base/DataModule.h"
+#include "logic/workbench/Proposals.h"
 
 ImportIntoWorkbench::ImportIntoWorkbench(TfrmAddr &form) : form_(form), table_(form.addressTable()) {}
 
@@ -106,6 +108,17 @@ WorkbenchActions MakeWorkbenchActions(TdmMain &dm) {
         WorkbenchGrids grids(form);
         runAssignment(&form, grids, assign::workModeFromGridText(form.gridModeText()), dm, form.notifier(),
                       resultPanelOf(form));
+    };
+    actions.cleanUp = [&dm](TfrmAddr &form) {
+        if (form.workMode() != workbench::WorkMode::Failure) return;
+        WorkbenchGrids grids(form);
+        form.setWorkMode(workbench::WorkMode::Cleanup);
+        runCleanUp(&form, grids, dm, form.notifier());
+        form.setWorkMode(workbench::WorkMode::Failure);
+    };
+    actions.applyProposals = [](TfrmAddr &form) { workbench::applyProposals(form.failureTable()); };
+    actions.failureCellDoubleClicked = [](TfrmAddr &form, int row, int column) {
+        if (column == rows::kErrProposal) acceptProposalAt(form, row);
     };
     actions.printLabels = [](TfrmAddr &form, int) { runLabelPrint(&form, form.addressTable(), form.notifier()); };
     return actions;
