@@ -2,12 +2,15 @@
 // file import lands in the address table, and 우편번호 부여 fills postcodes and the failure list
 // as the assignment routine decides.
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
 #include "WindowFixture.h"
 #include "gui/shell/WorkbenchWiring.h"
+#include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
+#include "logic/assign/AddressRefiner.h"
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/assign/ProvinceLookup.h"
 #include "logic/base/Cp949.h"
@@ -75,4 +78,56 @@ TEST_F(MainWindowTest, AssignButtonFillsPostcodesAndTheFailureList) {
     }
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(bench->failureTable().failureCount(), failures);
+}
+
+// 주소정제 on the failure tab writes each row's proposal as the correction gives it and leaves
+// the failure mode on; a double-click on a 수정주소 accepts it; 수정주소 일괄적용 skips rows marked
+// as one of several.
+TEST_F(MainWindowTest, CleanUpAndAcceptingProposals) {
+    window->setWorkbenchActions(MakeWorkbenchActions(*dm));
+    guifx::click(window.get(), QStringLiteral("imgMenuAddr"));
+    TfrmAddr *bench = window->workbench();
+    ASSERT_NE(bench, nullptr);
+    bench->showFailureTab();
+    const QStringList addresses{QStringLiteral("서울 강남구 테헤란로 152 3층"), QStringLiteral("가나다 라마바 123"),
+                                QStringLiteral("강남구 역삼1동 737")};
+    QVector<workbench::FailureRow> failures;
+    for (int i = 0; i < addresses.size(); ++i) {
+        workbench::FailureRow r;
+        r.cells[rows::kErrSeq] = QString::number(i + 1);
+        r.cells[rows::kErrAddr1] = addresses[i];
+        r.cells[rows::kErrCandidates] = QStringLiteral("0");  // left by an earlier run
+        failures.append(r);
+    }
+    bench->failureTable().appendRows(failures);
+
+    guifx::click(bench, QStringLiteral("sbModify"));
+
+    EXPECT_EQ(bench->workMode(), workbench::WorkMode::Failure);
+    QStringList expected;
+    for (int i = 0; i < addresses.size(); ++i) {
+        const assign::Refinement r = assign::refineAddress(assign::refineInput(addresses[i], {}, false), i + 1, *dm);
+        expected << assign::cleanUpProposal(r.proposal);
+        EXPECT_EQ(bench->failureTable().cell(i + 1, rows::kErrProposal), expected.back()) << addresses[i].toStdString();
+        EXPECT_EQ(bench->failureTable().cell(i + 1, rows::kErrCandidates), r.severalCandidates ? QStringLiteral("0") : QString());
+    }
+    ASSERT_FALSE(expected[0].isEmpty());
+    ASSERT_TRUE(expected[1].isEmpty());
+    ASSERT_FALSE(expected[2].isEmpty());
+
+    // Double-click on row 1's 수정주소.
+    GridView *errors = bench->gridError();
+    const QRect cell = errors->visualRect(errors->model()->index(0, rows::kErrProposal));
+    QTest::mouseDClick(errors->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(bench->failureTable().cell(1, rows::kErrAddr1), expected[0]);
+    EXPECT_TRUE(bench->failureTable().cell(1, rows::kErrProposal).isEmpty());
+
+    // All at once: row 3 takes its proposal, row 2's marked one stays.
+    bench->failureTable().setCell(2, rows::kErrProposal, QStringLiteral("서울특별시 중구 중앙로 1"));
+    bench->failureTable().setCell(2, rows::kErrCandidates, QStringLiteral("0"));
+    guifx::click(bench, QStringLiteral("btnPasteModifyJuso"));
+    EXPECT_EQ(bench->failureTable().cell(2, rows::kErrAddr1), addresses[1]);
+    EXPECT_EQ(bench->failureTable().cell(2, rows::kErrProposal), QStringLiteral("서울특별시 중구 중앙로 1"));
+    EXPECT_EQ(bench->failureTable().cell(3, rows::kErrAddr1), expected[2]);
+    EXPECT_TRUE(bench->failureTable().cell(3, rows::kErrProposal).isEmpty());
 }
