@@ -90,7 +90,9 @@ TEST(Refine, PlacesTheAddressPhaseByPhase) {
 }
 
 TEST(Refine, NothingKnownGivesNothing) {
-    for (const char *address : {"가나다 라마바 123", "", "   ", "부산 모름 강남파이낸스센터", "101동 1203호"}) {
+    // Pattern characters in a word are text, never wildcards ("%사서함" names no box office).
+    for (const char *address : {"가나다 라마바 123", "", "   ", "부산 모름 강남파이낸스센터", "101동 1203호",
+                                "서울 종로구 %사서함 1", "서울 종로구 _사서함 1", "서울 종로구 '사서함 1"}) {
         for (const int row : {0, 3}) {
             const Refinement r = refine(address, row);
             EXPECT_TRUE(r.proposal.isEmpty()) << address;
