@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
 #include <QWidget>
 
 #include "AssignTestSupport.h"
@@ -44,7 +46,14 @@ TEST(CleanUpWindow, DatabaseErrorShownOnceForTheRun) {
                        qs("3||유형4|서울 강남구 역삼1동 737||"), qs("4||유형3|부산 중앙로 1||")});
     QWidget host;
     RecordingNotifier notifier;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmVerification") && w->isVisible()) caption = w->windowTitle();
+    });
     runCleanUp(&host, grids, dm, notifier);
+
+    EXPECT_EQ(caption, qs("주소 정제"));
 
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_EQ(notifier.messages[0].kind, RecordingNotifier::Kind::Error);
