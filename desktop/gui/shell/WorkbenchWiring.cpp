@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include <memory>
+
 #include "gui/assign/ResultPanel.h"
 #include "gui/assign/RunAssignment.h"
+#include "gui/assign/RunDeliveryCodes.h"
 #include "gui/fileio/FileDialogs.h"
 #include "gui/labels/LabelPrint.h"
+#include "gui/workbench/GridAddressSearch.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
 #include "logic/assign/RunTypes.h"
 #include "logic/base/DataModule.h"
+#include "logic/lookup/AreaTables.h"
 
 ImportIntoWorkbench::ImportIntoWorkbench(TfrmAddr &form) : form_(form), table_(form.addressTable()) {}
 
@@ -108,5 +113,27 @@ WorkbenchActions MakeWorkbenchActions(TdmMain &dm) {
                       resultPanelOf(form));
     };
     actions.printLabels = [](TfrmAddr &form, int) { runLabelPrint(&form, form.addressTable(), form.notifier()); };
+    actions.makeDeliveryCodes = [&dm](TfrmAddr &form) {
+        WorkbenchGrids grids(form);
+        runDeliveryCodes(&form, grids, assign::workModeFromGridText(form.gridModeText()), dm, form.notifier());
+    };
+    // The area names of the query analysis, read once when the first search needs them.
+    auto areas = std::make_shared<AreaNameTable>();
+    auto areasLoaded = std::make_shared<bool>(false);
+    actions.searchAddressInGrid = [&dm, areas, areasLoaded](TfrmAddr &form, int row) {
+        if (!*areasLoaded) *areasLoaded = areas->load(dm, form.notifier());
+        searchAddressInGrid(form, row, {dm, *areas, form.notifier()});
+    };
+    actions.failureCellDoubleClicked = [](TfrmAddr &form, int row, int column) {
+        if (row < 1) return;
+        if (column == rows::kErrSeq) {
+            form.showAddressRow(form.failureTable().cell(row, rows::kErrSeq).toInt());
+            return;
+        }
+        if (column == rows::kErrProposal) {
+            // Accepting the row's proposal (주소1 = 수정주소) joins here.
+            return;
+        }
+    };
     return actions;
 }
