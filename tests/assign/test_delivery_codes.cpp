@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "AssignTestSupport.h"
+#include "ProcessRun.h"
 #include "logic/assign/DeliveryCodes.h"
 #include "logic/assign/StopFlag.h"
 #include "logic/base/Notifier.h"
@@ -162,4 +163,19 @@ TEST(DeliveryCodes, ADatabaseErrorEndsTheRunOnceWithItsMessage) {
     EXPECT_EQ(g.addrCell(1, rows::kDeliveryCode), QString());
     EXPECT_EQ(g.addrCell(2, rows::kDeliveryCode), qs("old"));
     EXPECT_EQ(g.addrCell(3, rows::kDeliveryCode), qs("old"));
+}
+
+TEST(DeliveryCodes, CommandLineWritesEachPostcodeWithItsCode) {
+    const QString dir = data().dm().dataDir();
+    const ProcessRun args = runProcess(QStringLiteral(DORVANTA_CLI), {"delivery", "--data", dir, "06236", "124-22"});
+    EXPECT_EQ(args.code, 0) << args.err.toStdString();
+    EXPECT_EQ(args.out, QStringList({qs("06236\t강남A12"), qs("124-22\t가평B01")}));
+
+    // Standard input; a postcode without a code makes the exit code 1.
+    const ProcessRun in = runProcess(QStringLiteral(DORVANTA_CLI), {"delivery", "--data", dir},
+                                     qs("06130\r\n\n54321\n").toUtf8());
+    EXPECT_EQ(in.code, 1);
+    EXPECT_EQ(in.out, QStringList({qs("06130\t강남C07"), qs("54321\t")}));
+    EXPECT_EQ(runProcess(QStringLiteral(DORVANTA_CLI), {"delivery", "--bogus"}).code, 2);
+    EXPECT_EQ(runProcess(QStringLiteral(DORVANTA_CLI), {"delivery", "--data", "/nonexistent-dorvanta", "06236"}).code, 2);
 }
