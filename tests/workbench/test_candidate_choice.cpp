@@ -119,5 +119,12 @@ TEST(PopupLayout, WidthsAndPlaceForBothViewsAndBothColumns) {
         if (c.kind == PopupFor::Proposal) {
             EXPECT_EQ(p.frame.right(), cell.right());
         }
+        // Inside a window with room below the cell nothing moves; without it the panel stands
+        // right above the cell, unless that has no room either.
+        EXPECT_EQ(popupLayout(c.view, c.kind, cell, 218 + kPopupHeight).frame, c.frame);
+        const QRect above = popupLayout(c.view, c.kind, cell, 218 + kPopupHeight - 1).frame;
+        EXPECT_EQ(above, c.frame.translated(0, 200 - kPopupHeight - 218));
+        const QRect high(100, 150, 172, 18);
+        EXPECT_EQ(popupLayout(c.view, c.kind, high, 200).frame, popupLayout(c.view, c.kind, high).frame);
     }
 }

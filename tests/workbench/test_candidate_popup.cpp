@@ -117,7 +117,7 @@ TEST_F(CandidatePopupTest, RangeCandidateChosenFromThePopupWithoutATypedNumberWa
     // The popup stands under the cell, as wide as the compact view makes it.
     const QRect cell = bench->cellRect(sheet, {3, rows::kAddr1});
     EXPECT_EQ(popup()->geometry(),
-              workbench::popupLayout(workbench::View::Compact, workbench::PopupFor::Address1, cell).frame);
+              workbench::popupLayout(workbench::View::Compact, workbench::PopupFor::Address1, cell, bench->height()).frame);
     EXPECT_EQ(QApplication::focusWidget(), list());
 
     // A real double click: a press and release, then the double-click press.

@@ -81,7 +81,7 @@ void searchAddressInGrid(TfrmAddr &form, int row, const LookUpServices &services
         return;
     }
     const QRect cell = form.cellRect(grid, {row, column});
-    form.candidatePopup()->open(items, workbench::popupLayout(form.view(), workbench::PopupFor::Address1, cell),
+    form.candidatePopup()->open(items, workbench::popupLayout(form.view(), workbench::PopupFor::Address1, cell, form.height()),
                                 [&form, target](const workbench::CandidateItem &item) {
                                     applyCandidate(form, item.row, target);
                                 });
@@ -92,7 +92,7 @@ void openProposalList(TfrmAddr &form, int row, const QStringList &texts,
     form.closeCandidatePopup();
     const QRect cell = form.cellRect(form.gridError(), {row, rows::kErrProposal});
     form.candidatePopup()->open(workbench::proposalItems(texts),
-                                workbench::popupLayout(form.view(), workbench::PopupFor::Proposal, cell),
+                                workbench::popupLayout(form.view(), workbench::PopupFor::Proposal, cell, form.height()),
                                 [onChoose = std::move(onChoose)](const workbench::CandidateItem &item) {
                                     if (onChoose) onChoose(item.row.address);
                                 });

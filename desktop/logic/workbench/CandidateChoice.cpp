@@ -90,4 +90,11 @@ PopupLayout popupLayout(View view, PopupFor kind, const QRect &cell) {
     return p;
 }
 
+PopupLayout popupLayout(View view, PopupFor kind, const QRect &cell, int areaHeight) {
+    PopupLayout p = popupLayout(view, kind, cell);
+    if (p.frame.y() + p.frame.height() > areaHeight && cell.y() - kPopupHeight >= 0)
+        p.frame.moveTop(cell.y() - kPopupHeight);
+    return p;
+}
+
 }  // namespace workbench

@@ -78,6 +78,9 @@ struct PopupLayout {
 // the cell's right edge and starts 220 (compact) or 80 (large) pixels left of the cell, its 주소
 // column the cell's width + 180 or + 40. Both stand right under the cell, 186 high.
 PopupLayout popupLayout(View view, PopupFor kind, const QRect &cell);
+// The same, kept inside a window `areaHeight` high: a panel that would reach past the bottom
+// stands right above the cell instead, when there is room there.
+PopupLayout popupLayout(View view, PopupFor kind, const QRect &cell, int areaHeight);
 
 inline const QString kNoCandidateText = QStringLiteral("검색 결과가 없습니다.");
 
