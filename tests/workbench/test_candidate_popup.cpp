@@ -13,6 +13,7 @@
 #include "GuiTestSupport.h"
 #include "WindowFixture.h"
 #include "gui/shell/WorkbenchWiring.h"
+#include "gui/workbench/GridAddressSearch.h"
 #include "gui/workbench/CandidatePopup.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
@@ -198,4 +199,58 @@ TEST_F(CandidatePopupTest, DoubleClickOnAFailureRowNumberShowsThatAddressRow) {
     EXPECT_EQ(bench->gridModeText(), QStringLiteral("주소"));
     EXPECT_TRUE(bench->gridAddr()->isVisible());
     EXPECT_EQ(bench->gridAddr()->currentCell().row, 7);
+}
+
+TEST(ProposalList, ListMarkClickOpensTheTextsUnderTheProposalAndAChoiceReturnsTheText) {
+    RecordingNotifier notifier;
+    QList<int> requested;
+    QStringList chosen;
+    WorkbenchActions actions;
+    actions.proposalListRequested = [&](TfrmAddr &form, int row) {
+        requested << row;
+        openProposalList(form, row, {QStringLiteral("서울특별시 강남구 테헤란로 152  "), QStringLiteral("서울특별시 강남구 테헤란로 134")},
+                         [&](const QString &text) { chosen << text; });
+    };
+    TfrmAddr bench(notifier, actions);
+    bench.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bench));
+    workbench::FailureRow marked, plain;
+    marked.cells = {QStringLiteral("4"), QString(), QStringLiteral("유형3"), QStringLiteral("테헤란로"), QString(),
+                    QStringLiteral("서울특별시 강남구 테헤란로 152"), QStringLiteral("0")};
+    plain.cells = marked.cells;
+    plain.cells[rows::kErrCandidates].clear();
+    bench.failureTable().appendRows({plain, marked});
+    bench.showFailureTab();
+    GridView *sheet = bench.gridError();
+    auto pressAt = [&](int row, int fromRight) {
+        const QRect cell = sheet->visualRect(sheet->model()->index(row - 1, rows::kErrProposal));
+        QTest::mouseClick(sheet->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(cell.right() - fromRight, cell.center().y()));
+    };
+
+    pressAt(1, 3);   // no list mark on a row without 수정리스트
+    pressAt(2, 30);  // left of the mark
+    EXPECT_TRUE(requested.isEmpty());
+    pressAt(2, 3);
+    ASSERT_EQ(requested, QList<int>{2});
+
+    auto *panel = bench.findChild<CandidatePopup *>(QStringLiteral("Panel3"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    QTreeWidget *list = panel->list();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("   "));
+    EXPECT_TRUE(list->isColumnHidden(0));
+    EXPECT_TRUE(list->isColumnHidden(2));
+    EXPECT_EQ(list->headerItem()->text(0), QString());
+    const QRect cell = bench.cellRect(sheet, {2, rows::kErrProposal});
+    const workbench::PopupLayout layout =
+        workbench::popupLayout(workbench::View::Compact, workbench::PopupFor::Proposal, cell, bench.height());
+    EXPECT_EQ(panel->geometry(), layout.frame);
+    EXPECT_EQ(panel->geometry().right(), cell.right());
+    EXPECT_EQ(list->columnWidth(1), layout.addressWidth);
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("서울특별시 강남구 테헤란로 134")});
 }

@@ -143,6 +143,9 @@ QWidget *TfrmAddr::buildFailurePage() {
     connect(gridError_, &GridView::cellDoubleClicked, this, [this](CellPos c) {
         if (actions_.failureCellDoubleClicked) actions_.failureCellDoubleClicked(*this, c.row, c.column);
     });
+    connect(gridError_, &GridView::listMarkClicked, this, [this](CellPos c) {
+        if (actions_.proposalListRequested) actions_.proposalListRequested(*this, c.row);
+    });
     // A double-click on a failure row's number shows that row of the address list.
     connect(gridError_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int modelRow) {
         if (actions_.failureCellDoubleClicked)
