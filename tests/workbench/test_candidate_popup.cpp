@@ -163,7 +163,7 @@ TEST_F(CandidatePopupTest, RangeCandidateChosenInTheFailureGridTakesTheTypedNumb
     expectEditor(sheet, bench->failureTable().cell(1, rows::kErrAddr2));
 }
 
-TEST_F(CandidatePopupTest, EscapeAClickInTheGridAndATabSwitchCloseThePopup) {
+TEST_F(CandidatePopupTest, EscapeAClickInTheGridTheViewToggleAndATabSwitchCloseThePopup) {
     const QString text = QStringLiteral("서울특별시 강남구 테헤란로");
     GridView *sheet = bench->gridAddr();
     typeAndEnter(sheet, 1, text);
@@ -177,6 +177,11 @@ TEST_F(CandidatePopupTest, EscapeAClickInTheGridAndATabSwitchCloseThePopup) {
     typeAndEnter(sheet, 1, text);
     ASSERT_TRUE(popupOpen());
     QTest::mouseClick(sheet->viewport(), Qt::LeftButton, Qt::NoModifier, sheet->visualRect(sheet->model()->index(5, 5)).center());
+    EXPECT_FALSE(popupOpen());
+
+    typeAndEnter(sheet, 1, text);
+    ASSERT_TRUE(popupOpen());
+    bench->toggleView();
     EXPECT_FALSE(popupOpen());
 
     typeAndEnter(sheet, 1, text);
