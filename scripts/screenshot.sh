@@ -4,7 +4,10 @@
 # docs/screenshots/results.png (after a search for "테헤란로 152"),
 # docs/screenshots/workbench.png (the workbench in its large view holding the list
 # scripts/demo/workbench-list.txt, pasted as Ctrl+V would), docs/screenshots/assignment.png (the
-# same list after "우편번호 부여", with its result panel), and of the label printing:
+# same list after "우편번호 부여", with its result panel), docs/screenshots/failures.png (the
+# failure tab after "우편번호 부여" over scripts/demo/failures-list.txt, with the proposals of
+# scripts/demo/failures-proposals.txt and the candidate list open on the first failure row), and
+# of the label printing:
 # docs/screenshots/labels.png (the set-up window "라벨인쇄") and docs/screenshots/labels-preview.png
 # (a preview page of a short sample list on the 21-label layout), both saved by
 # build/bin/dorvanta-labels-demo setup|preview FILE.png.
@@ -19,6 +22,10 @@
 #                                the large view.
 #   DORVANTA_DEMO_ASSIGN=1       then, once the engine has loaded, "우편번호 부여" runs over
 #                                the pasted list and its result panel shows.
+#   DORVANTA_DEMO_FAILURES=<file> then the failure tab shows; the file's first line is typed into
+#                                the first failure row's 주소1 editor and Enter pressed (the
+#                                candidate list opens), each further line fills a failure row's
+#                                수정주소 TAB 수정리스트.
 #   DORVANTA_SCREENSHOT=<file>   once the main window is shown, and after the demo search when
 #                                DORVANTA_DEMO_QUERY is set too, the program lets pending events
 #                                settle (about 500 ms), saves QWidget::grab() of the main window
@@ -58,6 +65,8 @@ shot main.png
 shot results.png DORVANTA_DEMO_QUERY="테헤란로 152"
 shot workbench.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt"
 shot assignment.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt" DORVANTA_DEMO_ASSIGN=1
+shot failures.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/failures-list.txt" DORVANTA_DEMO_ASSIGN=1 \
+  DORVANTA_DEMO_FAILURES="$PWD/scripts/demo/failures-proposals.txt"
 
 # labels FILE MODE: the label set-up window (setup) or a preview page (preview).
 labels() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "gui/lookup/uMain.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
+#include "logic/rows/AddressRow.h"
 
 namespace {
 
@@ -37,6 +39,33 @@ void pasteList(TfrmMain *window, const QString &file) {
     bench->gridAddr()->setCurrentCell({1, 3});
 }
 
+// Shows the failure tab with the proposals of `file` and opens a candidate list on failure row 1:
+// the file's first line is typed into that row's 주소1 editor and Enter pressed; each further
+// line fills a failure row's 수정주소, TAB, 수정리스트.
+void showFailures(TfrmAddr *bench, const QString &file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return;
+    if (auto *result = bench->findChild<QAbstractButton *>(QStringLiteral("btnResultOk"))) result->click();
+    bench->showFailureTab();
+    workbench::FailureTable &failures = bench->failureTable();
+    QStringList lines = QString::fromUtf8(in.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    const QString typed = lines.isEmpty() ? QString() : lines.takeFirst();
+    for (int i = 0; i < lines.size() && i < failures.failureCount(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        failures.setCell(i + 1, rows::kErrProposal, fields.value(0));
+        failures.setCell(i + 1, rows::kErrCandidates, fields.value(1));
+    }
+    GridView *grid = bench->gridError();
+    grid->setFocus();
+    grid->setCurrentCell({1, rows::kErrAddr1});
+    grid->edit(grid->currentIndex());
+    if (auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()))) {
+        editor->setText(typed);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+    }
+}
+
 }  // namespace
 
 void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
@@ -44,8 +73,9 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
     const QString file = qEnvironmentVariable("DORVANTA_SCREENSHOT");
     const QString list = qEnvironmentVariable("DORVANTA_DEMO_PASTE");
     const bool assign = qEnvironmentVariable("DORVANTA_DEMO_ASSIGN") == QStringLiteral("1");
+    const QString failures = qEnvironmentVariable("DORVANTA_DEMO_FAILURES");
     if (!window || (query.isEmpty() && file.isEmpty() && list.isEmpty())) return;
-    QTimer::singleShot(0, window, [window, &notifier, query, file, list, assign] {
+    QTimer::singleShot(0, window, [window, &notifier, query, file, list, assign, failures] {
         if (!query.isEmpty() || assign) {
             WaitForEngine(30000);
             InstallEngineMessages(&notifier);  // the wait kept the engine's messages quiet
@@ -62,6 +92,7 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
             if (auto *button = window->workbench()->findChild<QAbstractButton *>(QStringLiteral("sbZipcode")))
                 button->click();
         }
+        if (!failures.isEmpty() && window->workbench()) showFailures(window->workbench(), failures);
         if (!file.isEmpty()) takeScreenshot(window, file);
     });
 }

@@ -45,6 +45,10 @@ const char *const kHelp =
     "  suggest [주소...]   주소록 화면의 주소정제처럼 주소 DB에서 고친 주소를 찾습니다. 맞는 곳이\n"
     "                      하나면 그 주소를, 여럿이면 후보 주소를 한 줄에 하나씩 씁니다. 주소를 주지\n"
     "                      않으면 표준 입력의 줄마다 찾습니다(UTF-8, 아니면 CP949).\n"
+    "  delivery [우편번호...]\n"
+    "                      우편번호마다(\"-\" 는 빼고) 주소 DB 의 집배코드를 찾아 우편번호와 집배코드\n"
+    "                      (없으면 빈 칸)를 탭으로 나누어 씁니다(주소록 화면의 집배코드 생성과 같음).\n"
+    "                      우편번호를 주지 않으면 표준 입력의 줄마다 찾습니다(UTF-8, 아니면 CP949).\n"
     "  verify              데이터 폴더의 파일을 ZipDB/manifest 의 크기와 SHA-256 으로 검사합니다.\n"
     "                      파일마다 \"정상\", \"없음\", \"크기 다름\", \"내용 다름\"과 이름을 씁니다.\n"
     "\n"
@@ -71,8 +75,9 @@ const char *const kHelp =
     "\n"
     "종료 코드: 0 결과 있음(parse: 우편번호를 하나라도 찾음, verify: 모두 정상), 1 결과 없음(find, parse),\n"
     "           변환 실패(convert), 바꾼 칸 없음(replace), 우편번호를 찾지 못한 주소가 있음(assign),\n"
-    "           고친 주소를 찾지 못한 주소가 있음(suggest)\n"
-    "           또는 손상된 파일(verify), 2 사용법 또는 데이터 오류.\n"
+    "           고친 주소를 찾지 못한 주소가 있음(suggest),\n"
+    "           집배코드가 없는 우편번호가 있음(delivery) 또는 손상된 파일(verify),\n"
+    "           2 사용법 또는 데이터 오류.\n"
     "입출력은 UTF-8 이며(표준 입력은 CP949 도 읽습니다), 주소 엔진과는 CP949 로 주고받습니다.\n";
 
 bool parseOptions(const QStringList &args, bool allowFields, Options &options, QString &error) {

@@ -45,5 +45,6 @@ int runReplace(const QStringList &args);
 int runAssign(const QStringList &args);
 int runVerify(const QStringList &args);
 int runSuggest(const QStringList &args);
+int runDelivery(const QStringList &args);
 
 }  // namespace cli

@@ -69,6 +69,7 @@ SearchData::SearchData(const Sources &s, bool withEngine) {
     writeWithHeader(src + "/road_range.txt", zipfx::kRoadRangeHeader, s.roadRanges);
     writeWithHeader(src + "/lot_range.txt", zipfx::kLotRangeHeader, s.lotRanges);
     writeWithHeader(src + "/po_box.txt", zipfx::kBoxHeader, s.boxes);
+    writeWithHeader(src + "/delivery_codes.txt", "우편번호|집배코드", s.deliveryCodes);
     const zipfx::RunResult r = zipfx::build(tmp_.file("out"), {src});
     EXPECT_EQ(r.code, 0) << r.err;
     dm_ = std::make_unique<TdmMain>(QString::fromStdString(tmp_.file("out")));

@@ -18,6 +18,7 @@ namespace searchfx {
 struct Sources {
     std::vector<zipfx::DbRow> buildings;
     std::vector<std::string> roadRanges, lotRanges, boxes;  // lines without the header
+    std::vector<std::string> deliveryCodes;  // "postcode|delivery code" lines (POSTAL_CODE), none by default
 };
 
 // The shared fixture: 테헤란로 (a dong area, ranges of every kind), 석봉로 in 가평읍 (an eup

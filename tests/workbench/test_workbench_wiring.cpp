@@ -3,11 +3,13 @@
 // as the assignment routine decides.
 #include <QFile>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
 #include "WindowFixture.h"
 #include "gui/shell/WorkbenchWiring.h"
+#include "gui/workbench/CandidatePopup.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
 #include "logic/assign/AddressRefiner.h"
@@ -130,4 +132,39 @@ TEST_F(MainWindowTest, CleanUpAndAcceptingProposals) {
     EXPECT_EQ(bench->failureTable().cell(2, rows::kErrProposal), QStringLiteral("서울특별시 중구 중앙로 1"));
     EXPECT_EQ(bench->failureTable().cell(3, rows::kErrAddr1), expected[2]);
     EXPECT_TRUE(bench->failureTable().cell(3, rows::kErrProposal).isEmpty());
+}
+
+TEST_F(MainWindowTest, ProposalListOffersThePlacesTheDatabaseFits) {
+    window->setWorkbenchActions(MakeWorkbenchActions(*dm));
+    guifx::click(window.get(), QStringLiteral("imgMenuAddr"));
+    TfrmAddr *bench = window->workbench();
+    ASSERT_NE(bench, nullptr);
+    workbench::FailureRow row;
+    row.cells[rows::kErrSeq] = QStringLiteral("5");
+    row.cells[rows::kErrAddr1] = QStringLiteral("중구 중앙로");
+    row.cells[rows::kErrAddr2] = QStringLiteral("10");
+    row.cells[rows::kErrProposal] = QStringLiteral("대전광역시 중구 중앙로 10");
+    row.cells[rows::kErrCandidates] = QStringLiteral("0");
+    bench->failureTable().appendRows({row});
+    bench->showFailureTab();
+    const QStringList places =
+        assign::refineAddress(assign::refineInput(QStringLiteral("중구 중앙로"), QStringLiteral("10"), true), 0, *dm)
+            .candidates;
+    ASSERT_GE(places.size(), 2);
+
+    GridView *errors = bench->gridError();
+    const QRect cell = errors->visualRect(errors->model()->index(0, rows::kErrProposal));
+    QTest::mouseClick(errors->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    auto *panel = bench->findChild<CandidatePopup *>(QStringLiteral("Panel3"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    QStringList listed;
+    for (int i = 0; i < panel->list()->topLevelItemCount(); ++i) listed << panel->list()->topLevelItem(i)->text(1);
+    EXPECT_EQ(listed, places);
+
+    QTest::keyClick(panel->list(), Qt::Key_Down);
+    QTest::keyClick(panel->list(), Qt::Key_Return);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(bench->failureTable().cell(1, rows::kErrAddr1), places[1].trimmed());
+    for (int column : {rows::kErrAddr2, rows::kErrProposal, rows::kErrCandidates})
+        EXPECT_TRUE(bench->failureTable().cell(1, column).isEmpty()) << column;
 }

@@ -1,16 +1,20 @@
 #include "gui/shell/WorkbenchWiring.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "gui/assign/ResultPanel.h"
 #include "gui/assign/RunAssignment.h"
+#include "gui/assign/RunDeliveryCodes.h"
 #include "gui/fileio/FileDialogs.h"
 #include "gui/labels/LabelPrint.h"
+#include "gui/workbench/GridAddressSearch.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/Proposals.h"
 #include "gui/workbench/uAddr.h"
 #include "logic/assign/RunTypes.h"
 #include "logic/base/DataModule.h"
+#include "logic/lookup/AreaTables.h"
 #include "logic/workbench/Proposals.h"
 
 ImportIntoWorkbench::ImportIntoWorkbench(TfrmAddr &form) : form_(form), table_(form.addressTable()) {}
@@ -117,9 +121,26 @@ WorkbenchActions MakeWorkbenchActions(TdmMain &dm) {
         form.setWorkMode(workbench::WorkMode::Failure);
     };
     actions.applyProposals = [](TfrmAddr &form) { workbench::applyProposals(form.failureTable()); };
+    actions.printLabels = [](TfrmAddr &form, int) { runLabelPrint(&form, form.addressTable(), form.notifier()); };
+    actions.makeDeliveryCodes = [&dm](TfrmAddr &form) {
+        WorkbenchGrids grids(form);
+        runDeliveryCodes(&form, grids, assign::workModeFromGridText(form.gridModeText()), dm, form.notifier());
+    };
+    // The area names of the query analysis, read once when the first search needs them.
+    auto areas = std::make_shared<AreaNameTable>();
+    auto areasLoaded = std::make_shared<bool>(false);
+    actions.searchAddressInGrid = [&dm, areas, areasLoaded](TfrmAddr &form, int row) {
+        if (!*areasLoaded) *areasLoaded = areas->load(dm, form.notifier());
+        searchAddressInGrid(form, row, {dm, *areas, form.notifier()});
+    };
     actions.failureCellDoubleClicked = [](TfrmAddr &form, int row, int column) {
+        if (row < 1) return;
+        if (column == rows::kErrSeq) {
+            form.showAddressRow(form.failureTable().cell(row, rows::kErrSeq).toInt());
+            return;
+        }
         if (column == rows::kErrProposal) acceptProposalAt(form, row);
     };
-    actions.printLabels = [](TfrmAddr &form, int) { runLabelPrint(&form, form.addressTable(), form.notifier()); };
+    actions.proposalListRequested = [&dm](TfrmAddr &form, int row) { showProposalList(form, row, dm); };
     return actions;
 }

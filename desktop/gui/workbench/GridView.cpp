@@ -22,6 +22,7 @@ namespace {
 constexpr int kRowHeight = 18;
 constexpr int kFillBoxSize = 7;
 constexpr int kAutoScrollMargin = 16;
+constexpr int kListMarkWidth = 15;  // the rightmost pixels of a 수정주소 cell that open its list
 
 bool ctrlOnly(const QKeyEvent *e) { return (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier; }
 
@@ -210,6 +211,10 @@ void GridView::mousePressEvent(QMouseEvent *event) {
     }
     // Shift+click extends from the current cell (the last pressed one), as the view does.
     QTableView::mousePressEvent(event);
+    const QModelIndex index = indexAt(pos);
+    if (event->button() == Qt::LeftButton && GridDelegate::hasCandidates(index) &&
+        pos.x() > visualRect(index).right() - kListMarkWidth)
+        emit listMarkClicked({index.row() + 1, index.column()});
 }
 
 void GridView::mouseMoveEvent(QMouseEvent *event) {

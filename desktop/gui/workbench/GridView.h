@@ -50,6 +50,8 @@ signals:
     void rowLimitReached();
     // A double-click on a failure-grid cell (the failure review).
     void cellDoubleClicked(workbench::CellPos cell);
+    // A press on the list mark of a failure row's 수정주소 (the proposal list).
+    void listMarkClicked(workbench::CellPos cell);
     void clicked();
 
 protected:

@@ -28,4 +28,7 @@ struct WorkbenchActions {
     std::function<void(TfrmAddr &, int row)> searchAddressInGrid;
     // Double-click on a failure-grid cell (candidate list, jump to the address row).
     std::function<void(TfrmAddr &, int row, int column)> failureCellDoubleClicked;
+    // Click on the list mark of a failure row's 수정주소 (its 수정리스트 is set): the proposal list
+    // of that row (openProposalList in gui/workbench/GridAddressSearch.h shows it).
+    std::function<void(TfrmAddr &, int row)> proposalListRequested;
 };

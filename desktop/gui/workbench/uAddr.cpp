@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "logic/base/Notifier.h"
+#include "gui/workbench/CandidatePopup.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uFind.h"
 #include "gui/workbench/uJuso.h"
@@ -82,6 +83,7 @@ void TfrmAddr::buildToolbar() {
     auto *save = button(QStringLiteral("sbSaveFile"), QStringLiteral("파일저장"), next(72), 72);
     auto *zipcode = button(QStringLiteral("sbZipcode"), QStringLiteral("우편번호 부여"), next(96), 96);
     auto *gubun = button(QStringLiteral("sbGubun"), QStringLiteral("집배코드 생성"), next(96), 96);
+    gubun->setToolTip(kDeliveryHint);
     auto *print = button(QStringLiteral("sbPrint"), QStringLiteral("라벨인쇄"), next(72), 72);
     sbModify_ = button(QStringLiteral("sbModify"), QStringLiteral("주소정제"), next(72), 72);
     sbAdjustAddr_ = button(QStringLiteral("sbAdjustAddr"), viewButtonCaption(View::Compact), 0, 78);
@@ -141,12 +143,15 @@ QWidget *TfrmAddr::buildFailurePage() {
     connect(gridError_, &GridView::cellDoubleClicked, this, [this](CellPos c) {
         if (actions_.failureCellDoubleClicked) actions_.failureCellDoubleClicked(*this, c.row, c.column);
     });
+    connect(gridError_, &GridView::listMarkClicked, this, [this](CellPos c) {
+        if (actions_.proposalListRequested) actions_.proposalListRequested(*this, c.row);
+    });
     // A double-click on a failure row's number shows that row of the address list.
     connect(gridError_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int modelRow) {
-        const int row = failures_.cell(modelRow + 1, rows::kErrSeq).toInt();
-        if (row < 1) return;
-        showAddressTab();
-        gridAddr_->setCurrentCell({row, gridAddr_->currentCell().column});
+        if (actions_.failureCellDoubleClicked)
+            actions_.failureCellDoubleClicked(*this, modelRow + 1, rows::kErrSeq);
+        else
+            showAddressRow(failures_.cell(modelRow + 1, rows::kErrSeq).toInt());
     });
     auto *types = new QGridLayout;
     const QStringList &captions = failureTypeCaptions();
@@ -167,6 +172,7 @@ QWidget *TfrmAddr::buildFailurePage() {
 }
 
 void TfrmAddr::connectGrid(GridView *grid) {
+    connect(grid, &GridView::clicked, this, &TfrmAddr::closeCandidatePopup);
     connect(grid, &GridView::findRequested, this, &TfrmAddr::openFind);
     connect(grid, &GridView::replaceRequested, this, &TfrmAddr::openReplace);
     connect(grid, &GridView::rowLimitReached, this,
@@ -195,7 +201,34 @@ void TfrmAddr::setWorkMode(WorkMode mode) {
 void TfrmAddr::showAddressTab() { tabs_->setCurrentIndex(0); }
 void TfrmAddr::showFailureTab() { tabs_->setCurrentIndex(1); }
 
+void TfrmAddr::showAddressRow(int row) {
+    if (row < 1 || row > addresses_.rowCount()) return;
+    showAddressTab();
+    gridAddr_->setCurrentCell({row, gridAddr_->currentCell().column});
+    gridAddr_->setFocus();
+}
+
+CandidatePopup *TfrmAddr::candidatePopup() {
+    if (!popup_) {
+        popup_ = new CandidatePopup(this);
+        connect(popup_, &CandidatePopup::escaped, this, [this] { currentGrid()->setFocus(); });
+    }
+    return popup_;
+}
+
+void TfrmAddr::closeCandidatePopup() {
+    if (popup_) popup_->dismiss();
+}
+
+bool TfrmAddr::isCandidatePopupOpen() const { return popup_ && popup_->isOpen(); }
+
+QRect TfrmAddr::cellRect(GridView *grid, CellPos cell) const {
+    const QRect inViewport = grid->visualRect(grid->model()->index(cell.row - 1, cell.column));
+    return QRect(grid->viewport()->mapTo(this, inViewport.topLeft()), inViewport.size());
+}
+
 void TfrmAddr::onTabChanged(int index) {
+    closeCandidatePopup();
     const bool failure = index == 1;
     setWorkMode(failure ? WorkMode::Failure : WorkMode::Address);
     sbModify_->setVisible(failure);
@@ -220,6 +253,7 @@ void TfrmAddr::resizeEvent(QResizeEvent *event) {
 }
 
 void TfrmAddr::setView(View view) {
+    closeCandidatePopup();
     view_ = view;
     gridAddr_->applyWidths(view);
     gridError_->applyWidths(view);
@@ -231,6 +265,7 @@ void TfrmAddr::setView(View view) {
 void TfrmAddr::toggleView() { setView(view_ == View::Compact ? View::Large : View::Compact); }
 
 void TfrmAddr::closeWorkbench() {
+    closeCandidatePopup();
     hide();
     if (view_ != View::Compact) {
         view_ = View::Compact;

@@ -14,6 +14,7 @@
 #include "logic/workbench/WorkbenchModel.h"
 #include "logic/workbench/WorkbenchState.h"
 
+class CandidatePopup;
 class GridView;
 class Notifier;
 class QLabel;
@@ -43,6 +44,16 @@ public:
     QString gridModeText() const;
     void showAddressTab();
     void showFailureTab();
+    // The address tab with address-list row `row` current (a failure row's 순번).
+    void showAddressRow(int row);
+
+    // The candidate popup (created on first use) and its closing: a click in either grid, a tab
+    // switch and the view toggle close it too.
+    CandidatePopup *candidatePopup();
+    void closeCandidatePopup();
+    bool isCandidatePopupOpen() const;
+    // A cell's rectangle in this window's coordinates.
+    QRect cellRect(GridView *grid, workbench::CellPos cell) const;
 
     workbench::View view() const { return view_; }
     void setView(workbench::View view);
@@ -105,4 +116,5 @@ private:
     TfrmFind *find_ = nullptr;
     TfrmReplace *replace_ = nullptr;
     TfrmJuso *juso_ = nullptr;  // the three are children of this window
+    CandidatePopup *popup_ = nullptr;
 };

@@ -23,8 +23,12 @@ int applyProposals(FailureTable &failures) {
 bool acceptProposal(FailureTable &failures, int row) {
     if (row < 1 || row > failures.rowCount()) return false;
     const QString proposal = failures.cell(row, rows::kErrProposal);
-    if (proposal.isEmpty()) return false;
-    failures.applyCells({{row, rows::kErrAddr1, proposal},
+    return !proposal.isEmpty() && acceptAddress(failures, row, proposal);
+}
+
+bool acceptAddress(FailureTable &failures, int row, const QString &address) {
+    if (row < 1 || row > failures.rowCount()) return false;
+    failures.applyCells({{row, rows::kErrAddr1, address},
                          {row, rows::kErrAddr2, QString()},
                          {row, rows::kErrProposal, QString()},
                          {row, rows::kErrCandidates, QString()}});

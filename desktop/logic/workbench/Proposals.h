@@ -2,6 +2,8 @@
 // a postcode takes a re-run over the failure list.
 #pragma once
 
+#include <QString>
+
 namespace workbench {
 
 class FailureTable;
@@ -14,5 +16,9 @@ int applyProposals(FailureTable &failures);
 // A double-click on the 수정주소 of `row`: 주소1 = 수정주소; 주소2, 수정주소 and 수정리스트
 // emptied. False, with nothing changed, when the row does not exist or its 수정주소 is empty.
 bool acceptProposal(FailureTable &failures, int row);
+
+// 주소1 of `row` = `address`; 주소2, 수정주소 and 수정리스트 emptied. False when the row does not
+// exist.
+bool acceptAddress(FailureTable &failures, int row, const QString &address);
 
 }  // namespace workbench

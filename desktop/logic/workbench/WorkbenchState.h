@@ -32,6 +32,10 @@ inline const QString kRowLimitText = QStringLiteral("한번에 십오만건을 �
 inline const QString kCloseQuestion = QStringLiteral("주소록 화면의 정보가 삭제됩니다.\r\r저장하시겠습니까?");
 inline const QString kNothingToPrint = QStringLiteral("인쇄할 자료가 없습니다.");
 inline const QString kNotReadyText = QStringLiteral("준비 중입니다");
+// sbGubun's hint.
+inline const QString kDeliveryHint = QStringLiteral(
+    "부여된 우편번호를 이용하여 집배코드도 함께 확인할 수 있으나,\r\n"
+    "일반통상 감액을 위한 인증서용으로 사용하기에는 집배구별 부여율이 다소 부적합하니 이점 양지 바랍니다.");
 inline const QString kJusoPrintQuestion = QStringLiteral("주소구성요소를 인쇄하시겠습니까?");
 
 // Clipboard text for a cell editor: CR and LF dropped, TAB becomes a blank.
