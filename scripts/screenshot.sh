@@ -5,8 +5,8 @@
 # docs/screenshots/workbench.png (the workbench in its large view holding the list
 # scripts/demo/workbench-list.txt, pasted as Ctrl+V would), docs/screenshots/assignment.png (the
 # same list after "우편번호 부여", with its result panel), docs/screenshots/failures.png (the
-# failure tab after "우편번호 부여" over scripts/demo/failures-list.txt, with the proposals of
-# scripts/demo/failures-proposals.txt and the candidate list open on the first failure row), and
+# failure tab after "우편번호 부여" and "주소정제" over scripts/demo/failures-list.txt, with the
+# candidate list of scripts/demo/failures-typed.txt open on the first failure row), and
 # of the label printing:
 # docs/screenshots/labels.png (the set-up window "라벨인쇄") and docs/screenshots/labels-preview.png
 # (a preview page of a short sample list on the 21-label layout), both saved by
@@ -66,7 +66,7 @@ shot results.png DORVANTA_DEMO_QUERY="테헤란로 152"
 shot workbench.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt"
 shot assignment.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt" DORVANTA_DEMO_ASSIGN=1
 shot failures.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/failures-list.txt" DORVANTA_DEMO_ASSIGN=1 \
-  DORVANTA_DEMO_FAILURES="$PWD/scripts/demo/failures-proposals.txt"
+  DORVANTA_DEMO_FAILURES="$PWD/scripts/demo/failures-typed.txt"
 
 # labels FILE MODE: the label set-up window (setup) or a preview page (preview).
 labels() {

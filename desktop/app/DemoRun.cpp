@@ -39,22 +39,15 @@ void pasteList(TfrmMain *window, const QString &file) {
     bench->gridAddr()->setCurrentCell({1, 3});
 }
 
-// Shows the failure tab with the proposals of `file` and opens a candidate list on failure row 1:
-// the file's first line is typed into that row's 주소1 editor and Enter pressed; each further
-// line fills a failure row's 수정주소, TAB, 수정리스트.
+// Shows the failure tab after a clean-up run ("주소정제") and opens a candidate list on failure
+// row 1: the first line of `file` is typed into that row's 주소1 editor and Enter pressed.
 void showFailures(TfrmAddr *bench, const QString &file) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return;
     if (auto *result = bench->findChild<QAbstractButton *>(QStringLiteral("btnResultOk"))) result->click();
     bench->showFailureTab();
-    workbench::FailureTable &failures = bench->failureTable();
-    QStringList lines = QString::fromUtf8(in.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    const QString typed = lines.isEmpty() ? QString() : lines.takeFirst();
-    for (int i = 0; i < lines.size() && i < failures.failureCount(); ++i) {
-        const QStringList fields = lines[i].split(QLatin1Char('\t'));
-        failures.setCell(i + 1, rows::kErrProposal, fields.value(0));
-        failures.setCell(i + 1, rows::kErrCandidates, fields.value(1));
-    }
+    if (auto *cleanUp = bench->findChild<QAbstractButton *>(QStringLiteral("sbModify"))) cleanUp->click();
+    const QString typed = QString::fromUtf8(in.readAll()).remove(QLatin1Char('\r')).section(QLatin1Char('\n'), 0, 0);
     GridView *grid = bench->gridError();
     grid->setFocus();
     grid->setCurrentCell({1, rows::kErrAddr1});

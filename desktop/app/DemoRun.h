@@ -7,10 +7,9 @@
 //                               row 1, column 1 as Ctrl+V would, and the large view is shown;
 //   DORVANTA_DEMO_ASSIGN=1      then, once the engine has loaded, "우편번호 부여" runs over the
 //                               pasted list and its result panel shows;
-//   DORVANTA_DEMO_FAILURES=<file> then the failure tab shows; the file (UTF-8) holds the text
-//                               typed into failure row 1's 주소1 editor before Enter (the first
-//                               line: the candidate list opens), then a line per failure row with
-//                               수정주소 TAB 수정리스트;
+//   DORVANTA_DEMO_FAILURES=<file> then the failure tab shows and "주소정제" runs over it; the
+//                               first line of the file (UTF-8) is typed into failure row 1's
+//                               주소1 editor and Enter pressed, so the candidate list opens;
 //   DORVANTA_SCREENSHOT=<file>  after that, the main window is saved as PNG to <file> and the
 //                               program quits (exit 0 when the file was written, 1 otherwise).
 // Without them nothing changes.
