@@ -5,8 +5,8 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
-#include <memory>
 
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/bulk/BulkJob.h"
@@ -61,6 +61,7 @@ private:
     QThread *thread_ = nullptr;
     BulkEnd end_;
     BulkEnd pending_;  // written by the run's thread, taken over when it has finished
+    std::atomic<bool> abandon_{false};  // the object is going away: stop before the next record
 };
 
 }  // namespace bulk
