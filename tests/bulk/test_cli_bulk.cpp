@@ -2,6 +2,7 @@
 // standard input to standard output in input order, usage errors.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "BulkTestSupport.h"
@@ -59,4 +60,18 @@ TEST(CliBulk, FilesStandardStreamsAndUsage) {
         EXPECT_EQ(cli(args).code, 2) << args.join(u' ').toStdString();
     const ProcessRun help = cli({"--help"});
     EXPECT_TRUE(help.out.join(u'\n').contains(qs("bulk --out 폴더 파일")));
+}
+
+// The text limit, with a generated file: 10,000,002 lines are refused before anything is written.
+TEST(CliBulk, MoreThan10000001LinesAreRefused) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("huge.txt"));
+    QByteArray lines;
+    lines.reserve(2 * 10'000'002);
+    for (int i = 0; i < 10'000'002; ++i) lines += "a\n";
+    writeBytes(input, lines);
+    const ProcessRun refused = cli({"bulk", "--data", data().dm().dataDir(), "--out", dir.path(), input});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(qs("텍스트파일은 최대 1,000만건 까지 가능합니다."))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(qs("huge_성공.txt"))));
 }
