@@ -6,9 +6,10 @@
 //                        N threads: the engine's own throughput
 //   BulkRun/threads:N    the whole bulk run (read, two attempts, ordered writing of both files)
 //
-// N is every core and 1. Times are wall-clock (the threads run in parallel); records/s is the file's
-// records over the best of two interleaved rounds. After the benchmarks, peak memory (VmHWM of a
-// fresh child process per run) of an idle process with the engine loaded, of the 100,000-line run
+// N is every core and 1. records/s is over wall-clock time (the threads run in parallel),
+// records/cpu_s over the process's CPU time (every thread; steadier on a shared machine), each the
+// best of two interleaved rounds. After the benchmarks, peak memory (VmHWM of a fresh child process
+// per run, reset once the engine has loaded) of an idle process, of the 100,000-line run
 // and of the .xlsx run (100,001 rows); `--big` adds the 10,000,001-line file and the 1,000,001-row
 // .xlsx (minutes, and about 1 GB of disk). Records hold a realistic mix: clean road and lot
 // addresses, bracketed notes, missing provinces, APT/@ spellings, split road names, unknown numbers
@@ -28,7 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <sys/resource.h>
+#include <ctime>
 #include <thread>
 #include <vector>
 #include <xlsxwriter.h>
@@ -191,11 +192,35 @@ bool prepare() {
     return !textList(kSmallLines).isEmpty();
 }
 
-void note(benchmark::State &state, const std::string &name, double seconds, qint64 records) {
-    state.SetIterationTime(seconds);
-    auto it = g.best.find(name);
-    if (it == g.best.end() || seconds < it->second) g.best[name] = seconds;
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Wall time and the process's CPU time (every thread) of one iteration.
+class Clock {
+public:
+    Clock() : cpu0_(processCpuSeconds()) { wall_.start(); }
+    double wall() const { return double(wall_.nsecsElapsed()) * 1e-9; }
+    double cpu() const { return processCpuSeconds() - cpu0_; }
+
+private:
+    QElapsedTimer wall_;
+    double cpu0_;
+};
+
+// Keeps the best wall and CPU time per benchmark (the machine is shared: the best round is the
+// least disturbed one).
+void note(benchmark::State &state, const std::string &name, const Clock &clock, qint64 records) {
+    const double wall = clock.wall(), cpu = clock.cpu();
+    state.SetIterationTime(wall);
+    for (const auto &[key, seconds] : {std::pair{name, wall}, std::pair{name + ".cpu", cpu}}) {
+        auto it = g.best.find(key);
+        if (it == g.best.end() || seconds < it->second) g.best[key] = seconds;
+    }
     state.counters["records/s"] = double(records) / g.best[name];
+    state.counters["records/cpu_s"] = double(records) / g.best[name + ".cpu"];
 }
 
 int threadsOf(int arg) {
@@ -205,12 +230,11 @@ int threadsOf(int arg) {
 void bmWcL(benchmark::State &state) {
     const QString path = textList(kSmallLines);
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
+        Clock clock;
         QProcess wc;
         wc.start(QStringLiteral("wc"), {QStringLiteral("-l"), path});
         wc.waitForFinished(-1);
-        note(state, "WcL", double(t.nsecsElapsed()) * 1e-9, kSmallLines);
+        note(state, "WcL", clock, kSmallLines);
     }
 }
 
@@ -218,8 +242,7 @@ void bmBareEngine(benchmark::State &state) {
     const int threads = threadsOf(int(state.range(0)));
     std::vector<int> found(static_cast<size_t>(threads));
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
+        Clock clock;
         std::vector<std::thread> pool;
         for (int k = 0; k < threads; ++k)
             pool.emplace_back([&, k] {
@@ -232,7 +255,7 @@ void bmBareEngine(benchmark::State &state) {
                 }
             });
         for (std::thread &th : pool) th.join();
-        note(state, "BareEngine/" + std::to_string(threads), double(t.nsecsElapsed()) * 1e-9, kSmallLines);
+        note(state, "BareEngine/" + std::to_string(threads), clock, kSmallLines);
     }
     int total = 0;
     for (const int f : found) total += f;
@@ -243,23 +266,30 @@ void bmBulkRun(benchmark::State &state) {
     const int threads = threadsOf(int(state.range(0)));
     bulk::BulkEnd end;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
+        Clock clock;
         end = bulk::runBulk(jobFor(textList(kSmallLines), kSmallLines, threads), *g.dm, {});
-        note(state, "BulkRun/" + std::to_string(threads), double(t.nsecsElapsed()) * 1e-9, end.counters.processed);
+        note(state, "BulkRun/" + std::to_string(threads), clock, end.counters.processed);
     }
     state.counters["found_%"] = 100.0 * double(end.counters.succeeded) / double(end.counters.processed);
 }
 
-long peakKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// A "VmHWM:" or "VmRSS:" figure of this process in kB.
+long statusKb(const char *field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field)) return line.mid(int(std::strlen(field))).trimmed().split(' ').first().toLong();
+    return -1;
 }
 
-// Child mode: loads the data, runs `path` (unless "idle") and prints "peak_kB seconds records".
+// Child mode: loads the data, resets the high-water mark (the engine's load peak is not the
+// run's), runs `path` (unless "idle") and prints "peak_kB seconds records loaded_kB".
 int runChild(const QString &dataDir, const QString &path, qint64 total) {
     if (!startData(dataDir)) return 1;
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly)) reset.write("5");
+    reset.close();
+    const long loaded = statusKb("VmRSS:");
     QElapsedTimer t;
     t.start();
     qint64 records = 0;
@@ -267,7 +297,8 @@ int runChild(const QString &dataDir, const QString &path, qint64 total) {
         g.listDir = QFileInfo(path).absolutePath();
         records = bulk::runBulk(jobFor(path, total, 0), *g.dm, {}).counters.processed;
     }
-    std::printf("%ld %.3f %lld\n", peakKb(), double(t.nsecsElapsed()) * 1e-9, static_cast<long long>(records));
+    std::printf("%ld %.3f %lld %ld\n", statusKb("VmHWM:"), double(t.nsecsElapsed()) * 1e-9,
+                static_cast<long long>(records), loaded);
     g.dm.reset();
     return 0;
 }
@@ -275,6 +306,7 @@ int runChild(const QString &dataDir, const QString &path, qint64 total) {
 struct ChildRun {
     double peakMb = 0, seconds = 0;
     qint64 records = 0;
+    double loadedMb = 0;  // resident size once the engine has loaded, before the run
 };
 
 ChildRun child(const QString &path, qint64 total) {
@@ -283,8 +315,8 @@ ChildRun child(const QString &path, qint64 total) {
             {QStringLiteral("--child"), g.dataDir, path, QString::number(total)});
     p.waitForFinished(-1);
     const QStringList parts = QString::fromUtf8(p.readAllStandardOutput()).simplified().split(u' ');
-    if (parts.size() != 3) return {};
-    return {parts[0].toDouble() / 1024.0, parts[1].toDouble(), parts[2].toLongLong()};
+    if (parts.size() != 4) return {};
+    return {parts[0].toDouble() / 1024.0, parts[1].toDouble(), parts[2].toLongLong(), parts[3].toDouble() / 1024.0};
 }
 
 double wcSeconds(const QString &path) {
@@ -298,13 +330,15 @@ double wcSeconds(const QString &path) {
 
 void memoryReport(bool big) {
     const ChildRun idle = child(QStringLiteral("idle"), 0);
-    std::printf("\npeak memory (VmHWM of a fresh process, all threads):\n");
+    std::printf("\npeak memory of a fresh process once the engine has loaded (VmHWM reset after the load),\n"
+                "and the run's growth over the loaded process, all threads:\n");
     std::printf("  %-28s %8.1f MB\n", "idle, engine loaded", idle.peakMb);
     const auto line = [&](const char *what, const QString &path, qint64 total) {
         if (path.isEmpty()) return;
         const ChildRun r = child(path, total);
-        std::printf("  %-28s %8.1f MB  %5.2fx idle  %8.1f s  %10.0f records/s  (%lld records)\n", what, r.peakMb,
-                    r.peakMb / idle.peakMb, r.seconds, double(r.records) / r.seconds, static_cast<long long>(r.records));
+        std::printf("  %-28s %8.1f MB  %5.3fx idle  +%6.1f MB  %7.1f s  %8.0f records/s  (%lld records)\n", what,
+                    r.peakMb, r.peakMb / idle.peakMb, r.peakMb - r.loadedMb, r.seconds, double(r.records) / r.seconds,
+                    static_cast<long long>(r.records));
         if (path.endsWith(QStringLiteral(".txt")))
             std::printf("  %-28s %8s     wc -l %.2f s: the run takes %.1fx the I/O floor\n", "", "", wcSeconds(path),
                         r.seconds / wcSeconds(path));
@@ -322,8 +356,11 @@ void summary() {
     for (const int threads : {all, 1}) {
         const std::string bare = "BareEngine/" + std::to_string(threads), run = "BulkRun/" + std::to_string(threads);
         if (best(bare) <= 0 || best(run) <= 0) continue;
-        std::printf("  %d thread(s): bulk run %9.0f records/s, bare engine %9.0f records/s: %.0f %% of the engine\n",
-                    threads, kSmallLines / best(run), kSmallLines / best(bare), 100.0 * best(bare) / best(run));
+        std::printf("  %d thread(s): bulk run %8.0f records/s, bare engine %8.0f records/s: %3.0f %% of the engine"
+                    " (per CPU second: %8.0f and %8.0f, %3.0f %%)\n",
+                    threads, kSmallLines / best(run), kSmallLines / best(bare), 100.0 * best(bare) / best(run),
+                    kSmallLines / best(run + ".cpu"), kSmallLines / best(bare + ".cpu"),
+                    100.0 * best(bare + ".cpu") / best(run + ".cpu"));
     }
     if (best("WcL") > 0 && best("BulkRun/" + std::to_string(all)) > 0)
         std::printf("  wc -l %.3f s; the bulk run on all threads takes %.1fx that\n", best("WcL"),

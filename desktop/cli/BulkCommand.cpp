@@ -133,6 +133,8 @@ QStringList summary(const bulk::BulkEnd &end, qint64 ms) {
                      .arg(assign::failureTypeCaption(type));
     lines << QStringLiteral("처리시간 : ") + elapsedText(ms);
     if (end.stopped) lines << QStringLiteral("중지되었습니다.");
+    if (end.unencodable > 0)
+        lines << QStringLiteral("CP949 로 쓸 수 없는 글자가 있는 %1건은 그 글자를 &#번호; 로 썼습니다.").arg(end.unencodable);
     return lines;
 }
 
