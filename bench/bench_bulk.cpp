@@ -2,8 +2,9 @@
 // measured in the same run:
 //
 //   WcL                  `wc -l` of the same file: the I/O floor
-//   BareEngine/threads:N Kestrion_ParseAddress alone on the same addresses (CP949 ready), spread over
-//                        N threads: the engine's own throughput
+//   BareEngine/threads:N Kestrion_ParseAddress alone on the same addresses (cleaned of bracketed notes
+//                        as the first attempt asks, CP949 ready), one call each, spread over N
+//                        threads: the engine's own throughput
 //   BulkRun/threads:N    the whole bulk run (read, two attempts, ordered writing of both files)
 //
 // N is every core and 1. records/s is over wall-clock time (the threads run in parallel),
@@ -37,6 +38,7 @@
 #include "BenchDataDir.h"
 #include "BenchRandom.h"
 #include "LibKestrionPost.h"
+#include "logic/assign/CleanupRules.h"
 #include "logic/base/Cp949.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/EngineStart.h"
@@ -185,7 +187,7 @@ bool prepare() {
     Lcg rng;
     for (qint64 i = 1; i <= kSmallLines; ++i) {
         const QStringList r = mixRecord(pick(rng), rng, i);
-        g.addresses.push_back(cp949::encode(r[2].isEmpty() ? r[1] : r[1] + u' ' + r[2]));
+        g.addresses.push_back(cp949::encode(assign::cleanBrackets(r[2].isEmpty() ? r[1] : r[1] + u' ' + r[2])));
     }
     std::printf("data: %s, %zu buildings; lists in %s\n", qPrintable(g.dataDir), g.buildings.size(),
                 qPrintable(g.listDir));
