@@ -2,7 +2,9 @@
 // standard input to standard output in input order, usage errors.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "BulkTestSupport.h"
@@ -74,4 +76,32 @@ TEST(CliBulk, MoreThan10000001LinesAreRefused) {
     EXPECT_EQ(refused.code, 1);
     EXPECT_TRUE(refused.err.contains(qs("텍스트파일은 최대 1,000만건 까지 가능합니다."))) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(qs("huge_성공.txt"))));
+}
+
+// In a pipe each record's line comes out while the input is still open.
+TEST(CliBulk, StandardInputAnswersEachLineAsItArrives) {
+    const QStringList lines{qs("김|서울 강남구 테헤란로 152"), qs("이|서울 종로구 없는로 1"), qs("박|가평군 가평읍 석봉로 123")};
+    const QStringList expected{qs("1|06236||서울 강남구 테헤란로 152||김|||성공"), qs("2|||서울 종로구 없는로 1||이|||유형2"),
+                               qs("3|12423||가평군 가평읍 석봉로 123||박|||성공")};
+    for (const char *threads : {"1", "2"}) {
+        QProcess p;
+        p.start(QStringLiteral(DORVANTA_CLI), {"bulk", "--data", data().dm().dataDir(), "--threads", threads,
+                                               "--columns", "0,2,0,1,0,0", "-"});
+        ASSERT_TRUE(p.waitForStarted());
+        for (int i = 0; i < lines.size(); ++i) {
+            p.write((lines[i] + QLatin1Char('\n')).toUtf8());
+            QByteArray got;
+            QElapsedTimer waited;
+            waited.start();
+            while (!got.endsWith('\n') && waited.elapsed() < 60000 && p.state() == QProcess::Running) {
+                p.waitForReadyRead(500);
+                got += p.readAllStandardOutput();
+            }
+            EXPECT_EQ(QString::fromUtf8(got), expected[i] + QLatin1Char('\n')) << threads;
+        }
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    }
 }
