@@ -55,36 +55,37 @@ bool parseNumber(const QString &text, int &value) {
     return ok && value >= 0;
 }
 
+// One option that takes a value; false with `error` when the value is wrong or the option unknown.
+bool parseValueOption(const QString &name, const QString &value, BulkOptions &o, QString &error) {
+    if (name == QStringLiteral("--data")) {
+        o.dataDir = value;
+    } else if (name == QStringLiteral("--out")) {
+        o.job.saveFolder = value;
+    } else if (name == QStringLiteral("--delimiter")) {
+        if (!parseDelimiter(value, o.job.delimiter))
+            error = QStringLiteral("--delimiter 에는 \"|\", \";\", \":\", \",\", tab 중 하나를 적어 주세요.");
+    } else if (name == QStringLiteral("--columns")) {
+        if (!parseColumns(value, o.job.columns))
+            error = QStringLiteral("--columns 에는 쉼표로 나눈 여섯 개의 열 번호(0 은 없음, 최대 20)를 적어 주세요.");
+    } else if (name == QStringLiteral("--threads")) {
+        if (!parseNumber(value, o.job.threads))
+            error = QStringLiteral("--threads 에는 0 이상의 수를 적어 주세요(0 은 코어마다 하나).");
+    } else {
+        error = QStringLiteral("알 수 없는 옵션이거나 값이 없습니다: ") + name;
+    }
+    return error.isEmpty();
+}
+
 bool parseBulkOptions(const QStringList &args, BulkOptions &o, QString &error) {
     QStringList files;
     o.job.columns = {1, 2, 3, 4, 5, 6};
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == QStringLiteral("--data") && hasValue) {
-            o.dataDir = args[++i];
-        } else if (a == QStringLiteral("--out") && hasValue) {
-            o.job.saveFolder = args[++i];
-        } else if (a == QStringLiteral("--delimiter") && hasValue) {
-            if (!parseDelimiter(args[++i], o.job.delimiter)) {
-                error = QStringLiteral("--delimiter 에는 \"|\", \";\", \":\", \",\", tab 중 하나를 적어 주세요.");
-                return false;
-            }
-        } else if (a == QStringLiteral("--columns") && hasValue) {
-            if (!parseColumns(args[++i], o.job.columns)) {
-                error = QStringLiteral("--columns 에는 쉼표로 나눈 여섯 개의 열 번호(0 은 없음, 최대 20)를 적어 주세요.");
-                return false;
-            }
-        } else if (a == QStringLiteral("--threads") && hasValue) {
-            if (!parseNumber(args[++i], o.job.threads)) {
-                error = QStringLiteral("--threads 에는 0 이상의 수를 적어 주세요(0 은 코어마다 하나).");
-                return false;
-            }
-        } else if (a == QStringLiteral("--skip-first")) {
+        if (a == QStringLiteral("--skip-first")) {
             o.job.skipFirstLine = true;
         } else if (a.startsWith(QStringLiteral("--"))) {
-            error = QStringLiteral("알 수 없는 옵션이거나 값이 없습니다: ") + a;
-            return false;
+            if (i + 1 >= args.size()) error = QStringLiteral("알 수 없는 옵션이거나 값이 없습니다: ") + a;
+            if (!error.isEmpty() || !parseValueOption(a, args[++i], o, error)) return false;
         } else {
             files.append(a);
         }
