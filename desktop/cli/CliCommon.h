@@ -46,5 +46,6 @@ int runAssign(const QStringList &args);
 int runVerify(const QStringList &args);
 int runSuggest(const QStringList &args);
 int runDelivery(const QStringList &args);
+int runBulk(const QStringList &args);
 
 }  // namespace cli

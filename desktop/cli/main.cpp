@@ -32,6 +32,7 @@ int main(int argc, char **argv) {
     if (command == QStringLiteral("verify")) return cli::runVerify(args);
     if (command == QStringLiteral("suggest")) return cli::runSuggest(args);
     if (command == QStringLiteral("delivery")) return cli::runDelivery(args);
+    if (command == QStringLiteral("bulk")) return cli::runBulk(args);
     cli::err(QStringLiteral("알 수 없는 명령입니다: ") + command + QStringLiteral(" (dorvanta-cli --help)"));
     return cli::kUsage;
 }
