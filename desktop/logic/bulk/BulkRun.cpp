@@ -1,0 +1,81 @@
+#include "logic/bulk/BulkRun.h"
+
+#include <QThread>
+
+#include "logic/assign/StopFlag.h"
+#include "logic/base/DataModule.h"
+#include "logic/bulk/OrderedPipeline.h"
+#include "logic/fileio/FileKinds.h"
+
+namespace bulk {
+
+BulkEnd runBulk(const BulkJob &job, TdmMain &dm, const BulkHooks &hooks) {
+    OpenedSource opened = openSource(job);
+    BulkEnd end;
+    if (!opened.source) {
+        end.errorText = opened.errorText;
+        return end;
+    }
+    ResultFiles files;
+    if (!files.open(resultPaths(job), opened.encoding, opened.utf8Bom)) {
+        end.errorText = fileio::openFailedText(job.sourcePath);
+        return end;
+    }
+    RunPlan plan;
+    plan.rules.columns = job.columns;
+    plan.rules.textRun = job.kind == SourceKind::Text;
+    plan.rules.askEngine = hooks.askEngine;
+    plan.totalCount = job.totalCount;
+    plan.threads = job.threads > 0 ? job.threads : std::max(1, QThread::idealThreadCount());
+    end = runRecords(*opened.source, files, plan, dm, hooks);
+    files.close();
+    return end;
+}
+
+BulkRun::BulkRun(TdmMain &dm, QObject *parent) : QObject(parent), dm_(dm) {}
+
+BulkRun::~BulkRun() {
+    if (!thread_) return;
+    abandon_ = true;
+    thread_->wait();
+    delete thread_;
+}
+
+void BulkRun::start(const BulkJob &job) {
+    if (thread_) return;
+    end_ = BulkEnd{};
+    pending_ = BulkEnd{};
+    abandon_ = false;
+    thread_ = QThread::create([this, job] {
+        BulkHooks hooks;
+        hooks.stop = [this] { return abandon_.load() || assign::StopRequested.load() == 1; };
+        hooks.progress = [this](qint64 done, qint64 total) { emit progress(done, total); };
+        pending_ = runBulk(job, dm_, hooks);
+        dm_.closeDatabase();  // this thread's connection, when the province look-up opened one
+    });
+    connect(thread_, &QThread::finished, this, &BulkRun::onThreadFinished, Qt::QueuedConnection);
+    thread_->start();
+}
+
+void BulkRun::onThreadFinished() {
+    if (!thread_) return;
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+    end_ = pending_;
+    emit finished();
+}
+
+bool BulkRun::isRunning() const {
+    return thread_ != nullptr;
+}
+
+const BulkCounters &BulkRun::counters() const {
+    return end_.counters;
+}
+
+QString BulkRun::errorText() const {
+    return end_.errorText;
+}
+
+}  // namespace bulk

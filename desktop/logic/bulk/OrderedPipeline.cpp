@@ -1,0 +1,218 @@
+#include "logic/bulk/OrderedPipeline.h"
+
+#include <QThread>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "logic/assign/ProvinceLookup.h"
+#include "logic/base/DataModule.h"
+
+namespace bulk {
+
+Tally::Tally(qint64 totalCount, const BulkHooks &hooks)
+    : total_(totalCount), step_(totalCount <= 1001 ? 10 : 1000), hooks_(hooks) {}
+
+void Tally::add(const Resolved &record) {
+    if (record.found) {
+        ++counters_.succeeded;
+    } else {
+        ++counters_.failed;
+        if (record.type >= 1 && record.type <= assign::kFailureTypes) ++counters_.typeCount[size_t(record.type)];
+    }
+    if (dbError_.isEmpty() && !record.dbError.isEmpty()) dbError_ = record.dbError;
+    const qint64 n = counters_.succeeded + counters_.failed;
+    if (n % step_ == 0 && hooks_.progress) {
+        reported_ = n;
+        hooks_.progress(n, total_);
+    }
+}
+
+void Tally::finish() {
+    counters_.processed = counters_.succeeded + counters_.failed;
+    if (counters_.processed != reported_ && hooks_.progress) hooks_.progress(counters_.processed, total_);
+    reported_ = counters_.processed;
+}
+
+namespace {
+
+bool stopAsked(const BulkHooks &hooks) {
+    return hooks.stop && hooks.stop();
+}
+
+BulkEnd runOnOneThread(RecordSource &source, ResultSink &sink, const RunPlan &plan,
+                       assign::ProvinceLookup &provinces, const BulkHooks &hooks) {
+    BulkEnd end;
+    Tally tally(plan.totalCount, hooks);
+    fileio::Record record;
+    qint64 sequence = 0;
+    while (source.next(record)) {
+        if (stopAsked(hooks)) {
+            end.stopped = true;
+            break;
+        }
+        const Resolved resolved = resolveRecord(record, plan.rules, provinces);
+        sink.put(++sequence, resolved);
+        tally.add(resolved);
+        if (!source.moreReady()) sink.flush();
+    }
+    sink.flush();
+    tally.finish();
+    end.counters = tally.counters();
+    end.dbError = tally.dbError();
+    return end;
+}
+
+struct Batch {
+    qint64 index = 0;
+    std::vector<fileio::Record> records;
+    std::vector<Resolved> results;
+};
+
+// The state the reader, the resolvers and the writer share; every field guarded by `mutex`.
+class Pipeline {
+public:
+    Pipeline(RecordSource &source, const RunPlan &plan, assign::ProvinceLookup &provinces, TdmMain &dm)
+        : source_(source), plan_(plan), provinces_(provinces), dm_(dm), maxInFlight_(3 * plan.threads + 2) {}
+
+    BulkEnd run(ResultSink &sink, const BulkHooks &hooks);
+
+private:
+    void readAll();
+    void resolveAll();
+    std::unique_ptr<Batch> nextInOrder();
+    void cancel();
+
+    RecordSource &source_;
+    const RunPlan &plan_;
+    assign::ProvinceLookup &provinces_;
+    TdmMain &dm_;
+    const qint64 maxInFlight_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::unique_ptr<Batch>> toResolve_;
+    std::map<qint64, std::unique_ptr<Batch>> resolved_;
+    qint64 batchesRead_ = 0, batchesWritten_ = 0;
+    bool readEnded_ = false, cancelled_ = false;
+};
+
+void Pipeline::readAll() {
+    bool more = true;
+    while (more) {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return cancelled_ || batchesRead_ - batchesWritten_ < maxInFlight_; });
+            if (cancelled_) break;
+        }
+        auto batch = std::make_unique<Batch>();
+        batch->records.reserve(kBatchRecords);
+        fileio::Record record;
+        while (batch->records.size() < size_t(kBatchRecords) && (more = source_.next(record))) {
+            batch->records.push_back(std::move(record));
+            if (!source_.moreReady()) break;
+        }
+        if (batch->records.empty()) break;
+        std::lock_guard lock(mutex_);
+        batch->index = batchesRead_++;
+        toResolve_.push_back(std::move(batch));
+        changed_.notify_all();
+    }
+    std::lock_guard lock(mutex_);
+    readEnded_ = true;
+    changed_.notify_all();
+}
+
+void Pipeline::resolveAll() {
+    while (true) {
+        std::unique_ptr<Batch> batch;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return cancelled_ || !toResolve_.empty() || readEnded_; });
+            if (cancelled_ || toResolve_.empty()) break;
+            batch = std::move(toResolve_.front());
+            toResolve_.pop_front();
+        }
+        batch->results.reserve(batch->records.size());
+        for (const fileio::Record &record : batch->records)
+            batch->results.push_back(resolveRecord(record, plan_.rules, provinces_));
+        batch->records.clear();
+        std::lock_guard lock(mutex_);
+        const qint64 index = batch->index;
+        resolved_.emplace(index, std::move(batch));
+        changed_.notify_all();
+    }
+    dm_.closeDatabase();  // this thread's connection, when the province look-up opened one
+}
+
+// The batch after the last one written; null when the input has ended.
+std::unique_ptr<Batch> Pipeline::nextInOrder() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] {
+        return resolved_.count(batchesWritten_) > 0 || (readEnded_ && batchesWritten_ == batchesRead_);
+    });
+    const auto found = resolved_.find(batchesWritten_);
+    if (found == resolved_.end()) return nullptr;
+    std::unique_ptr<Batch> batch = std::move(found->second);
+    resolved_.erase(found);
+    return batch;
+}
+
+void Pipeline::cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    changed_.notify_all();
+}
+
+BulkEnd Pipeline::run(ResultSink &sink, const BulkHooks &hooks) {
+    std::vector<std::unique_ptr<QThread>> threads;
+    threads.emplace_back(QThread::create([this] { readAll(); }));
+    for (int t = 0; t < plan_.threads; ++t) threads.emplace_back(QThread::create([this] { resolveAll(); }));
+    for (auto &thread : threads) thread->start();
+
+    BulkEnd end;
+    Tally tally(plan_.totalCount, hooks);
+    qint64 sequence = 0;
+    while (!end.stopped) {
+        const std::unique_ptr<Batch> batch = nextInOrder();
+        if (!batch) break;
+        for (const Resolved &resolved : batch->results) {
+            if (stopAsked(hooks)) {
+                end.stopped = true;
+                break;
+            }
+            sink.put(++sequence, resolved);
+            tally.add(resolved);
+        }
+        sink.flush();
+        std::lock_guard lock(mutex_);
+        ++batchesWritten_;
+        changed_.notify_all();
+    }
+    cancel();
+    for (auto &thread : threads) thread->wait();
+    tally.finish();
+    end.counters = tally.counters();
+    end.dbError = tally.dbError();
+    return end;
+}
+
+}  // namespace
+
+BulkEnd runRecords(RecordSource &source, ResultSink &sink, const RunPlan &plan, TdmMain &dm, const BulkHooks &hooks) {
+    assign::ProvinceLookup provinces(dm);
+    BulkEnd end;
+    if (plan.threads <= 1) {
+        end = runOnOneThread(source, sink, plan, provinces, hooks);
+    } else {
+        Pipeline pipeline(source, plan, provinces, dm);
+        end = pipeline.run(sink, hooks);
+    }
+    end.unencodable = sink.unencodable();
+    return end;
+}
+
+}  // namespace bulk

@@ -1,0 +1,45 @@
+// The record loop of a bulk run. One thread: read, resolve, write, record by record. Several:
+// a reader thread fills batches, resolving threads work on whole batches, and the calling thread
+// writes the batches back in input order, so files, counters and progress points are the same.
+// A bounded number of batches is in flight, so memory does not grow with the input.
+#pragma once
+
+#include "logic/bulk/BulkRun.h"
+#include "logic/bulk/RecordAssigner.h"
+#include "logic/bulk/RecordSource.h"
+#include "logic/bulk/ResultWriters.h"
+
+namespace bulk {
+
+struct RunPlan {
+    ResolveRules rules;
+    qint64 totalCount = 0;
+    int threads = 1;  // resolving threads, at least 1
+};
+
+inline constexpr int kBatchRecords = 1024;
+
+// Runs every record of `source` into `sink`. The stop hook is asked before each record is
+// written; records resolved ahead of a stop are dropped. Fills counters, stopped and dbError.
+BulkEnd runRecords(RecordSource &source, ResultSink &sink, const RunPlan &plan, TdmMain &dm, const BulkHooks &hooks);
+
+// Counts written records and reports progress every 10 records (total up to 1,001) or 1,000.
+class Tally {
+public:
+    Tally(qint64 totalCount, const BulkHooks &hooks);
+    void add(const Resolved &record);
+    // Processed = Succeeded + Failed; reports the last position when it was not reported yet.
+    void finish();
+    const BulkCounters &counters() const { return counters_; }
+    const QString &dbError() const { return dbError_; }
+
+private:
+    qint64 total_;
+    qint64 step_;
+    qint64 reported_ = -1;
+    const BulkHooks &hooks_;
+    BulkCounters counters_;
+    QString dbError_;
+};
+
+}  // namespace bulk

@@ -1,0 +1,88 @@
+#include "logic/bulk/RecordSource.h"
+
+#include <QFile>
+
+#include "logic/fileio/DelimitedTextReader.h"
+#include "logic/fileio/FileKinds.h"
+#include "logic/fileio/TextLineReader.h"
+#include "logic/fileio/Workbook.h"
+
+namespace bulk {
+namespace {
+
+class TextSource : public RecordSource {
+public:
+    explicit TextSource(QChar delimiter) : reader_(delimiter) {}
+    fileio::DelimitedTextReader &reader() { return reader_; }
+    bool next(fileio::Record &record) override { return reader_.nextRecord(record); }
+
+private:
+    fileio::DelimitedTextReader reader_;
+};
+
+// Worksheet 1's rows 1..used rows; a row gives fields 1..20 from its first 20 cells.
+class SheetSource : public RecordSource {
+public:
+    SheetSource(std::unique_ptr<fileio::Workbook> book, std::unique_ptr<fileio::SheetRows> rows)
+        : book_(std::move(book)), rows_(std::move(rows)) {}
+
+    bool next(fileio::Record &record) override {
+        if (!rows_->nextRow(cells_)) return false;
+        record.raw = QStringLiteral("*");
+        record.fields.clear();
+        record.fields.reserve(kMaxRecordFields + 1);
+        record.fields.append(QString());
+        for (int k = 0; k < kMaxRecordFields; ++k) record.fields.append(k < cells_.size() ? cells_[k] : QString());
+        return true;
+    }
+
+private:
+    std::unique_ptr<fileio::Workbook> book_;
+    std::unique_ptr<fileio::SheetRows> rows_;
+    QStringList cells_;
+};
+
+OpenedSource openText(const BulkJob &job) {
+    OpenedSource opened;
+    auto text = std::make_unique<TextSource>(job.delimiter);
+    if (!text->reader().open(job.sourcePath)) {
+        opened.errorText = fileio::openFailedText(job.sourcePath);
+        return opened;
+    }
+    // The first non-ASCII bytes decide; the heading lines are written before any record is read.
+    opened.encoding =
+        fileio::detectTextEncoding(job.sourcePath) == fileio::TextEncoding::Utf8 ? Encoding::Utf8 : Encoding::Cp949;
+    QFile head(job.sourcePath);
+    opened.utf8Bom = head.open(QIODevice::ReadOnly) && head.read(3) == QByteArrayLiteral("\xEF\xBB\xBF");
+    if (job.skipFirstLine) text->reader().skipLine();
+    opened.source = std::move(text);
+    return opened;
+}
+
+OpenedSource openSheet(const BulkJob &job) {
+    OpenedSource opened;
+    fileio::WorkbookStatus status = fileio::WorkbookStatus::Ok;
+    std::unique_ptr<fileio::Workbook> book = fileio::openWorkbook(job.sourcePath, status);
+    std::unique_ptr<fileio::SheetRows> rows;
+    if (book && !book->sheets().isEmpty()) rows = book->openRows(0);
+    if (!rows) {
+        opened.errorText = status == fileio::WorkbookStatus::NoReader ? fileio::importProgramMissingText(job.sourcePath)
+                                                                      : fileio::openFailedText(job.sourcePath);
+        return opened;
+    }
+    auto sheet = std::make_unique<SheetSource>(std::move(book), std::move(rows));
+    if (job.skipFirstLine) {
+        fileio::Record heading;
+        sheet->next(heading);
+    }
+    opened.source = std::move(sheet);
+    return opened;
+}
+
+}  // namespace
+
+OpenedSource openSource(const BulkJob &job) {
+    return job.kind == SourceKind::Text ? openText(job) : openSheet(job);
+}
+
+}  // namespace bulk

@@ -1,0 +1,38 @@
+// Where a bulk run's records come from: a delimited text file or worksheet 1 of a spreadsheet,
+// one record at a time, the heading already dropped when the job skips it.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "logic/bulk/BulkJob.h"
+#include "logic/fileio/Record.h"
+
+namespace bulk {
+
+enum class Encoding { Cp949, Utf8 };
+
+class RecordSource {
+public:
+    virtual ~RecordSource() = default;
+    // The next record (fields[1..20]); false at the end of the input.
+    virtual bool next(fileio::Record &record) = 0;
+    // False when the next record may have to be waited for (a pipe): the caller hands on what it
+    // holds first.
+    virtual bool moreReady() const { return true; }
+};
+
+// A record of a worksheet row holds at most this many fields, however wide the sheet.
+inline constexpr int kMaxRecordFields = 20;
+
+struct OpenedSource {
+    std::unique_ptr<RecordSource> source;  // null when the input cannot be read
+    Encoding encoding = Encoding::Cp949;   // the encoding the result files are written in
+    bool utf8Bom = false;                  // the input starts with a UTF-8 byte-order mark
+    QString errorText;                     // why there is no source
+};
+
+// Opens the job's input. Text inputs keep their encoding in the results; spreadsheets give CP949.
+OpenedSource openSource(const BulkJob &job);
+
+}  // namespace bulk

@@ -1,0 +1,123 @@
+#include "logic/bulk/ResultWriters.h"
+
+#include <QStringList>
+
+#include "logic/assign/PostcodeAssigner.h"
+#include "logic/base/Cp949.h"
+
+namespace bulk {
+namespace {
+
+constexpr qsizetype kFlushBytes = 1 << 16;
+
+const QLatin1Char kBar('|');
+
+QString joinLine(qint64 sequence, const QString &postcode, const Resolved &record) {
+    QString line = QString::number(sequence);
+    line += kBar;
+    line += postcode;
+    for (const QString &item : record.items) {
+        line += kBar;
+        line += item;
+    }
+    return line;
+}
+
+}  // namespace
+
+QByteArray ResultSink::encode(const QString &line) {
+    if (encoding_ == Encoding::Utf8) return line.toUtf8();
+    bool ok = true;
+    QByteArray bytes = cp949::encode(line, &ok);
+    if (!ok) ++unencodable_;
+    return bytes;
+}
+
+QString successHeading() {
+    return QStringLiteral("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2");
+}
+
+QString failureHeading() {
+    return successHeading() + QStringLiteral("|오류유형");
+}
+
+QString typeText(const Resolved &record) {
+    return assign::failureTypeText(record.type);
+}
+
+QString successLine(qint64 sequence, const Resolved &record) {
+    return joinLine(sequence, record.postcode, record);
+}
+
+QString failureLine(qint64 sequence, const Resolved &record) {
+    return joinLine(sequence, record.postcode, record) + kBar + typeText(record);
+}
+
+bool ResultFiles::open(const ResultPaths &paths, Encoding encoding, bool utf8Bom) {
+    encoding_ = encoding;
+    success_.setFileName(paths.success);
+    failure_.setFileName(paths.failure);
+    const auto mode = QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!success_.open(mode) || !failure_.open(mode)) {
+        close();
+        return false;
+    }
+    if (utf8Bom && encoding == Encoding::Utf8) {
+        successBuffer_ = QByteArrayLiteral("\xEF\xBB\xBF");
+        failureBuffer_ = successBuffer_;
+    }
+    append(success_, successBuffer_, successHeading());
+    append(failure_, failureBuffer_, failureHeading());
+    return true;
+}
+
+void ResultFiles::append(QFile &file, QByteArray &buffer, const QString &line) {
+    buffer += encode(line);
+    buffer += "\r\n";
+    if (buffer.size() >= kFlushBytes) {
+        file.write(buffer);
+        buffer.clear();
+    }
+}
+
+void ResultFiles::put(qint64 sequence, const Resolved &record) {
+    if (record.found)
+        append(success_, successBuffer_, successLine(sequence, record));
+    else
+        append(failure_, failureBuffer_, failureLine(sequence, record));
+}
+
+void ResultFiles::flush() {
+    if (success_.isOpen()) success_.write(successBuffer_);
+    if (failure_.isOpen()) failure_.write(failureBuffer_);
+    successBuffer_.clear();
+    failureBuffer_.clear();
+    success_.flush();
+    failure_.flush();
+}
+
+void ResultFiles::close() {
+    flush();
+    success_.close();
+    failure_.close();
+}
+
+StreamSink::StreamSink(std::FILE *out) : out_(out) {
+    encoding_ = Encoding::Utf8;
+}
+
+void StreamSink::put(qint64 sequence, const Resolved &record) {
+    const QString postcode = record.found ? record.postcode : QString();
+    buffer_ += encode(joinLine(sequence, postcode, record) + kBar +
+                      (record.found ? QStringLiteral("성공") : typeText(record)));
+    buffer_ += '\n';
+    if (buffer_.size() >= kFlushBytes) flush();
+}
+
+void StreamSink::flush() {
+    if (!buffer_.isEmpty()) std::fwrite(buffer_.constData(), 1, size_t(buffer_.size()), out_);
+    buffer_.clear();
+    std::fflush(out_);
+}
+
+}  // namespace bulk

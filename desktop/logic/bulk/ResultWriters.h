@@ -1,0 +1,70 @@
+// Where resolved records go, in input order: the success and failure files of a run, or one line
+// per record on a stream (dorvanta-cli bulk -).
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cstdio>
+
+#include "logic/bulk/BulkJob.h"
+#include "logic/bulk/RecordAssigner.h"
+#include "logic/bulk/RecordSource.h"
+
+namespace bulk {
+
+class ResultSink {
+public:
+    virtual ~ResultSink() = default;
+    virtual void put(qint64 sequence, const Resolved &record) = 0;
+    // The records handed so far are written out (a pipe's reader sees them).
+    virtual void flush() = 0;
+    // Records holding a character the output's encoding cannot hold (written as "&#N;").
+    qint64 unencodable() const { return unencodable_; }
+
+protected:
+    QByteArray encode(const QString &line);
+    Encoding encoding_ = Encoding::Cp949;
+    qint64 unencodable_ = 0;
+};
+
+// "순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2", with "|오류유형" on the failure file.
+QString successHeading();
+QString failureHeading();
+// A record's line without its line end: sequence, postcode, the six items (and the type text).
+QString successLine(qint64 sequence, const Resolved &record);
+QString failureLine(qint64 sequence, const Resolved &record);
+// "유형1".."유형8", or "성공" for a failure the engine reported as found.
+QString typeText(const Resolved &record);
+
+// The two result files, lines ended by CR LF, in the input's encoding.
+class ResultFiles : public ResultSink {
+public:
+    // Creates (replaces) both files and writes their first lines; false when either cannot be
+    // created.
+    bool open(const ResultPaths &paths, Encoding encoding, bool utf8Bom);
+    void put(qint64 sequence, const Resolved &record) override;
+    void flush() override;
+    void close();
+
+private:
+    void append(QFile &file, QByteArray &buffer, const QString &line);
+
+    QFile success_, failure_;
+    QByteArray successBuffer_, failureBuffer_;
+};
+
+// One UTF-8 line per record on `out`: sequence, postcode or empty, the six items, "성공" or the
+// type text.
+class StreamSink : public ResultSink {
+public:
+    explicit StreamSink(std::FILE *out);
+    void put(qint64 sequence, const Resolved &record) override;
+    void flush() override;
+
+private:
+    std::FILE *out_;
+    QByteArray buffer_;
+};
+
+}  // namespace bulk
