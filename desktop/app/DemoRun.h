@@ -7,6 +7,11 @@
 //                               row 1, column 1 as Ctrl+V would, and the large view is shown;
 //   DORVANTA_DEMO_ASSIGN=1      then, once the engine has loaded, "우편번호 부여" runs over the
 //                               pasted list and its result panel shows;
+//   DORVANTA_DEMO_BULK=<file>   instead, once the engine has loaded, the bulk window opens the
+//                               "|" list <file> (a heading line, then 원본우편번호, 주소1, 주소2,
+//                               수취인, 전화1, 전화2), maps the six items, runs into a temporary
+//                               folder, and the screenshot shows the set-up beside the result
+//                               panel;
 //   DORVANTA_SCREENSHOT=<file>  after that, the main window is saved as PNG to <file> and the
 //                               program quits (exit 0 when the file was written, 1 otherwise).
 // Without them nothing changes.

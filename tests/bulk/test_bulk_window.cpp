@@ -200,6 +200,8 @@ TEST_F(BulkWindowTest, WideWorksheetPreview) {
     auto *grid = get<QTableWidget>("addrGrid");
     EXPECT_EQ(grid->columnCount(), 21);
     EXPECT_EQ(u8(grid->item(2, 20)->text()), "r2c20");
+    EXPECT_EQ(u8(grid->horizontalHeaderItem(20)->text()), "20열");
+    EXPECT_FALSE(grid->isColumnHidden(20));
     EXPECT_EQ(u8(grid->item(0, 0)->text()), "*");
     EXPECT_TRUE(notifier.messages.isEmpty());
 }

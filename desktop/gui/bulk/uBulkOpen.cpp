@@ -112,16 +112,21 @@ void TfrmBulkOpen::buildPreview() {
 // columns after them hidden until a preview fills them.
 void TfrmBulkOpen::resetColumns() {
     grid_->setColumnCount(std::max(grid_->columnCount(), kGridColumns));
-    QStringList titles{QStringLiteral("원본")};
-    for (int c = 1; c < grid_->columnCount(); ++c) titles.append(QString::number(c) + QStringLiteral("열"));
-    grid_->setHorizontalHeaderLabels(titles);
-    grid_->setColumnHidden(0, true);
+    setTitles();
     for (int c = 1; c < grid_->columnCount(); ++c) {
         bool filled = false;
         for (int r = 0; r < grid_->rowCount() && !filled; ++r) filled = grid_->item(r, c) != nullptr;
         grid_->setColumnWidth(c, kColumnWidth);
         grid_->setColumnHidden(c, c > kNarrowColumns && !filled);
     }
+}
+
+// "원본" over the hidden raw record, then "1열", "2열", ….
+void TfrmBulkOpen::setTitles() {
+    QStringList titles{QStringLiteral("원본")};
+    for (int c = 1; c < grid_->columnCount(); ++c) titles.append(QString::number(c) + QStringLiteral("열"));
+    grid_->setHorizontalHeaderLabels(titles);
+    grid_->setColumnHidden(0, true);
 }
 
 void TfrmBulkOpen::buildChoices() {
@@ -140,8 +145,8 @@ void TfrmBulkOpen::buildChoices() {
     });
     skipFirst_ = named(new QCheckBox(QStringLiteral("첫번째 줄 제외"), this), "chbFirst", QRect(496, 196, 130, 22));
     for (int i = 0; i < 6; ++i) {
-        label(QString::fromUtf8(kListCaptions[i]), this, QRect(10 + i * 104, 228, 100, 18));
-        QComboBox *list = named(new QComboBox(this), "", QRect(10 + i * 104, 246, 100, 24));
+        label(QString::fromUtf8(kListCaptions[i]), this, QRect(10 + i * 100, 228, i < 5 ? 96 : 118, 18));
+        QComboBox *list = named(new QComboBox(this), "", QRect(10 + i * 100, 246, 96, 24));
         list->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
         lists_[size_t(i)] = list;
         connect(list, &QComboBox::currentIndexChanged, this, [this, i] { listChanged(i); });
@@ -257,6 +262,7 @@ void TfrmBulkOpen::showPreview(const BulkPreview &preview) {
     columnsIgnored_->setVisible(preview.columnsIgnored);
     grid_->setRowCount(int(preview.records.size()));
     if (preview.spreadsheet) grid_->setColumnCount(preview.listColumns + 1);
+    setTitles();
     for (int r = 0; r < grid_->rowCount(); ++r) {
         const fileio::Record &record = preview.records[r];
         grid_->setItem(r, 0, new QTableWidgetItem(record.raw));
@@ -287,14 +293,11 @@ void TfrmBulkOpen::splitPreview() {
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 1; c < grid_->columnCount(); ++c)
             grid_->setItem(r, c, new QTableWidgetItem(split.rows[r].value(c - 1)));
-    QStringList titles{QStringLiteral("원본")};
+    setTitles();
     for (int c = 1; c < grid_->columnCount(); ++c) {
-        titles.append(QString::number(c) + QStringLiteral("열"));
         grid_->setColumnWidth(c, split.widths[c]);
         grid_->setColumnHidden(c, false);
     }
-    grid_->setHorizontalHeaderLabels(titles);
-    grid_->setColumnHidden(0, true);
     setListItems(split.lastRowFields);
 }
 

@@ -50,6 +50,7 @@ private:
     void buildHelp();
     void buildResultPanel();
     void resetColumns();
+    void setTitles();
     void openClicked();
     void showPreview(const bulk::BulkPreview &preview);
     void splitPreview();
