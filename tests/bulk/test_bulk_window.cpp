@@ -205,3 +205,18 @@ TEST_F(BulkWindowTest, WideWorksheetPreview) {
     EXPECT_EQ(u8(grid->item(0, 0)->text()), "*");
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
+
+// Result files that cannot be created: the run reports it under "주소록" and the panel shows 0.
+TEST_F(BulkWindowTest, AResultFolderThatCannotBeWrittenIsReported) {
+    out = dir.filePath(QStringLiteral("없는폴더/하위"));
+    writeFile(QStringLiteral("list.txt"), {QStringLiteral("서울 강남구 테헤란로 152")});
+    click("BitBtnOpen");
+    choose(2, 1);
+    click("BitBtnSave");
+    runToPanel();
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(u8(notifier.messages[0].caption), "주소록");
+    EXPECT_EQ(notifier.messages[0].text,
+              chosenFile + QStringLiteral(" 파일열기에 실패하였습니다 \r해당파일이 열려있는지 확인하십시오."));
+    EXPECT_EQ(u8(text("lbTotalCnt")), "전체: 0 건");
+}
