@@ -44,5 +44,6 @@ int runConvert(const QStringList &args);
 int runReplace(const QStringList &args);
 int runAssign(const QStringList &args);
 int runVerify(const QStringList &args);
+int runBulk(const QStringList &args);
 
 }  // namespace cli

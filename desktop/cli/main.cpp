@@ -30,6 +30,7 @@ int main(int argc, char **argv) {
     if (command == QStringLiteral("replace")) return cli::runReplace(args);
     if (command == QStringLiteral("assign")) return cli::runAssign(args);
     if (command == QStringLiteral("verify")) return cli::runVerify(args);
+    if (command == QStringLiteral("bulk")) return cli::runBulk(args);
     cli::err(QStringLiteral("알 수 없는 명령입니다: ") + command + QStringLiteral(" (dorvanta-cli --help)"));
     return cli::kUsage;
 }

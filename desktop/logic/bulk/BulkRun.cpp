@@ -26,7 +26,7 @@ BulkEnd runBulk(const BulkJob &job, TdmMain &dm, const BulkHooks &hooks) {
     plan.rules.textRun = job.kind == SourceKind::Text;
     plan.rules.askEngine = hooks.askEngine;
     plan.totalCount = job.totalCount;
-    plan.threads = job.threads > 0 ? job.threads : std::max(1, QThread::idealThreadCount());
+    plan.threads = resolvingThreads(job.threads);
     end = runRecords(*opened.source, files, plan, dm, hooks);
     files.close();
     return end;

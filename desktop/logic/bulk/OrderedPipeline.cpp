@@ -202,6 +202,10 @@ BulkEnd Pipeline::run(ResultSink &sink, const BulkHooks &hooks) {
 
 }  // namespace
 
+int resolvingThreads(int requested) {
+    return requested > 0 ? requested : std::max(1, QThread::idealThreadCount());
+}
+
 BulkEnd runRecords(RecordSource &source, ResultSink &sink, const RunPlan &plan, TdmMain &dm, const BulkHooks &hooks) {
     assign::ProvinceLookup provinces(dm);
     BulkEnd end;

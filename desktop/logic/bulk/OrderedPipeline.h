@@ -19,6 +19,9 @@ struct RunPlan {
 
 inline constexpr int kBatchRecords = 1024;
 
+// `requested` when above 0, else one per core.
+int resolvingThreads(int requested);
+
 // Runs every record of `source` into `sink`. The stop hook is asked before each record is
 // written; records resolved ahead of a stop are dropped. Fills counters, stopped and dbError.
 BulkEnd runRecords(RecordSource &source, ResultSink &sink, const RunPlan &plan, TdmMain &dm, const BulkHooks &hooks);

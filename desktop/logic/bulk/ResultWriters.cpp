@@ -1,6 +1,7 @@
 #include "logic/bulk/ResultWriters.h"
 
 #include <QStringList>
+#include <utility>
 
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/base/Cp949.h"
@@ -88,12 +89,12 @@ void ResultFiles::put(qint64 sequence, const Resolved &record) {
 }
 
 void ResultFiles::flush() {
-    if (success_.isOpen()) success_.write(successBuffer_);
-    if (failure_.isOpen()) failure_.write(failureBuffer_);
-    successBuffer_.clear();
-    failureBuffer_.clear();
-    success_.flush();
-    failure_.flush();
+    for (auto [file, buffer] : {std::pair{&success_, &successBuffer_}, std::pair{&failure_, &failureBuffer_}}) {
+        if (!file->isOpen()) continue;
+        file->write(*buffer);
+        file->flush();
+        buffer->clear();
+    }
 }
 
 void ResultFiles::close() {

@@ -1,0 +1,203 @@
+// dorvanta-cli bulk: bulk mode's run from a terminal. A file gives the success and failure files
+// in the output folder; "-" reads standard input and writes one line per record to standard
+// output in input order, as it goes, so the command works inside a pipeline.
+#include <QElapsedTimer>
+#include <QTime>
+#include <cstdio>
+#include <unistd.h>
+
+#include "CliCommon.h"
+#include "logic/assign/PostcodeAssigner.h"
+#include "logic/base/DataModule.h"
+#include "logic/bulk/BulkRun.h"
+#include "logic/bulk/OrderedPipeline.h"
+#include "logic/bulk/StreamSource.h"
+#include "logic/fileio/TextLineReader.h"
+#include "logic/fileio/Workbook.h"
+
+namespace cli {
+namespace {
+
+constexpr qint64 kMaxTextLines = 10'000'001;
+constexpr qint64 kMaxSheetRows = 1'000'001;
+
+struct BulkOptions {
+    bulk::BulkJob job;
+    QString dataDir;
+    bool fromStdin = false;
+};
+
+bool parseDelimiter(const QString &text, QChar &delimiter) {
+    if (text == QStringLiteral("tab")) {
+        delimiter = QLatin1Char('\t');
+        return true;
+    }
+    if (text.size() != 1 || !QStringLiteral("|;:,").contains(text[0])) return false;
+    delimiter = text[0];
+    return true;
+}
+
+bool parseColumns(const QString &text, std::array<int, bulk::ItemCount> &columns) {
+    const QStringList pieces = text.split(QLatin1Char(','));
+    if (pieces.size() != bulk::ItemCount) return false;
+    for (int i = 0; i < bulk::ItemCount; ++i) {
+        bool ok = false;
+        const int value = pieces[i].trimmed().toInt(&ok);
+        if (!ok || value < 0 || value > 20) return false;
+        columns[size_t(i)] = value;
+    }
+    return true;
+}
+
+bool parseNumber(const QString &text, int &value) {
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok && value >= 0;
+}
+
+bool parseBulkOptions(const QStringList &args, BulkOptions &o, QString &error) {
+    QStringList files;
+    o.job.columns = {1, 2, 3, 4, 5, 6};
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QStringLiteral("--data") && hasValue) {
+            o.dataDir = args[++i];
+        } else if (a == QStringLiteral("--out") && hasValue) {
+            o.job.saveFolder = args[++i];
+        } else if (a == QStringLiteral("--delimiter") && hasValue) {
+            if (!parseDelimiter(args[++i], o.job.delimiter)) {
+                error = QStringLiteral("--delimiter 에는 \"|\", \";\", \":\", \",\", tab 중 하나를 적어 주세요.");
+                return false;
+            }
+        } else if (a == QStringLiteral("--columns") && hasValue) {
+            if (!parseColumns(args[++i], o.job.columns)) {
+                error = QStringLiteral("--columns 에는 쉼표로 나눈 여섯 개의 열 번호(0 은 없음, 최대 20)를 적어 주세요.");
+                return false;
+            }
+        } else if (a == QStringLiteral("--threads") && hasValue) {
+            if (!parseNumber(args[++i], o.job.threads)) {
+                error = QStringLiteral("--threads 에는 0 이상의 수를 적어 주세요(0 은 코어마다 하나).");
+                return false;
+            }
+        } else if (a == QStringLiteral("--skip-first")) {
+            o.job.skipFirstLine = true;
+        } else if (a.startsWith(QStringLiteral("--"))) {
+            error = QStringLiteral("알 수 없는 옵션이거나 값이 없습니다: ") + a;
+            return false;
+        } else {
+            files.append(a);
+        }
+    }
+    if (files.size() != 1) {
+        error = QStringLiteral("입력 파일을 하나 적어 주세요: dorvanta-cli bulk --out 폴더 파일 (표준 입력은 -)");
+        return false;
+    }
+    o.fromStdin = files[0] == QStringLiteral("-");
+    o.job.sourcePath = files[0];
+    o.job.kind = bulk::sourceKindOf(o.job.sourcePath);
+    if (!o.fromStdin && o.job.saveFolder.trimmed().isEmpty()) {
+        error = QStringLiteral("--out 에 결과 파일을 저장할 폴더를 적어 주세요.");
+        return false;
+    }
+    return true;
+}
+
+// The record count as the set-up window finds it; -1 with a message when the input is refused.
+qint64 countRecords(const bulk::BulkJob &job) {
+    if (job.kind == bulk::SourceKind::Text) {
+        const qint64 lines = fileio::countTextLines(job.sourcePath);
+        if (lines > kMaxTextLines) err(QStringLiteral("텍스트파일은 최대 1,000만건 까지 가능합니다."));
+        return lines > kMaxTextLines ? -1 : std::max<qint64>(lines, 0);
+    }
+    fileio::WorkbookStatus status{};
+    const auto book = fileio::openWorkbook(job.sourcePath, status);
+    const qint64 rows = book && !book->sheets().isEmpty() ? book->sheets()[0].usedRows : 0;
+    if (rows > kMaxSheetRows) err(QStringLiteral("엑셀 프로그램은 최대 100만건 까지 가능합니다."));
+    return rows > kMaxSheetRows ? -1 : rows;
+}
+
+QString elapsedText(qint64 ms) {
+    return QTime(0, 0).addMSecs(ms).toString(QStringLiteral("hh:mm:ss"));
+}
+
+// The end-of-run counts, as the result panel shows them.
+QStringList summary(const bulk::BulkEnd &end, qint64 ms) {
+    const bulk::BulkCounters &c = end.counters;
+    QStringList lines{QStringLiteral("전체: %1 건").arg(c.processed), QStringLiteral("변환: %1 건").arg(c.succeeded),
+                      QStringLiteral("실패: %1 건").arg(c.failed)};
+    for (int type = 1; type <= assign::kFailureTypes; ++type)
+        lines << QStringLiteral("유형%1: %2 건 %3")
+                     .arg(type)
+                     .arg(c.typeCount[size_t(type)])
+                     .arg(assign::failureTypeCaption(type));
+    lines << QStringLiteral("처리시간 : ") + elapsedText(ms);
+    if (end.stopped) lines << QStringLiteral("중지되었습니다.");
+    return lines;
+}
+
+bulk::BulkHooks progressHooks(qint64 &shown) {
+    bulk::BulkHooks hooks;
+    if (!::isatty(STDERR_FILENO)) return hooks;
+    hooks.progress = [&shown](qint64 done, qint64 total) {
+        std::fprintf(stderr, "\r%lld/%lld", static_cast<long long>(done), static_cast<long long>(total));
+        std::fflush(stderr);
+        shown = done;
+    };
+    return hooks;
+}
+
+int runFiles(BulkOptions &o, TdmMain &dm) {
+    o.job.totalCount = countRecords(o.job);
+    if (o.job.totalCount < 0) return kNothing;
+    qint64 shown = -1;
+    QElapsedTimer timer;
+    timer.start();
+    const bulk::BulkEnd end = bulk::runBulk(o.job, dm, progressHooks(shown));
+    if (shown >= 0) std::fputs("\n", stderr);
+    if (!end.errorText.isEmpty()) {
+        err(end.errorText);
+        return kNothing;
+    }
+    if (!end.dbError.isEmpty()) err(QStringLiteral("DB 에러!!: ") + end.dbError);
+    for (const QString &line : summary(end, timer.elapsed())) out(line);
+    const bulk::ResultPaths paths = bulk::resultPaths(o.job);
+    out(QStringLiteral("성공 파일: ") + paths.success);
+    out(QStringLiteral("실패 파일: ") + paths.failure);
+    return kFound;
+}
+
+int runStream(BulkOptions &o, TdmMain &dm) {
+    bulk::StreamSource source(STDIN_FILENO, o.job.delimiter);
+    bulk::StreamSink sink(stdout);
+    bulk::RunPlan plan;
+    plan.rules.columns = o.job.columns;
+    plan.rules.textRun = true;
+    plan.threads = bulk::resolvingThreads(o.job.threads);
+    QElapsedTimer timer;
+    timer.start();
+    const bulk::BulkEnd end = bulk::runRecords(source, sink, plan, dm, {});
+    if (!end.dbError.isEmpty()) err(QStringLiteral("DB 에러!!: ") + end.dbError);
+    for (const QString &line : summary(end, timer.elapsed())) err(line);
+    return kFound;
+}
+
+}  // namespace
+
+int runBulk(const QStringList &args) {
+    BulkOptions o;
+    QString error;
+    if (!parseBulkOptions(args, o, error)) {
+        err(error);
+        return kUsage;
+    }
+    TdmMain dm(o.dataDir);
+    if (!dm.databaseSizeOk() || !dm.openDatabase()) {
+        err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
+        return kUsage;
+    }
+    if (!startEngine(dm.dataDir())) return kUsage;
+    return o.fromStdin ? runStream(o, dm) : runFiles(o, dm);
+}
+
+}  // namespace cli

@@ -1,0 +1,161 @@
+// Spreadsheet runs (an .xlsx written by libxlsxwriter), inputs and result files that cannot be
+// opened, engine answers the sample data cannot give (through the engine-call hook), and the
+// file-name and address rules.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "BulkTestSupport.h"
+#include "FileioTestSupport.h"
+#include "logic/base/Cp949.h"
+#include "logic/bulk/RecordAssigner.h"
+#include "logic/fileio/FileKinds.h"
+
+using namespace bulkfx;
+
+namespace {
+
+const QString kSuccessHead = qs("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2");
+const QString kFailureHead = kSuccessHead + qs("|오류유형");
+
+// A row of `width` cells: name in 1, address in 2, and "c<k>" in every other column k from 3.
+QStringList wideRow(const QString &name, const QString &address, int width) {
+    QStringList row{name, address};
+    for (int k = 3; k <= width; ++k) row << QStringLiteral("c%1").arg(k);
+    return row;
+}
+
+}  // namespace
+
+TEST(BulkSheetRun, WorksheetOneWideRowsAndCp949Files) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("list.xlsx"));
+    fxt::writeXlsxLibxlsxwriter(input, {{QStringLiteral("명단"),
+                                         {wideRow(qs("이름"), qs("주소"), 22),
+                                          wideRow(qs("김"), qs("서울 강남구 테헤란로 152"), 22),
+                                          {},  // an empty row is a record too
+                                          wideRow(qs("박"), qs("서울 종로구 없는로 1"), 22),
+                                          {qs("₩이"), qs("경기 가평군 가평읍 석봉로 10")}}},
+                                        {QStringLiteral("둘째"), {{qs("무시"), qs("서울 강남구 테헤란로 152")}}}});
+    bulk::BulkJob job = textJob(input, dir.path() + QLatin1Char('/'), 5, 2);
+    ASSERT_EQ(job.kind, bulk::SourceKind::Spreadsheet);
+    job.columns = {0, 2, 0, 1, 20, 21};  // field 20 exists although the sheet has 22 used columns
+    job.skipFirstLine = true;
+    const RunResult r = run(job);
+    EXPECT_TRUE(r.end.errorText.isEmpty()) << r.end.errorText.toStdString();
+    EXPECT_EQ(r.success, cp949Lines({kSuccessHead, qs("1|06236||서울 강남구 테헤란로 152||김|c20|"),
+                                     qs("4|12422||경기 가평군 가평읍 석봉로 10||&#8361;이||")}));
+    EXPECT_EQ(r.failure, cp949Lines({kFailureHead, qs("2||||||||유형8"), qs("3|||서울 종로구 없는로 1||박|c20||유형2")}));
+    EXPECT_EQ(r.end.unencodable, 1);  // ₩ written as its number reference, nothing dropped
+    EXPECT_TRUE(QFile::exists(dir.filePath(qs("list_성공.txt"))));
+    EXPECT_EQ(r.end.counters.processed, 4);
+}
+
+TEST(BulkFaults, InputsAndResultFilesThatCannotBeOpened) {
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("ok.txt"));
+    const QString sheet = dir.filePath(QStringLiteral("ok.xlsx"));
+    const QString damaged = dir.filePath(QStringLiteral("bad.xlsx"));
+    writeBytes(text, cp949Lines({qs("a|서울 강남구 테헤란로 152")}));
+    fxt::writeXlsxLibxlsxwriter(sheet, {{QStringLiteral("s"), {{qs("a"), qs("서울 강남구 테헤란로 152")}}}});
+    writeBytes(damaged, "PK\x03\x04 not a package");
+    const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder"));
+    struct Case {
+        QString input, folder;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("missing.txt")), dir.path()},
+        {text, missingFolder},
+        {sheet, missingFolder},  // the spreadsheet run checks its result files too
+        {damaged, dir.path()},
+    };
+    for (const Case &c : cases) {
+        const RunResult r = run(textJob(c.input, c.folder, 1, 2));
+        EXPECT_EQ(r.end.errorText, fileio::openFailedText(c.input)) << c.input.toStdString();
+        EXPECT_EQ(r.end.counters.processed, 0);
+        EXPECT_TRUE(r.progress.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(qs("missing_성공.txt"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(qs("bad_성공.txt"))));
+}
+
+// Engine answers chosen by a word of the address: results 9, 10 and -1, a found code without a
+// usable postcode, "00000", a long output, and an error raised inside the attempts.
+TEST(BulkFaults, EngineAnswersTheDataCannotGive) {
+    struct Answer {
+        const char *word;
+        int code;
+        const char *output;
+    };
+    static const Answer answers[] = {{"구번", 9, ""},           {"십번", 10, ""},         {"음수", -1, ""},
+                                     {"짧음", 0, "123"},        {"영들", 0, "00000"},     {"정상", 0, "12345"},
+                                     {"긴출력", 7, "1234567"}};
+    bulk::BulkHooks hooks;
+    hooks.askEngine = [](const QString &text) {
+        if (text.contains(qs("오류"))) throw std::runtime_error("engine failure");
+        assign::EngineAnswer a;
+        for (const Answer &answer : answers)
+            if (text.contains(qs(answer.word))) {
+                a.code = answer.code;
+                a.output = QString::fromLatin1(answer.output);
+            }
+        return a;
+    };
+    QTemporaryDir dir;
+    const QStringList lines{qs("가|구번"), qs("나|십번"), qs("다|음수"), qs("라|짧음"),
+                            qs("마|영들"), qs("바|오류"), qs("사|정상"), qs("아|긴출력")};
+    const QString text = dir.filePath(QStringLiteral("codes.txt"));
+    writeBytes(text, cp949Lines(lines));
+    bulk::BulkJob job = textJob(text, dir.path(), lines.size(), 1);
+    job.columns = {0, 2, 0, 1, 0, 0};
+    const RunResult r = run(job, 0, hooks);
+    EXPECT_EQ(r.success, cp949Lines({kSuccessHead, qs("7|12345||정상||사||")}));
+    EXPECT_EQ(r.failure, cp949Lines({kFailureHead, qs("1|||구번||가|||유형8"), qs("2|||십번||나|||유형8"),
+                                     qs("3|||음수||다|||유형8"), qs("4|123||짧음||라|||성공"),
+                                     qs("5|00000||영들||마|||성공"), qs("6|||오류||바|||유형8"),
+                                     qs("8|123456||긴출력||아|||유형7")}));
+    EXPECT_EQ(r.end.counters.typeCount[8], 4);
+    EXPECT_EQ(r.end.counters.typeCount[7], 1);
+    EXPECT_EQ(r.end.counters.failed, 7);
+    EXPECT_EQ(r.end.counters.processed, 8);
+
+    // A spreadsheet run takes "00000" as a postcode.
+    const QString sheet = dir.filePath(QStringLiteral("codes.xlsx"));
+    fxt::writeXlsxLibxlsxwriter(sheet, {{QStringLiteral("s"), {{qs("마"), qs("영들")}}}});
+    job = textJob(sheet, dir.path(), 1, 1);
+    job.columns = {0, 2, 0, 1, 0, 0};
+    EXPECT_EQ(run(job, 0, hooks).success, cp949Lines({kSuccessHead, qs("1|00000||영들||마||")}));
+}
+
+TEST(BulkJobRules, ResultFileNames) {
+    struct Case {
+        const char *source, *folder, *success, *failure;
+    };
+    const Case cases[] = {
+        {"C:\\in\\list.txt", "D:\\out", "D:\\out/list_성공.txt", "D:\\out/list_실패.txt"},
+        {"C:\\in\\list.txt", "D:\\out\\", "D:\\out\\list_성공.txt", "D:\\out\\list_실패.txt"},
+        {"/in/list.csv", "/out/", "/out/list_성공.csv", "/out/list_실패.csv"},
+        {"/in/list.xlsx", "/out", "/out/list_성공.txt", "/out/list_실패.txt"},
+        {"/in/a.TXT.txt", "/out", "/out/a_성공.txt", "/out/a_실패.txt"},
+    };
+    for (const Case &c : cases) {
+        bulk::BulkJob job;
+        job.sourcePath = qs(c.source);
+        job.kind = bulk::sourceKindOf(job.sourcePath);
+        job.saveFolder = qs(c.folder);
+        const bulk::ResultPaths paths = bulk::resultPaths(job);
+        EXPECT_EQ(paths.success, qs(c.success)) << c.source;
+        EXPECT_EQ(paths.failure, qs(c.failure)) << c.source;
+    }
+}
+
+TEST(BulkJobRules, AddressGivenToTheEngine) {
+    std::array<QString, bulk::ItemCount> items;
+    items[bulk::Addr1] = qs("서울 강남구 테헤란로");
+    EXPECT_EQ(bulk::addressOf(items), qs("서울 강남구 테헤란로"));  // no trailing blank
+    items[bulk::Addr2] = qs("152");
+    EXPECT_EQ(bulk::addressOf(items), qs("서울 강남구 테헤란로 152"));
+}

@@ -1,0 +1,77 @@
+// dorvanta-cli bulk as a process on data built by the real builder: the two files and the counts,
+// standard input to standard output in input order, usage errors.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "BulkTestSupport.h"
+#include "ProcessRun.h"
+#include "logic/base/Cp949.h"
+
+using namespace bulkfx;
+
+namespace {
+
+ProcessRun cli(const QStringList &args, const QByteArray &input = {}) {
+    return runProcess(QStringLiteral(DORVANTA_CLI), args, input);
+}
+
+}  // namespace
+
+TEST(CliBulk, FilesStandardStreamsAndUsage) {
+    const QString dataDir = data().dm().dataDir();
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("고객.txt"));
+    writeBytes(input, cp949Lines({qs("이름;주소;전화"), qs("김;서울 강남구 테헤란로 152;02-1"),
+                                  qs("이;서울 종로구 없는로 1;02-2"), qs("박;가평군 가평읍 석봉로 123;02-3")}));
+    const ProcessRun files = cli({"bulk", "--data", dataDir, "--delimiter", ";", "--columns", "0,2,0,1,3,0",
+                                  "--skip-first", "--threads", "2", "--out", dir.path(), input});
+    ASSERT_EQ(files.code, 0) << files.err.toStdString();
+    EXPECT_EQ(files.out.mid(0, 4), QStringList({qs("전체: 3 건"), qs("변환: 2 건"), qs("실패: 1 건"),
+                                                 qs("유형1: 0 건 (특별시/광역시/도가 없거나 유효하지 않음)")}));
+    EXPECT_TRUE(files.out.contains(qs("유형2: 1 건 (유효한 행정주소가 아님)")));
+    EXPECT_TRUE(files.out.join(u'\n').contains(qs("처리시간 : 00:00:")));
+    EXPECT_TRUE(files.err.isEmpty()) << files.err.toStdString();  // no progress line off a terminal
+    EXPECT_EQ(readBytes(dir.filePath(qs("고객_성공.txt"))),
+              cp949Lines({qs("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2"),
+                          qs("1|06236||서울 강남구 테헤란로 152||김|02-1|"),
+                          qs("3|12423||가평군 가평읍 석봉로 123||박|02-3|")}));
+    EXPECT_EQ(readBytes(dir.filePath(qs("고객_실패.txt"))),
+              cp949Lines({qs("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2|오류유형"),
+                          qs("2|||서울 종로구 없는로 1||이|02-2||유형2")}));
+
+    // Standard input: UTF-8 after a byte-order mark, a CP949 line, a tab delimiter, a blank line
+    // that ends the input.
+    const QByteArray stream = "\xEF\xBB\xBF" + qs("김\t서울 강남구 테헤란로 152\r\n").toUtf8() +
+                              cp949::encode(qs("이\t서울 종로구 없는로 1\n")) + qs("박\t강남구 테헤란로 152\n\n정\tx\n").toUtf8();
+    const ProcessRun piped = cli({"bulk", "--data", dataDir, "--delimiter", "tab", "--columns", "0,2,0,1,0,0", "-"}, stream);
+    ASSERT_EQ(piped.code, 0) << piped.err.toStdString();
+    EXPECT_EQ(piped.out, QStringList({qs("1|06236||서울 강남구 테헤란로 152||김|||성공"),
+                                      qs("2|||서울 종로구 없는로 1||이|||유형2"),
+                                      qs("3|06236||강남구 테헤란로 152||박|||성공")}));
+    EXPECT_TRUE(piped.err.contains(qs("전체: 3 건")));
+
+    const ProcessRun missing = cli({"bulk", "--data", dataDir, "--out", dir.path(), dir.filePath("none.txt")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.contains(qs("파일열기에 실패하였습니다")));
+    for (const QStringList &args : {QStringList{"bulk", input}, QStringList{"bulk", "--delimiter", "x", "-"},
+                                    QStringList{"bulk", "--columns", "1,2", "-"}, QStringList{"bulk", "--bogus", "-"}})
+        EXPECT_EQ(cli(args).code, 2) << args.join(u' ').toStdString();
+    const ProcessRun help = cli({"--help"});
+    EXPECT_TRUE(help.out.join(u'\n').contains(qs("bulk --out 폴더 파일")));
+}
+
+// The text limit, with a generated file: 10,000,002 lines are refused before anything is written.
+TEST(CliBulk, MoreThan10000001LinesAreRefused) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("huge.txt"));
+    QByteArray lines;
+    lines.reserve(2 * 10'000'002);
+    for (int i = 0; i < 10'000'002; ++i) lines += "a\n";
+    writeBytes(input, lines);
+    const ProcessRun refused = cli({"bulk", "--data", data().dm().dataDir(), "--out", dir.path(), input});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(qs("텍스트파일은 최대 1,000만건 까지 가능합니다."))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(qs("huge_성공.txt"))));
+}
