@@ -159,6 +159,18 @@ TEST_F(BulkWindowTest, SetUpRunResultPanelAndConfirm) {
     EXPECT_EQ(u8(text("lbFailCnt")), "실패: 2 건");
 }
 
+// The DRM help line shows only where MakerNetwork is "Y", checked each time the window shows.
+TEST_F(BulkWindowTest, DrmHelpLineFollowsMakerNetwork) {
+    const QString before = data().dm().state.MakerNetwork;
+    for (const auto &[flag, shown] : {std::pair{"Y", true}, std::pair{"N", false}, std::pair{"Y", true}}) {
+        data().dm().state.MakerNetwork = QString::fromLatin1(flag);
+        window->hide();
+        window->show();
+        EXPECT_EQ(get("lbDrm")->isVisible(), shown) << flag;
+    }
+    data().dm().state.MakerNetwork = before;
+}
+
 // "중지" on the progress window ends the run between records; the panel counts what was written.
 TEST_F(BulkWindowTest, StopLeavesTheRecordsWrittenSoFar) {
     QStringList lines;
