@@ -18,6 +18,7 @@
 #include "gui/bulk/uBulkOpen.h"
 #include "logic/base/Cp949.h"
 #include "logic/bulk/BulkPreview.h"
+#include "logic/bulk/BulkRun.h"
 
 namespace {
 
@@ -181,14 +182,20 @@ TEST_F(BulkWindowTest, StopLeavesTheRecordsWrittenSoFar) {
     choose(2, 1);
     click("BitBtnSave");
     QWidget *progress = window->findChild<QWidget *>(QStringLiteral("frmVerification"));
-    ASSERT_NE(progress, nullptr);
-    auto *counter = progress->findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *run = window->findChild<bulk::BulkRun *>();
+    ASSERT_TRUE(progress && run);
+    bool stopped = false;
+    // "중지" as soon as the first progress report reaches the window.
+    QObject::connect(run, &bulk::BulkRun::progress, window.get(), [&] {
+        if (stopped) return;
+        stopped = true;
+        QTest::mouseClick(progress->findChild<QAbstractButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+    });
     click("sbZipcode");
-    QTRY_VERIFY_WITH_TIMEOUT(!counter->text().isEmpty() || get("pnlResult")->isVisible(), 60000);
-    QTest::mouseClick(progress->findChild<QAbstractButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(get("pnlResult")->isVisible(), 60000);
     const qsizetype written = fileLines(out + QStringLiteral("/big_성공.csv")).size() - 1 +
                               fileLines(out + QStringLiteral("/big_실패.csv")).size() - 1;
+    EXPECT_TRUE(stopped);
     EXPECT_GT(written, 0);
     EXPECT_LT(written, 300000);
     EXPECT_EQ(text("lbTotalCnt"), QStringLiteral("전체: %1 건").arg(written));
