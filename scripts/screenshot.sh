@@ -10,7 +10,9 @@
 # of the label printing:
 # docs/screenshots/labels.png (the set-up window "라벨인쇄") and docs/screenshots/labels-preview.png
 # (a preview page of a short sample list on the 21-label layout), both saved by
-# build/bin/dorvanta-labels-demo setup|preview FILE.png.
+# build/bin/dorvanta-labels-demo setup|preview FILE.png; docs/screenshots/bulk.png (the bulk
+# window "대량파일 우편번호 부여하기" with a "|" list made from the workbench list previewed,
+# beside its result panel after the run).
 #
 # The program is driven through two environment variables that it honours:
 #
@@ -22,10 +24,12 @@
 #                                the large view.
 #   DORVANTA_DEMO_ASSIGN=1       then, once the engine has loaded, "우편번호 부여" runs over
 #                                the pasted list and its result panel shows.
-#   DORVANTA_DEMO_FAILURES=<file> then the failure tab shows; the file's first line is typed into
-#                                the first failure row's 주소1 editor and Enter pressed (the
-#                                candidate list opens), each further line fills a failure row's
-#                                수정주소 TAB 수정리스트.
+#   DORVANTA_DEMO_FAILURES=<file> then the failure tab shows and "주소정제" runs over it; the
+#                                file's first line is typed into the first failure row's 주소1
+#                                editor and Enter pressed (the candidate list opens).
+#   DORVANTA_DEMO_BULK=<file>    instead, the bulk window opens the "|" list <file>, maps its
+#                                six columns, runs into a temporary folder, and the screenshot
+#                                shows the set-up beside the result panel.
 #   DORVANTA_SCREENSHOT=<file>   once the main window is shown, and after the demo search when
 #                                DORVANTA_DEMO_QUERY is set too, the program lets pending events
 #                                settle (about 500 ms), saves QWidget::grab() of the main window
@@ -67,6 +71,13 @@ shot workbench.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt"
 shot assignment.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt" DORVANTA_DEMO_ASSIGN=1
 shot failures.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/failures-list.txt" DORVANTA_DEMO_ASSIGN=1 \
   DORVANTA_DEMO_FAILURES="$PWD/scripts/demo/failures-typed.txt"
+
+# The bulk list: the workbench list with "|" between the fields and a heading line first.
+bulk_dir=$(mktemp -d)
+bulk_list="$bulk_dir/bulk-list.txt"
+{ printf '우편번호|주소1|주소2|수취인|전화1|전화2\r\n'; sed -e 's/^\t//' -e 's/\t/|/g' scripts/demo/workbench-list.txt; } >"$bulk_list"
+shot bulk.png DORVANTA_DEMO_BULK="$bulk_list"
+rm -rf "$bulk_dir"
 
 # labels FILE MODE: the label set-up window (setup) or a preview page (preview).
 labels() {

@@ -1,6 +1,10 @@
 #include "DemoRun.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -11,6 +15,7 @@
 
 #include "logic/base/EngineMessages.h"
 #include "logic/base/EngineStart.h"
+#include "gui/bulk/uBulkOpen.h"
 #include "gui/lookup/uMain.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
@@ -59,6 +64,50 @@ void showFailures(TfrmAddr *bench, const QString &file) {
     }
 }
 
+// The two halves of the bulk shot side by side: the set-up and the result panel.
+bool saveSideBySide(const QPixmap &left, const QPixmap &right, const QString &file) {
+    constexpr int kGap = 16;
+    QImage image(left.width() + kGap + right.width(), std::max(left.height(), right.height()), QImage::Format_RGB32);
+    image.fill(QColor(0x80, 0x80, 0x80));
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, left);
+    painter.drawPixmap(left.width() + kGap, 0, right);
+    painter.end();
+    return image.save(file, "PNG");
+}
+
+void clickChild(QWidget *parent, const char *name) {
+    if (auto *button = parent->findChild<QAbstractButton *>(QString::fromLatin1(name))) button->click();
+}
+
+// Inside the modal bulk window: opens `list` (a "|" list with a heading line, the six items in
+// file order), maps the six lists, picks a temporary result folder, grabs the set-up, runs, and
+// once the result panel shows saves both halves to `file` and quits.
+void driveBulkWindow(TfrmBulkOpen *bulk, const QString &list, const QString &file) {
+    static QTemporaryDir results;
+    bulk->dialogs.openFile = [list](QWidget *) { return list; };
+    bulk->dialogs.chooseFolder = [](QWidget *, const QString &) { return results.path(); };
+    clickChild(bulk, "BitBtnOpen");
+    for (int i = 1; i <= 6; ++i)
+        if (auto *box = bulk->findChild<QComboBox *>(QStringLiteral("ComboBox%1").arg(i))) box->setCurrentIndex(i);
+    if (auto *first = bulk->findChild<QCheckBox *>(QStringLiteral("chbFirst"))) first->setChecked(true);
+    clickChild(bulk, "BitBtnSave");
+    QTimer::singleShot(500, bulk, [bulk, file] {
+        const QPixmap setup = bulk->grab();
+        clickChild(bulk, "sbZipcode");
+        auto *poll = new QTimer(bulk);
+        QObject::connect(poll, &QTimer::timeout, bulk, [bulk, file, setup, poll] {
+            QWidget *panel = bulk->findChild<QWidget *>(QStringLiteral("pnlResult"));
+            if (!panel || !panel->isVisible()) return;
+            poll->stop();
+            QTimer::singleShot(500, bulk, [bulk, file, setup] {
+                QApplication::exit(file.isEmpty() || saveSideBySide(setup, bulk->grab(), file) ? 0 : 1);
+            });
+        });
+        poll->start(100);
+    });
+}
+
 }  // namespace
 
 void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
@@ -67,9 +116,10 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
     const QString list = qEnvironmentVariable("DORVANTA_DEMO_PASTE");
     const bool assign = qEnvironmentVariable("DORVANTA_DEMO_ASSIGN") == QStringLiteral("1");
     const QString failures = qEnvironmentVariable("DORVANTA_DEMO_FAILURES");
-    if (!window || (query.isEmpty() && file.isEmpty() && list.isEmpty())) return;
-    QTimer::singleShot(0, window, [window, &notifier, query, file, list, assign, failures] {
-        if (!query.isEmpty() || assign) {
+    const QString bulkList = qEnvironmentVariable("DORVANTA_DEMO_BULK");
+    if (!window || (query.isEmpty() && file.isEmpty() && list.isEmpty() && bulkList.isEmpty())) return;
+    QTimer::singleShot(0, window, [window, &notifier, query, file, list, assign, failures, bulkList] {
+        if (!query.isEmpty() || assign || !bulkList.isEmpty()) {
             WaitForEngine(30000);
             InstallEngineMessages(&notifier);  // the wait kept the engine's messages quiet
         }
@@ -86,6 +136,11 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
                 button->click();
         }
         if (!failures.isEmpty() && window->workbench()) showFailures(window->workbench(), failures);
+        if (!bulkList.isEmpty()) {
+            QTimer::singleShot(0, window, [window, bulkList, file] { driveBulkWindow(window->bulkWindow(), bulkList, file); });
+            window->openBulk();  // modal until the demo quits
+            return;
+        }
         if (!file.isEmpty()) takeScreenshot(window, file);
     });
 }

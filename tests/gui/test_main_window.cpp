@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "GuiTestSupport.h"
+#include "gui/bulk/uBulkOpen.h"
 #include "gui/common/PictureLabel.h"
 #include "logic/lookup/QueryAnalysis.h"
 #include "gui/lookup/SearchBox.h"
@@ -171,10 +174,29 @@ TEST_F(MainWindowTest, MenuPicturesHandTheirAddressesToThePlatform) {
     EXPECT_EQ(catcher.urls, (QList<QUrl>{QUrl::fromLocalFile(help), QUrl(QString::fromLatin1(kMakerSite)),
                                          QUrl(QString::fromLatin1(kRoadAddressSite))}));
     EXPECT_EQ(notifier.messages.size(), 1);
-    for (const char *name : {"imgMenuBulkAddr"}) {
-        QWidget *later = guifx::child(window.get(), QString::fromLatin1(name));
-        EXPECT_FALSE(later->isEnabled()) << name;
-        EXPECT_EQ(u8(later->toolTip()), u8(kComingLater)) << name;
+}
+
+// The bulk tile opens the bulk set-up window modally; the same window comes back next time.
+TEST_F(MainWindowTest, BulkTileOpensTheBulkWindowModally) {
+    struct Seen {
+        QString title;
+        bool modal = false;
+    };
+    QList<Seen> seen;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, [&] {
+            auto *bulk = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!bulk) return;
+            seen.append({bulk->windowTitle(), bulk->isModal()});
+            guifx::click(bulk, QStringLiteral("sbClose"));
+        });
+        guifx::click(window.get(), QStringLiteral("imgMenuBulkAddr"));
     }
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(u8(seen[0].title), "대량파일 우편번호 부여하기");
+    EXPECT_TRUE(seen[0].modal);
+    ASSERT_NE(window->bulkWindow(), nullptr);
+    EXPECT_FALSE(window->bulkWindow()->isVisible());
+    EXPECT_TRUE(notifier.messages.isEmpty());
 }
 

@@ -13,23 +13,7 @@ namespace {
 
 bool importOpen = false;
 
-// The progress window of file jobs: a bar that repaints while the job runs on this thread.
-class ProgressWindow : public Progress {
-public:
-    explicit ProgressWindow(QWidget *parent) : dialog_(QStringLiteral("파일 불러오기"), QString(), 0, 100, parent) {
-        dialog_.setObjectName(QStringLiteral("frmProgress"));
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(0);
-        dialog_.setValue(0);
-    }
-    void setPercent(int percent) override {
-        dialog_.setValue(percent);
-        QApplication::processEvents();
-    }
-
-private:
-    QProgressDialog dialog_;
-};
+using ProgressWindow = FileProgressWindow;
 
 // "Noname1" and the list formats' filter; Qt writes the filter with ";;" between the entries.
 class SaveDialogChooser : public SaveFileChooser {
@@ -49,6 +33,26 @@ private:
 };
 
 }  // namespace
+
+FileProgressWindow::FileProgressWindow(QWidget *parent)
+    : dialog_(new QProgressDialog(QStringLiteral("파일 불러오기"), QString(), 0, 100, parent)) {
+    dialog_->setObjectName(QStringLiteral("frmProgress"));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(0);
+    dialog_->setValue(0);
+}
+
+FileProgressWindow::~FileProgressWindow() { delete dialog_; }
+
+void FileProgressWindow::setPercent(int percent) {
+    dialog_->setValue(percent);
+    QApplication::processEvents();
+}
+
+QString chooseFolder(QWidget *parent, const QString &title, const QString &initial, const FileDialogHooks &hooks) {
+    if (hooks.chooseFolder) return hooks.chooseFolder(parent, title);
+    return QFileDialog::getExistingDirectory(parent, title, initial, QFileDialog::ShowDirsOnly);
+}
 
 bool runImport(QWidget *parent, ImportTarget &target, Notifier &notifier, const QString &makerNetwork,
                const FileDialogHooks &hooks) {

@@ -12,12 +12,32 @@
 #include "logic/fileio/Export.h"
 #include "logic/fileio/Import.h"
 
+class QProgressDialog;
+
 namespace fileio {
 
 // Replaceable system dialogs (tests answer them without a display).
 struct FileDialogHooks {
     std::function<QString(QWidget *)> openFile;  // empty: the system open dialog
     std::function<QString(QWidget *)> saveFile;  // empty: the system save dialog
+    // A folder with the picker's title; empty: the system folder picker.
+    std::function<QString(QWidget *, const QString &title)> chooseFolder;
+};
+
+// The folder picker: the hook when set, else the system's (file-system folders only, `initial`
+// pre-selected). Empty when cancelled.
+QString chooseFolder(QWidget *parent, const QString &title, const QString &initial, const FileDialogHooks &hooks);
+
+// The progress window of file jobs ("파일 불러오기"): a bar that repaints while the job runs on
+// the window thread.
+class FileProgressWindow : public Progress {
+public:
+    explicit FileProgressWindow(QWidget *parent);
+    ~FileProgressWindow() override;
+    void setPercent(int percent) override;
+
+private:
+    QProgressDialog *dialog_;
 };
 
 // "불러오기": shows TfrmOpen modally ("파일추가" offered when the list has a 주소1); on OK

@@ -21,6 +21,7 @@
 #include "logic/lookup/LookUp.h"
 #include "logic/lookup/SearchContext.h"  // kDbErrorCaption
 #include "gui/lookup/SearchBox.h"
+#include "gui/bulk/uBulkOpen.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
 
@@ -168,8 +169,7 @@ void TfrmMain::buildMenuPanel(QWidget *lookup) {
     auto *bulk = picture(QStringLiteral("imgMenuBulkAddr"), QStringLiteral("menu_bulk.svg"),
                          QStringLiteral("대량 주소 변환"), menuPanel_, QRect(262, 13, 220, 175));
     connect(addr, &PictureLabel::clicked, this, &TfrmMain::openWorkbench);
-    bulk->setEnabled(false);
-    bulk->setToolTip(kComingLater);
+    connect(bulk, &PictureLabel::clicked, this, &TfrmMain::openBulk);
     auto *help = picture(QStringLiteral("imgMenuHelp"), QStringLiteral("menu_help.svg"), QStringLiteral("도움말"),
                          menuPanel_, QRect(42, 189, 220, 175));
     connect(help, &PictureLabel::clicked, this, &TfrmMain::openHelp);
@@ -327,6 +327,11 @@ void TfrmMain::openWorkbenchWidening(int extra) {
     pnlAddr_->show();
     pnlAddr_->raise();
     workbench_->gridAddr()->setFocus();
+}
+
+void TfrmMain::openBulk() {
+    if (!bulk_) bulk_ = new TfrmBulkOpen(dm_, notifier_, this);
+    bulk_->exec();
 }
 
 void TfrmMain::pasteResultsToWorkbench() {

@@ -17,6 +17,7 @@ class ResultGrid;
 class SearchBox;
 class TdmMain;
 class TfrmAddr;
+class TfrmBulkOpen;
 
 inline const QString kEmptyQueryCaption = QStringLiteral("알림");
 inline const QString kEmptyQueryText = QStringLiteral("검색어를 입력해 주세요.");
@@ -50,6 +51,8 @@ public:
     // The workbench window, once opened (hidden after 닫기).
     TfrmAddr *workbench() const { return workbench_; }
     bool workbenchLarge() const { return workbenchLarge_; }
+    // The bulk set-up window, once opened.
+    TfrmBulkOpen *bulkWindow() const { return bulk_; }
 
 public slots:
     void search();
@@ -66,6 +69,8 @@ public slots:
     void giveSpaceBack();
     // The workbench's view toggle.
     void setWorkbenchLarge(bool large);
+    // The bulk set-up window, modal; created once and kept for the program's life.
+    void openBulk();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,6 +105,7 @@ private:
     TfrmAddr *workbench_ = nullptr;
     WorkbenchActions workbenchActions_;
     bool workbenchLarge_ = false;
+    TfrmBulkOpen *bulk_ = nullptr;
     QWidget *roadGuide_ = nullptr;
     QLabel *count_ = nullptr;
     ResultGrid *grid_ = nullptr;

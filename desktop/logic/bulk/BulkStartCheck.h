@@ -1,0 +1,46 @@
+// The checks of "우편번호부여" in order and the job they build; the result panel's texts.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "logic/bulk/BulkJob.h"
+
+namespace bulk {
+
+// The delimiters of rgDelimiter in item order: "|", ";", ":", ",", TAB.
+inline constexpr std::array<char, 5> kDelimiters{'|', ';', ':', ',', '\t'};
+
+// What the set-up window holds when "우편번호부여" is pressed.
+struct StartState {
+    QString fileName;           // EditFileName
+    QString firstPreviewCell;   // preview row 1, column 0 (the raw record)
+    bool delimiterEnabled = true;
+    int delimiterIndex = -1;    // item of rgDelimiter, -1 when none is chosen
+    std::array<int, ItemCount> columns{};  // ComboBox1..6
+    bool skipFirstLine = false;
+    QString saveFolder;         // EditSaveFileName
+    qint64 totalCount = 0;      // the count of the last load
+};
+
+struct StartCheck {
+    QString message;  // the first failing check's text; empty when the run may start
+    BulkJob job;      // valid when `message` is empty
+};
+
+// "입력할 파일을 선택하십시요", "입력할 자료가 없습니다.", "구분자를 선택하십시요.",
+// "열의 항목을 선택하십시요." (none of 우편번호, 주소1, 주소2 chosen), "저장위치를 선택해 주세요.".
+StartCheck checkStart(const StartState &state);
+
+// The reason text of failure type 1..8 ("[사서함 없음]"…).
+QString failureReasonText(int type);
+
+struct ResultTexts {
+    QString total, succeeded, failed, processTime;
+    std::array<QString, 8> types;  // "유형1: N 건" … "유형8: N 건"
+};
+// The panel after a run: counts as plain decimals, `elapsed` as "hh:mm:ss".
+ResultTexts resultTexts(const BulkCounters &counters, const QString &elapsed);
+
+}  // namespace bulk

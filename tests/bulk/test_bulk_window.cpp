@@ -1,0 +1,241 @@
+// The bulk set-up window offscreen on data built with the real builder: a file opened through
+// the dialog hooks, the preview, delimiter and column choices, the folder, a whole run behind the
+// progress window, its result panel, "확인", a stopped run and a wide worksheet.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include "SearchTestSupport.h"
+#include "gui/bulk/uBulkOpen.h"
+#include "logic/base/Cp949.h"
+#include "logic/bulk/BulkPreview.h"
+#include "logic/bulk/BulkRun.h"
+
+namespace {
+
+std::string u8(const QString &text) { return text.toStdString(); }
+
+searchfx::SearchData &data() {
+    static searchfx::SearchData d(searchfx::smallSources(), true);
+    return d;
+}
+
+QStringList fileLines(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("<missing>")};
+    QStringList lines = cp949::decode(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+class BulkWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out = dir.filePath(QStringLiteral("out"));
+        ASSERT_TRUE(QDir().mkpath(out));
+        window = std::make_unique<TfrmBulkOpen>(data().dm(), notifier);
+        window->dialogs.openFile = [this](QWidget *) { return chosenFile; };
+        window->dialogs.chooseFolder = [this](QWidget *, const QString &title) {
+            folderTitle = title;
+            return out;
+        };
+        window->show();
+    }
+
+    template <typename W = QWidget>
+    W *get(const char *name) {
+        auto *w = window->findChild<W *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char *name) { return get<QLabel>(name)->text(); }
+    void click(const char *name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+    void choose(int list, int column) { get<QComboBox>(qPrintable(QStringLiteral("ComboBox%1").arg(list)))->setCurrentIndex(column); }
+    int chosen(int list) { return get<QComboBox>(qPrintable(QStringLiteral("ComboBox%1").arg(list)))->currentIndex(); }
+    QString lastMessage() const { return notifier.messages.isEmpty() ? QString() : notifier.messages.last().text; }
+    void writeFile(const QString &name, const QStringList &lines) {
+        chosenFile = dir.filePath(name);
+        QFile file(chosenFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(cp949::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+    // Starts the run and waits for its result panel.
+    void runToPanel() {
+        click("sbZipcode");
+        EXPECT_FALSE(get("sbZipcode")->isEnabled());
+        EXPECT_FALSE(get("BitBtnOpen")->isEnabled());
+        EXPECT_FALSE(get("sbClose")->isEnabled());
+        QWidget *progress = window->findChild<QWidget *>(QStringLiteral("frmVerification"));
+        ASSERT_NE(progress, nullptr);
+        EXPECT_TRUE(progress->isVisible());
+        EXPECT_EQ(u8(progress->windowTitle()), "우편번호 대용량 부여");
+        QTRY_VERIFY_WITH_TIMEOUT(get("pnlResult")->isVisible(), 60000);
+        EXPECT_FALSE(progress->isVisible());
+        EXPECT_TRUE(get("sbZipcode")->isEnabled());
+        EXPECT_FALSE(window->running());
+    }
+
+    QTemporaryDir dir;
+    QString out, chosenFile, folderTitle;
+    RecordingNotifier notifier;
+    std::unique_ptr<TfrmBulkOpen> window;
+};
+
+}  // namespace
+
+TEST_F(BulkWindowTest, SetUpRunResultPanelAndConfirm) {
+    EXPECT_EQ(u8(window->windowTitle()), "대량파일 우편번호 부여하기");
+    EXPECT_EQ(window->size(), QSize(638, 460));
+    EXPECT_FALSE(get("pnlResult")->isVisible());
+    click("sbZipcode");
+    EXPECT_EQ(u8(lastMessage()), "입력할 파일을 선택하십시요");
+
+    writeFile(QStringLiteral("list.txt"), {QStringLiteral("우편번호|주소|이름"), QStringLiteral("06236|서울 강남구 테헤란로 152|가"),
+                                           QStringLiteral("| 서울 종로구 없는로 1 |나"), QStringLiteral("|서울 강남구 테헤란로 152|다")});
+    click("BitBtnOpen");
+    EXPECT_EQ(get<QLineEdit>("EditFileName")->text(), chosenFile);
+    EXPECT_EQ(u8(text("stFileCnt")), "4 건");
+    auto *grid = get<QTableWidget>("addrGrid");
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(u8(grid->item(2, 2)->text()), "서울 종로구 없는로 1");
+    EXPECT_EQ(get<QComboBox>("ComboBox2")->count(), 4);
+
+    click("rbDelimiter3");  // "," splits nothing: one column
+    EXPECT_EQ(get<QComboBox>("ComboBox2")->count(), 2);
+    EXPECT_EQ(u8(grid->item(1, 1)->text()), "06236|서울 강남구 테헤란로 152|가");
+    click("sbZipcode");
+    EXPECT_EQ(u8(lastMessage()), "열의 항목을 선택하십시요.");
+    click("rbDelimiter0");
+    EXPECT_EQ(get<QComboBox>("ComboBox2")->count(), 4);
+    choose(2, 2);
+    choose(3, 2);  // the same column for 주소2 takes it from 주소1
+    EXPECT_EQ(chosen(2), 0);
+    choose(2, 2);
+    EXPECT_EQ(chosen(3), 0);
+    choose(1, 1);
+    choose(4, 3);
+    click("chbFirst");
+    click("sbZipcode");
+    EXPECT_EQ(u8(lastMessage()), "저장위치를 선택해 주세요.");
+    click("BitBtnSave");
+    EXPECT_EQ(u8(folderTitle), "저장위치선택");
+    EXPECT_EQ(get<QLineEdit>("EditSaveFileName")->text(), out);
+    const qsizetype messagesBefore = notifier.messages.size();
+
+    runToPanel();
+    EXPECT_EQ(notifier.messages.size(), messagesBefore);
+    EXPECT_EQ(get("pnlResult")->pos(), QPoint(10, 70));
+    EXPECT_EQ(u8(text("lbTotalCnt")), "전체: 3 건");
+    EXPECT_EQ(u8(text("lbSuccCnt")), "변환: 2 건");
+    EXPECT_EQ(u8(text("lbFailCnt")), "실패: 1 건");
+    EXPECT_TRUE(text("lbProcTime").startsWith(QStringLiteral("처리시간 : 00:00:")));
+    const QStringList failures = fileLines(out + QStringLiteral("/list_실패.txt"));
+    ASSERT_EQ(failures.size(), 2);
+    const QString type = failures[1].section(u'|', 8);  // "유형k"
+    ASSERT_TRUE(type.startsWith(QStringLiteral("유형")));
+    for (int k = 1; k <= 8; ++k) {
+        const bool failed = type == QStringLiteral("유형%1").arg(k);
+        EXPECT_EQ(text(qPrintable(QStringLiteral("lbErr%1").arg(k))), QStringLiteral("유형%1: %2 건").arg(k).arg(failed ? 1 : 0));
+    }
+    EXPECT_EQ(fileLines(out + QStringLiteral("/list_성공.txt")).size(), 3);
+
+    click("btnOK");
+    EXPECT_FALSE(get("pnlResult")->isVisible());
+    EXPECT_TRUE(text("lbTotalCnt").isEmpty());
+    EXPECT_TRUE(text("lbFailCnt").isEmpty());
+    EXPECT_FALSE(text("lbErr1").isEmpty());  // the type counts stay until the next run
+
+    click("chbFirst");  // the heading line is now a record too, and fails
+    runToPanel();
+    EXPECT_EQ(u8(text("lbTotalCnt")), "전체: 4 건");
+    EXPECT_EQ(u8(text("lbFailCnt")), "실패: 2 건");
+}
+
+// The DRM help line shows only where MakerNetwork is "Y", checked each time the window shows.
+TEST_F(BulkWindowTest, DrmHelpLineFollowsMakerNetwork) {
+    const QString before = data().dm().state.MakerNetwork;
+    for (const auto &[flag, shown] : {std::pair{"Y", true}, std::pair{"N", false}, std::pair{"Y", true}}) {
+        data().dm().state.MakerNetwork = QString::fromLatin1(flag);
+        window->hide();
+        window->show();
+        EXPECT_EQ(get("lbDrm")->isVisible(), shown) << flag;
+    }
+    data().dm().state.MakerNetwork = before;
+}
+
+// "중지" on the progress window ends the run between records; the panel counts what was written.
+TEST_F(BulkWindowTest, StopLeavesTheRecordsWrittenSoFar) {
+    QStringList lines;
+    for (int i = 0; i < 300000; ++i) lines.append(QStringLiteral("서울 강남구 테헤란로 152|%1").arg(i));
+    writeFile(QStringLiteral("big.csv"), lines);
+    click("BitBtnOpen");
+    EXPECT_EQ(u8(text("stFileCnt")), "300,000 건");
+    choose(2, 1);
+    click("BitBtnSave");
+    QWidget *progress = window->findChild<QWidget *>(QStringLiteral("frmVerification"));
+    auto *run = window->findChild<bulk::BulkRun *>();
+    ASSERT_TRUE(progress && run);
+    bool stopped = false;
+    // "중지" as soon as the first progress report reaches the window.
+    QObject::connect(run, &bulk::BulkRun::progress, window.get(), [&] {
+        if (stopped) return;
+        stopped = true;
+        QTest::mouseClick(progress->findChild<QAbstractButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+    });
+    click("sbZipcode");
+    QTRY_VERIFY_WITH_TIMEOUT(get("pnlResult")->isVisible(), 60000);
+    const qsizetype written = fileLines(out + QStringLiteral("/big_성공.csv")).size() - 1 +
+                              fileLines(out + QStringLiteral("/big_실패.csv")).size() - 1;
+    EXPECT_TRUE(stopped);
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, 300000);
+    EXPECT_EQ(text("lbTotalCnt"), QStringLiteral("전체: %1 건").arg(written));
+}
+
+// A worksheet wider than a record: no delimiter, 20 column entries, and the preview says that the
+// further columns are not read.
+TEST_F(BulkWindowTest, WideWorksheetPreview) {
+    chosenFile = dir.filePath(QStringLiteral("wide.xlsx"));
+    lxw_workbook *book = workbook_new(QFile::encodeName(chosenFile).constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 25; ++c) worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), qPrintable(QStringLiteral("r%1c%2").arg(r).arg(c + 1)), nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    EXPECT_FALSE(get("stColumnsIgnored")->isVisible());
+    click("BitBtnOpen");
+    EXPECT_EQ(u8(text("stFileCnt")), "3 건");
+    EXPECT_FALSE(get("rgDelimiter")->isEnabled());
+    EXPECT_EQ(get<QComboBox>("ComboBox1")->count(), 21);
+    EXPECT_TRUE(get("stColumnsIgnored")->isVisible());
+    auto *grid = get<QTableWidget>("addrGrid");
+    EXPECT_EQ(grid->columnCount(), 21);
+    EXPECT_EQ(u8(grid->item(2, 20)->text()), "r2c20");
+    EXPECT_EQ(u8(grid->horizontalHeaderItem(20)->text()), "20열");
+    EXPECT_FALSE(grid->isColumnHidden(20));
+    EXPECT_EQ(u8(grid->item(0, 0)->text()), "*");
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
+// Result files that cannot be created: the run reports it under "주소록" and the panel shows 0.
+TEST_F(BulkWindowTest, AResultFolderThatCannotBeWrittenIsReported) {
+    out = dir.filePath(QStringLiteral("없는폴더/하위"));
+    writeFile(QStringLiteral("list.txt"), {QStringLiteral("서울 강남구 테헤란로 152")});
+    click("BitBtnOpen");
+    choose(2, 1);
+    click("BitBtnSave");
+    runToPanel();
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(u8(notifier.messages[0].caption), "주소록");
+    EXPECT_EQ(notifier.messages[0].text,
+              chosenFile + QStringLiteral(" 파일열기에 실패하였습니다 \r해당파일이 열려있는지 확인하십시오."));
+    EXPECT_EQ(u8(text("lbTotalCnt")), "전체: 0 건");
+}
