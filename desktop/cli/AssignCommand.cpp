@@ -50,10 +50,7 @@ int runAssign(const QStringList &args) {
         return kUsage;
     }
     TdmMain dm(o.dataDir);
-    if (!dm.databaseSizeOk() || !dm.openDatabase()) {
-        err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
-        return kUsage;
-    }
+    if (!openDatabase(dm)) return kUsage;
     if (!startEngine(dm.dataDir())) return kUsage;
     Assigner assigner(dm);
     bool allFound = true;

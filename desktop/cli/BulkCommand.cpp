@@ -195,10 +195,7 @@ int runBulk(const QStringList &args) {
         return kUsage;
     }
     TdmMain dm(o.dataDir);
-    if (!dm.databaseSizeOk() || !dm.openDatabase()) {
-        err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
-        return kUsage;
-    }
+    if (!openDatabase(dm)) return kUsage;
     if (!startEngine(dm.dataDir())) return kUsage;
     return o.fromStdin ? runStream(o, dm) : runFiles(o, dm);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "logic/base/Cp949.h"
+#include "logic/base/DataModule.h"
 #include "logic/base/EngineStart.h"
 #include "logic/datacheck/DataCheck.h"
 
@@ -136,6 +137,12 @@ bool reportDataProblem(const DataProblem &problem) {
     QString text = problem.message;
     text.replace(QStringLiteral("\r"), QStringLiteral("\n"));
     err(text);
+    return false;
+}
+
+bool openDatabase(TdmMain &dm) {
+    if (dm.databaseSizeOk() && dm.openDatabase()) return true;
+    err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 struct DataProblem;
+class TdmMain;
 
 namespace cli {
 
@@ -29,6 +30,9 @@ void err(const QString &line);  // a line on standard error, UTF-8
 
 // Writes `problem`'s message to standard error; false when there is a problem.
 bool reportDataProblem(const DataProblem &problem);
+
+// Opens `dm`'s address database; false with a message on standard error.
+bool openDatabase(TdmMain &dm);
 
 // Starts the engine on `dataDir` and waits for it; false with a message on standard error.
 bool startEngine(const QString &dataDir);

@@ -13,10 +13,7 @@ int runDelivery(const QStringList &args) {
         return kUsage;
     }
     TdmMain dm(o.dataDir);
-    if (!dm.databaseSizeOk() || !dm.openDatabase()) {
-        err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
-        return kUsage;
-    }
+    if (!openDatabase(dm)) return kUsage;
     QStringList postcodes;
     for (const QString &word : o.words.isEmpty() ? readStandardInput().split(QLatin1Char('\n')) : o.words)
         if (!word.trimmed().isEmpty()) postcodes.append(word.trimmed());

@@ -61,10 +61,7 @@ int runSuggest(const QStringList &args) {
         return kUsage;
     }
     TdmMain dm(o.dataDir);
-    if (!dm.databaseSizeOk() || !dm.openDatabase()) {
-        err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
-        return kUsage;
-    }
+    if (!openDatabase(dm)) return kUsage;
     try {
         return suggestAll(dm, o.words);
     } catch (const DbError &e) {
