@@ -130,7 +130,8 @@ private:
     int Parse(int *postCode, int *addressType);
     int ResolveBox(int boxIndex, int *postCode, int *addressType);
     int RoadNameAttempt(int *postCode, int *addressType, int *walkResult);
-    __AddressNode *AdjustLegalAddress(__AddressNode *province, __AddressNode **parentOut, int *walkResult);
+    __AddressNode *AdjustLegalAddress(const CHaAddrTree &tree, __AddressNode *province, __AddressNode **parentOut,
+                                      int *walkResult);
     void SecondLegalPass(__AddressNode *province, int *walkResult) const;
     int GetNewPostCode(__AddressNode *matched, __AddressNode *parent, int addressType, int *postCode);
     int LotNumber(__AddressNode *matched, __AddressNode *parent, int f, bool mountain, int *postCode);
