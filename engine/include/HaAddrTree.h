@@ -98,6 +98,8 @@ public:
     // (kind kNodeName) called `word`; node null when the chain ends first. A loaded tree answers
     // from its child index, otherwise the chain is walked.
     ChildCursor treeNextNameOrPlaceholder(ChildCursor from, std::u16string_view word) const;
+    // The first child of `parent` whose name is `word`, of any kind; null when none.
+    __AddressNode *treeFindChild(const __AddressNode *parent, std::u16string_view word) const;
     // True from the end of a load until the next building operation or reload.
     bool treeIndexed() const { return indexReady_.load(std::memory_order_acquire); }
     void treeGetMetroName(CStringArrayW &out);

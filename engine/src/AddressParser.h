@@ -132,7 +132,7 @@ private:
     int RoadNameAttempt(int *postCode, int *addressType, int *walkResult);
     __AddressNode *AdjustLegalAddress(const CHaAddrTree &tree, __AddressNode *province, __AddressNode **parentOut,
                                       int *walkResult);
-    void SecondLegalPass(__AddressNode *province, int *walkResult) const;
+    void SecondLegalPass(const CHaAddrTree &tree, __AddressNode *province, int *walkResult) const;
     int GetNewPostCode(__AddressNode *matched, __AddressNode *parent, int addressType, int *postCode);
     int LotNumber(__AddressNode *matched, __AddressNode *parent, int f, bool mountain, int *postCode);
     int RoadNumber(__AddressNode *matched, int f, bool underground, int *postCode);

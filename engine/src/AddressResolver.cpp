@@ -136,7 +136,7 @@ __AddressNode *CAddressParser::AdjustLegalAddress(const CHaAddrTree &tree, __Add
                 placeholder = cursor;
         }
     }
-    if (!matched) SecondLegalPass(province, walkResult);
+    if (!matched) SecondLegalPass(tree, province, walkResult);
     *parentOut = parent;
     if (FirstUnmatched() < 0) {
         *walkResult = kParseIncomplete;
@@ -146,18 +146,16 @@ __AddressNode *CAddressParser::AdjustLegalAddress(const CHaAddrTree &tree, __Add
 }
 
 // Walks the words again without the placeholder rule; it only decides the walk result.
-void CAddressParser::SecondLegalPass(__AddressNode *province, int *walkResult) const {
-    const __AddressNode *cursor = province->firstChild;
+void CAddressParser::SecondLegalPass(const CHaAddrTree &tree, __AddressNode *province, int *walkResult) const {
+    const __AddressNode *parent = province;
     for (int i = 1; i < tokenCount_; ++i) {
-        const __AddressNode *found = nullptr;
-        for (const __AddressNode *c = cursor; c && !found; c = c->nextSibling)
-            if (NameIs(c, token(i))) found = c;
+        const __AddressNode *found = tree.treeFindChild(parent, token(i));
         if (!found) {
             *walkResult = kParseNameNotFound;
             return;
         }
         if (!found->firstChild) return;
-        cursor = found->firstChild;
+        parent = found;
     }
 }
 

@@ -135,6 +135,14 @@ ChildCursor CHaAddrTree::treeNextNameOrPlaceholder(ChildCursor from, std::u16str
     return from;
 }
 
+__AddressNode *CHaAddrTree::treeFindChild(const __AddressNode *parent, std::u16string_view word) const {
+    __AddressNode *found = nullptr;
+    if (indexReady_.load(std::memory_order_acquire) && childIndex_->first(parent, word, &found)) return found;
+    for (__AddressNode *c = parent ? parent->firstChild : nullptr; c; c = c->nextSibling)
+        if (CHaChildIndex::nameIs(c, word)) return c;
+    return nullptr;
+}
+
 int CHaAddrTree::treeGetChildCount(const __AddressNode *node) {
     int n = 0;
     for (const __AddressNode *c = node ? node->firstChild : nullptr; c; c = c->nextSibling) ++n;

@@ -34,11 +34,13 @@ void CHaChildIndex::indexBelow(__AddressNode *parent, bool scanned) {
         uint32_t pos = 0;
         for (__AddressNode *c = parent->firstChild; c; c = c->nextSibling, ++pos) {
             if (isPlaceholder(c)) chain.placeholders.push_back({pos, c});
-            if (c->kindFlags == kNodeName) chain.names.push_back({hashOf(c->nameView()), pos, c});
+            (c->kindFlags == kNodeName ? chain.names : chain.others).push_back({hashOf(c->nameView()), pos, c});
         }
-        std::sort(chain.names.begin(), chain.names.end(), [](const NameSlot &a, const NameSlot &b) {
+        const auto byHashThenPos = [](const NameSlot &a, const NameSlot &b) {
             return a.hash != b.hash ? a.hash < b.hash : a.pos < b.pos;
-        });
+        };
+        std::sort(chain.names.begin(), chain.names.end(), byHashThenPos);
+        std::sort(chain.others.begin(), chain.others.end(), byHashThenPos);
         chains_.emplace(parent, std::move(chain));
     }
     for (__AddressNode *c = parent->firstChild; c; c = c->nextSibling) {
@@ -49,26 +51,44 @@ void CHaChildIndex::indexBelow(__AddressNode *parent, bool scanned) {
     }
 }
 
-bool CHaChildIndex::next(ChildCursor from, std::u16string_view word, ChildCursor *found) const {
+const CHaChildIndex::Chain *CHaChildIndex::chainOf(const __AddressNode *parent, std::u16string_view word) const {
     // The stored names end at their first NUL; a word holding one is left to the walk.
-    if (!from.node || !from.node->parent || word.find(u'\0') != std::u16string_view::npos) return false;
-    const auto it = chains_.find(from.node->parent);
-    if (it == chains_.end()) return false;
-    const Chain &chain = it->second;
-    ChildCursor best{nullptr, 0};
-    const auto ph = std::lower_bound(chain.placeholders.begin(), chain.placeholders.end(), from.pos,
-                                     [](const PlaceholderSlot &s, uint32_t pos) { return s.pos < pos; });
-    if (ph != chain.placeholders.end()) best = {ph->node, ph->pos};
-    const uint64_t h = hashOf(word);
-    auto n = std::lower_bound(chain.names.begin(), chain.names.end(), std::pair{h, from.pos},
+    if (!parent || word.find(u'\0') != std::u16string_view::npos) return nullptr;
+    const auto it = chains_.find(parent);
+    return it == chains_.end() ? nullptr : &it->second;
+}
+
+std::vector<CHaChildIndex::NameSlot>::const_iterator CHaChildIndex::firstNamed(const std::vector<NameSlot> &slots,
+                                                                               uint64_t hash, uint32_t pos,
+                                                                               std::u16string_view word) {
+    auto n = std::lower_bound(slots.begin(), slots.end(), std::pair{hash, pos},
                               [](const NameSlot &s, const std::pair<uint64_t, uint32_t> &key) {
                                   return s.hash != key.first ? s.hash < key.first : s.pos < key.second;
                               });
-    for (; n != chain.names.end() && n->hash == h && (!best.node || n->pos < best.pos); ++n) {
-        if (!nameIs(n->node, word)) continue;
-        best = {n->node, n->pos};
-        break;
-    }
+    for (; n != slots.end() && n->hash == hash; ++n)
+        if (nameIs(n->node, word)) return n;
+    return slots.end();
+}
+
+bool CHaChildIndex::next(ChildCursor from, std::u16string_view word, ChildCursor *found) const {
+    const Chain *chain = from.node ? chainOf(from.node->parent, word) : nullptr;
+    if (!chain) return false;
+    ChildCursor best{nullptr, 0};
+    const auto ph = std::lower_bound(chain->placeholders.begin(), chain->placeholders.end(), from.pos,
+                                     [](const PlaceholderSlot &s, uint32_t pos) { return s.pos < pos; });
+    if (ph != chain->placeholders.end()) best = {ph->node, ph->pos};
+    const auto n = firstNamed(chain->names, hashOf(word), from.pos, word);
+    if (n != chain->names.end() && (!best.node || n->pos < best.pos)) best = {n->node, n->pos};
     *found = best;
+    return true;
+}
+
+bool CHaChildIndex::first(const __AddressNode *parent, std::u16string_view word, __AddressNode **found) const {
+    const Chain *chain = chainOf(parent, word);
+    if (!chain) return false;
+    const uint64_t h = hashOf(word);
+    const auto n = firstNamed(chain->names, h, 0, word), o = firstNamed(chain->others, h, 0, word);
+    const bool haveN = n != chain->names.end(), haveO = o != chain->others.end();
+    *found = haveN && (!haveO || n->pos < o->pos) ? n->node : haveO ? o->node : nullptr;
     return true;
 }

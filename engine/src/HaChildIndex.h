@@ -23,6 +23,9 @@ public:
     // The first child of `from.node->parent` at or after `from` that is a placeholder or a name
     // node called `word`; node null when there is none. False when the chain is not indexed.
     bool next(ChildCursor from, std::u16string_view word, ChildCursor *found) const;
+    // The first child of `parent` called `word`, of any kind (null when none). False when the
+    // chain is not indexed.
+    bool first(const __AddressNode *parent, std::u16string_view word, __AddressNode **found) const;
 
     static bool nameIs(const __AddressNode *node, std::u16string_view word);
     static bool isPlaceholder(const __AddressNode *node) { return nameIs(node, kPlaceholderName); }
@@ -38,11 +41,16 @@ private:
         __AddressNode *node;
     };
     struct Chain {
-        std::vector<NameSlot> names;                // by hash, then position
+        std::vector<NameSlot> names;                // kind kNodeName, by hash, then position
+        std::vector<NameSlot> others;               // every other kind, the same order
         std::vector<PlaceholderSlot> placeholders;  // by position
     };
 
     void indexBelow(__AddressNode *parent, bool scanned);
+    const Chain *chainOf(const __AddressNode *parent, std::u16string_view word) const;
+    // The first slot at or after `pos` whose node is called `word`, or end.
+    static std::vector<NameSlot>::const_iterator firstNamed(const std::vector<NameSlot> &slots, uint64_t hash,
+                                                            uint32_t pos, std::u16string_view word);
     static uint64_t hashOf(std::u16string_view text);
 
     std::unordered_map<const __AddressNode *, Chain> chains_;
