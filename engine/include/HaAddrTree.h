@@ -16,6 +16,7 @@
 #include "ZipDbFormat.h"
 
 class CHaAddrMapPN;
+class CHaChildIndex;
 namespace kestrion {
 class StoreFileReader;
 class StoreFileWriter;
@@ -61,6 +62,15 @@ struct __AddressNode : __AddressNodeRecord {
 
 using AddressNodeArray = std::vector<__AddressNode *>;
 
+// The name of the placeholder level that name walks pass through.
+inline constexpr std::u16string_view kPlaceholderName = u"미구분";
+
+// A child in its parent's sibling chain and its position there (the first child is 0).
+struct ChildCursor {
+    __AddressNode *node;
+    uint32_t pos;
+};
+
 class KESTRION_EXPORT CHaAddrTree {
 public:
     static constexpr size_t kRecordSize = kestrion::zipdb_format::kTreeRecordSize;
@@ -84,6 +94,14 @@ public:
     static __AddressNode *treeFindSibLast(__AddressNode *node);
     static __AddressNode *treeFindAdminAddrSibLast(__AddressNode *node);
     static int treeGetChildCount(const __AddressNode *node);
+    // The first sibling at or after `from` that is a placeholder (any kind) or a name node
+    // (kind kNodeName) called `word`; node null when the chain ends first. A loaded tree answers
+    // from its child index, otherwise the chain is walked.
+    ChildCursor treeNextNameOrPlaceholder(ChildCursor from, std::u16string_view word) const;
+    // The first child of `parent` whose name is `word`, of any kind; null when none.
+    __AddressNode *treeFindChild(const __AddressNode *parent, std::u16string_view word) const;
+    // True from the end of a load until the next building operation or reload.
+    bool treeIndexed() const { return indexReady_.load(std::memory_order_acquire); }
     void treeGetMetroName(CStringArrayW &out);
     AddressNodeArray *treeGet() { return top_.get(); }
     void treeLock() { mu_.lock(); }
@@ -125,6 +143,7 @@ private:
     static void saveProc(ThreadSlot *slot);
     static void clearProc(ThreadSlot *slot);
     bool treeLoad(const ThreadSlot &slot);
+    void buildChildIndex();
     size_t readNodes(kestrion::StoreFileReader &file, const ThreadSlot &slot);
     bool readSynonyms(kestrion::StoreFileReader &file, __AddressNode &node);
     bool treeSave();
@@ -144,6 +163,8 @@ private:
     CHuMemSpool<CStringArrayW> synonymPool_;
     std::unique_ptr<AddressNodeArray> top_;       // guarded by mu_ while loading or adding
     std::unique_ptr<AddressNodeArray> previous_;  // awaiting the background clear
+    std::unique_ptr<CHaChildIndex> childIndex_;    // built by a load; read-only while indexReady_
+    std::atomic<bool> indexReady_{false};
     std::mutex mu_;
     std::string path_;
     std::string secondPath_;

@@ -129,28 +129,36 @@ int CAddressParser::RoadNumber(__AddressNode *matched, int f, bool underground, 
 // Three passes over the place's entries: exact numbers, then ranges, then the main number
 // alone. The mountain bit is ignored in the last pass. A scan ends at the first entry without
 // a postcode after a compared one: building groups and names follow the numbered entries.
+// The passes are made in one walk: an exact number answers at once (nothing can come before
+// it), the first range and the first main number are kept for when no exact number follows.
 int CAddressParser::GetNewPostCodeWithRange(const __AddressNode *place, int *postCode, bool underground, int main,
                                             int sub, bool mountain) const {
     if (!place || !place->firstChild) return kParseNumberNotFound;
-    for (int pass = 1; pass <= 3; ++pass) {
-        for (const __AddressNode *e = place->firstChild; e; e = e->nextSibling) {
-            // Siblings loaded from a file lie one after another in the node pool; a hint a few
-            // nodes ahead hides most of the memory latency of long entry lists.
-            __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(e) + 6 * sizeof *e));
-            const bool ug = (e->kindFlags & kNodeUnderground) != 0;
-            const bool mt = (e->kindFlags & kNodeMountain) != 0;
-            if (ug != underground || (pass < 3 && mt != mountain)) continue;
-            const bool hit = pass == 1   ? singleMatches(e, main, sub)
-                             : pass == 2 ? rangeMatches(e, main, sub)
-                                         : mainOnlyMatches(e, main);
-            if (hit) {
+    const __AddressNode *rangeHit = nullptr, *mainHit = nullptr;
+    bool exactOpen = true, mainOpen = true;  // the scans of passes 1 and 2, and of pass 3
+    for (const __AddressNode *e = place->firstChild; e && (exactOpen || mainOpen); e = e->nextSibling) {
+        // Siblings loaded from a file lie one after another in the node pool; a hint a few
+        // nodes ahead hides most of the memory latency of long entry lists.
+        __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(e) + 6 * sizeof *e));
+        if (((e->kindFlags & kNodeUnderground) != 0) != underground) continue;
+        const bool last = !e->nextSibling || e->nextSibling->postCode == 0;
+        if (exactOpen && ((e->kindFlags & kNodeMountain) != 0) == mountain) {
+            if (singleMatches(e, main, sub)) {
                 *postCode = e->postCode;
                 return kParseFound;
             }
-            if (!e->nextSibling || e->nextSibling->postCode == 0) break;
+            if (!rangeHit && rangeMatches(e, main, sub)) rangeHit = e;
+            exactOpen = !last;
+        }
+        if (mainOpen) {
+            if (!mainHit && mainOnlyMatches(e, main)) mainHit = e;
+            mainOpen = !last;
         }
     }
-    return kParseNumberNotFound;
+    const __AddressNode *hit = rangeHit ? rangeHit : mainHit;
+    if (!hit) return kParseNumberNotFound;
+    *postCode = hit->postCode;
+    return kParseFound;
 }
 
 int CAddressParser::GetNewPostCodeWithDong(const __AddressNode *leaf, int *postCode, int dong) const {

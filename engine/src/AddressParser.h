@@ -130,8 +130,9 @@ private:
     int Parse(int *postCode, int *addressType);
     int ResolveBox(int boxIndex, int *postCode, int *addressType);
     int RoadNameAttempt(int *postCode, int *addressType, int *walkResult);
-    __AddressNode *AdjustLegalAddress(__AddressNode *province, __AddressNode **parentOut, int *walkResult);
-    void SecondLegalPass(__AddressNode *province, int *walkResult) const;
+    __AddressNode *AdjustLegalAddress(const CHaAddrTree &tree, __AddressNode *province, __AddressNode **parentOut,
+                                      int *walkResult);
+    void SecondLegalPass(const CHaAddrTree &tree, __AddressNode *province, int *walkResult) const;
     int GetNewPostCode(__AddressNode *matched, __AddressNode *parent, int addressType, int *postCode);
     int LotNumber(__AddressNode *matched, __AddressNode *parent, int f, bool mountain, int *postCode);
     int RoadNumber(__AddressNode *matched, int f, bool underground, int *postCode);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::u16string_view kUnclassified = u"미구분";
 constexpr std::u16string_view kBoxWord = u"사서함";
 
 // Lot-number areas whose legal dong names end in 로 like road names.
@@ -18,7 +17,7 @@ constexpr std::u16string_view kSpecialJibunAdmin[4][5] = {
     {u"", u"", u"", u"", u""},
 };
 
-bool isUnclassified(const __AddressNode *node) { return CAddressParser::NameIs(node, kUnclassified); }
+bool isUnclassified(const __AddressNode *node) { return CAddressParser::NameIs(node, kPlaceholderName); }
 
 bool endsWithRoad(std::u16string_view word) { return !word.empty() && (word.back() == u'로' || word.back() == u'길'); }
 
@@ -42,7 +41,7 @@ int CAddressParser::Parse(int *postCode, int *addressType) {
     int walkResult = 0;
     __AddressNode *parent = nullptr;
     __AddressNode *province = m_AddrTreeLN.treeFind(token(0));
-    __AddressNode *matched = AdjustLegalAddress(province, &parent, &walkResult);
+    __AddressNode *matched = AdjustLegalAddress(m_AddrTreeLN, province, &parent, &walkResult);
     const int u = FirstUnmatched();
     if (u < 0) {
         *addressType = GetAddressType();
@@ -61,7 +60,7 @@ int CAddressParser::Parse(int *postCode, int *addressType) {
     if (!matched) {
         if (DongNumberDigits(token(key), true) == 0) return RoadNameAttempt(postCode, addressType, &walkResult);
         StripDongNumber(key);
-        matched = AdjustLegalAddress(province, &parent, &walkResult);
+        matched = AdjustLegalAddress(m_AddrTreeLN, province, &parent, &walkResult);
         if (!matched) {
             *addressType = kAddressUnknown;
             return kParseNameNotFound;
@@ -77,7 +76,7 @@ int CAddressParser::Parse(int *postCode, int *addressType) {
 int CAddressParser::RoadNameAttempt(int *postCode, int *addressType, int *walkResult) {
     *addressType = kAddressRoad;
     __AddressNode *parent = nullptr;
-    __AddressNode *matched = AdjustLegalAddress(m_AddrTreeRD.treeFind(token(0)), &parent, walkResult);
+    __AddressNode *matched = AdjustLegalAddress(m_AddrTreeRD, m_AddrTreeRD.treeFind(token(0)), &parent, walkResult);
     if (matched) return GetNewPostCode(matched, parent, kAddressRoad, postCode);
     if (*walkResult == kParseIncomplete) return kParseIncomplete;
     if (*walkResult == kParseNameNotFound) *addressType = kAddressUnknown;
@@ -92,50 +91,52 @@ int CAddressParser::FirstUnmatched() const {
 
 // The legal walk: matches the words after the province one level at a time, passing through
 // "미구분" placeholders, until a node whose children are numbered entries, boxes or buildings.
-__AddressNode *CAddressParser::AdjustLegalAddress(__AddressNode *province, __AddressNode **parentOut,
-                                                  int *walkResult) {
+// At each level the tree skips straight to the next placeholder or the next name node called
+// the word; a chain that ends inside a placeholder goes on after the placeholder.
+__AddressNode *CAddressParser::AdjustLegalAddress(const CHaAddrTree &tree, __AddressNode *province,
+                                                  __AddressNode **parentOut, int *walkResult) {
     tokens_[0].unmatched = 0;
     for (int i = 1; i < tokenCount_; ++i) tokens_[i].unmatched = 1;
     if (!province || !province->firstChild) {
         *walkResult = kParseNameNotFound;
         return nullptr;
     }
-    __AddressNode *cursor = province->firstChild, *parent = province, *matched = nullptr, *placeholder = nullptr;
+    ChildCursor cursor{province->firstChild, 0}, placeholder{nullptr, 0};
+    __AddressNode *parent = province, *matched = nullptr;
     bool done = false;
-    for (int i = 1; i < tokenCount_ && !done && cursor;) {
-        if (isUnclassified(cursor)) {
-            placeholder = cursor;
-            cursor = cursor->firstChild;
-            continue;
-        }
-        if (cursor->kindFlags == kNodeName && NameIs(cursor, token(i))) {
-            tokens_[i++].unmatched = 0;
-            matched = cursor;
-            __AddressNode *child = cursor->firstChild;
-            if (!child) {
-                *walkResult = kParseIncomplete;
-                return nullptr;
-            }
-            if (child->kindFlags != kNodeName) {
+    for (int i = 1; i < tokenCount_ && !done && cursor.node;) {
+        cursor = tree.treeNextNameOrPlaceholder(cursor, token(i));
+        if (!cursor.node) {
+            if (placeholder.node) cursor = {placeholder.node->nextSibling, placeholder.pos + 1};
+            placeholder = {nullptr, 0};
+            if (!cursor.node) {
+                *walkResult = kParseNameNotFound;
+                matched = nullptr;
                 done = true;
-            } else {
-                parent = cursor;
-                for (cursor = child; cursor && isUnclassified(cursor); cursor = cursor->firstChild) placeholder = cursor;
             }
             continue;
         }
-        cursor = cursor->nextSibling;
-        if (!cursor && placeholder) {
-            cursor = placeholder->nextSibling;
-            placeholder = nullptr;
+        if (isUnclassified(cursor.node)) {
+            placeholder = cursor;
+            cursor = {cursor.node->firstChild, 0};
+            continue;
         }
-        if (!cursor) {
-            *walkResult = kParseNameNotFound;
-            matched = nullptr;
+        tokens_[i++].unmatched = 0;
+        matched = cursor.node;
+        __AddressNode *child = cursor.node->firstChild;
+        if (!child) {
+            *walkResult = kParseIncomplete;
+            return nullptr;
+        }
+        if (child->kindFlags != kNodeName) {
             done = true;
+        } else {
+            parent = cursor.node;
+            for (cursor = {child, 0}; cursor.node && isUnclassified(cursor.node); cursor = {cursor.node->firstChild, 0})
+                placeholder = cursor;
         }
     }
-    if (!matched) SecondLegalPass(province, walkResult);
+    if (!matched) SecondLegalPass(tree, province, walkResult);
     *parentOut = parent;
     if (FirstUnmatched() < 0) {
         *walkResult = kParseIncomplete;
@@ -145,18 +146,16 @@ __AddressNode *CAddressParser::AdjustLegalAddress(__AddressNode *province, __Add
 }
 
 // Walks the words again without the placeholder rule; it only decides the walk result.
-void CAddressParser::SecondLegalPass(__AddressNode *province, int *walkResult) const {
-    const __AddressNode *cursor = province->firstChild;
+void CAddressParser::SecondLegalPass(const CHaAddrTree &tree, __AddressNode *province, int *walkResult) const {
+    const __AddressNode *parent = province;
     for (int i = 1; i < tokenCount_; ++i) {
-        const __AddressNode *found = nullptr;
-        for (const __AddressNode *c = cursor; c && !found; c = c->nextSibling)
-            if (NameIs(c, token(i))) found = c;
+        const __AddressNode *found = tree.treeFindChild(parent, token(i));
         if (!found) {
             *walkResult = kParseNameNotFound;
             return;
         }
         if (!found->firstChild) return;
-        cursor = found->firstChild;
+        parent = found;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "HaAddrMapPN.h"
+#include "HaChildIndex.h"
 #include "StoreFile.h"
 
 using kestrion::traceException;
@@ -61,6 +62,8 @@ void CHaAddrTree::waitIdle() {
 AddressNodeArray *CHaAddrTree::treeNew() {
     try {
         clearSlot_.stop(false);
+        indexReady_.store(false, std::memory_order_release);
+        childIndex_.reset();
         previous_.reset();
         nodePool_.reset();
         synonymPool_.reset();
@@ -120,6 +123,24 @@ __AddressNode *CHaAddrTree::treeFindSibLast(__AddressNode *node) {
 __AddressNode *CHaAddrTree::treeFindAdminAddrSibLast(__AddressNode *node) {
     while (node && node->kindFlags == 0 && node->nextSibling) node = node->nextSibling;
     return node;
+}
+
+ChildCursor CHaAddrTree::treeNextNameOrPlaceholder(ChildCursor from, std::u16string_view word) const {
+    ChildCursor found{nullptr, 0};
+    if (indexReady_.load(std::memory_order_acquire) && childIndex_->next(from, word, &found)) return found;
+    for (; from.node; from.node = from.node->nextSibling, ++from.pos)
+        if (CHaChildIndex::isPlaceholder(from.node) ||
+            (from.node->kindFlags == kNodeName && CHaChildIndex::nameIs(from.node, word)))
+            return from;
+    return from;
+}
+
+__AddressNode *CHaAddrTree::treeFindChild(const __AddressNode *parent, std::u16string_view word) const {
+    __AddressNode *found = nullptr;
+    if (indexReady_.load(std::memory_order_acquire) && childIndex_->first(parent, word, &found)) return found;
+    for (__AddressNode *c = parent ? parent->firstChild : nullptr; c; c = c->nextSibling)
+        if (CHaChildIndex::nameIs(c, word)) return c;
+    return nullptr;
 }
 
 int CHaAddrTree::treeGetChildCount(const __AddressNode *node) {
@@ -185,12 +206,22 @@ bool CHaAddrTree::treeLoad(const ThreadSlot &slot) {
             count = readNodes(file, slot);
         }
         kestrion::traceMessage("Loaded Data... %s (%d)\n", path_.c_str(), static_cast<int>(count));
+        buildChildIndex();
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrTree::treeLoad");
     }
     nodeCount_ = count;
     ready_.store(true, std::memory_order_release);
     return true;
+}
+
+// Without an index (say, out of memory) the walks fall back to the sibling chains.
+void CHaAddrTree::buildChildIndex() {
+    if (!top_) return;
+    auto index = std::make_unique<CHaChildIndex>();
+    index->build(*top_);
+    childIndex_ = std::move(index);
+    indexReady_.store(true, std::memory_order_release);
 }
 
 // Reads records until the file ends or a record cannot be placed; returns the nodes read.
@@ -290,6 +321,7 @@ bool CHaAddrTree::treeSaveNode(kestrion::StoreFileWriter &file, const __AddressN
 __AddressNode *CHaAddrTree::newNode(__AddressNode *parent, std::u16string_view name) {
     __AddressNode *node = nodePool_.get();
     if (!node) return nullptr;
+    indexReady_.store(false, std::memory_order_release);  // the index no longer covers every chain
     std::memset(static_cast<void *>(node), 0, sizeof *node);
     kestrion::fieldCopy(node->name, format::kNameUnits, name);
     node->parent = parent;

@@ -36,6 +36,11 @@ void buildLotTree(testfx::DataSet &d) {
 
     t.treeAdd(names({"서울특별시", "강남구", "역삼1동"}), 6700, 700 * 10000, 0, 3, 0, 0);
     t.treeAdd(names({"서울특별시", "강남구", "삼성동"}), 6412, 12 * 10000, 0, 3, 0, 0);
+    // A main number before a range that holds the same number, and an exact number after it.
+    const CStringArrayW daechi = names({"서울특별시", "강남구", "대치동"});
+    t.treeAdd(daechi, 6280, 12 * 10000, 0, 3, 0, 0);
+    t.treeAdd(daechi, 6281, 10 * 10000, 20 * 10000, 3, 0, 0);
+    t.treeAdd(daechi, 6282, 15 * 10000 + 3, 0, 3, 0, 0);
     t.treeAdd(names({"서울특별시", "서초구", "서초동"}), 6590, 1 * 10000, 99 * 10000, 3, 0, 0);
     t.treeAdd(names({"서울특별시", "서초구", "양재동", "미구분", "말죽거리"}), 6777, 5 * 10000, 0, 3, 0, 0);
     t.treeAdd(names({"서울특별시", "종로구", "세종로"}), 3172, 1 * 10000, 0, 3, 0, 0);
@@ -113,6 +118,10 @@ TEST_F(Resolution, LotNumbersAgainstSinglesRangesAndMainNumbers) {
         {"서울 강남구 역삼동 13-7", 0, 0, "06101"},
         {"서울 강남구 삼성동 12-7", 0, 0, "06412"},  // main number alone in the last pass
         {"서울 강남구 삼성동 12", 0, 0, "06412"},
+        {"서울 강남구 대치동 12-7", 0, 0, "06281"},  // a range before the main number alone
+        {"서울 강남구 대치동 15-3", 0, 0, "06282"},  // an exact number before any range
+        {"서울 강남구 대치동 12", 0, 0, "06280"},
+        {"서울 강남구 대치동 25-1", 3, 0, ""},
         {"서울 강남구 역삼동 500", 3, 0, ""},  // listed after the building groups
         {"서울 강남구 역삼동 12번가", 5, 0, ""},
         {"서울 강남구 역삼동", 4, 0, ""},

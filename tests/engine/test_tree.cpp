@@ -190,3 +190,81 @@ TEST(TreeSave, ReloadReproducesTheTreeAndTheMiniFileHoldsOnlyNames) {
                               "0 부산광역시 0 0 0 0 0 0 0 0\n1 중구 0 0 0 0 0 0 0 0\n2 중앙동 0 0 0 0 0 0 0 0\n");
     EXPECT_EQ(testfx::readFile(dir.file("mini.bin")).size(), 6 * CHaAddrTree::kRecordSize);
 }
+
+namespace {
+
+bool nameIs(const __AddressNode *n, std::u16string_view w) {
+    return w.size() < kestrion::zipdb_format::kNameUnits && n->name[w.size()] == u'\0' &&
+           std::u16string_view(n->name, w.size()) == w;
+}
+
+// The plain walks along the sibling chain that the child index must reproduce.
+ChildCursor walkToNameOrPlaceholder(ChildCursor from, std::u16string_view word) {
+    for (; from.node; from.node = from.node->nextSibling, ++from.pos)
+        if (nameIs(from.node, kPlaceholderName) || (from.node->kindFlags == kNodeName && nameIs(from.node, word)))
+            return from;
+    return from;
+}
+
+const __AddressNode *walkToFirstCalled(const __AddressNode *parent, std::u16string_view word) {
+    for (const __AddressNode *c = parent->firstChild; c; c = c->nextSibling)
+        if (nameIs(c, word)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(TreeChildIndex, LoadedTreeFindsWhatTheChainWalksReach) {
+    const std::string longName = u8(std::u16string(23, u'가'));
+    std::string bytes = treeRecord("서울특별시", 0) + treeRecord("종로구", 1);
+    // Level 2: names with repeats, an entry and a placeholder of other kinds under a name,
+    // an empty name, the longest name; two placeholders, the first with a chain of its own.
+    const std::vector<std::pair<std::string, int>> level2 = {
+        {"가동", 0}, {"나동", 1},     {"나동", 0},  {"1", 1}, {"미구분", 0}, {"가동", 0},   {"다동", 0},  {"미구분", 1},
+        {"라동", 0}, {"마동", 0},     {"", 0},     {longName, 0}, {"나동", 0}, {"바동", 0},  {"1", 1}, {"2", 1}};
+    for (const auto &[name, kind] : level2) {
+        bytes += treeRecord(name, 2, kind, kind ? 3000 : 0, kind ? 10000 : 0);
+        if (name == "미구분" && kind == 0)
+            for (const char *inner : {"다동", "사동", "미구분", "아동", "다동", "자동", "차동", "카동", "타동"})
+                bytes += treeRecord(inner, 3);
+    }
+    testfx::TempDir dir;
+    testfx::writeFile(dir.file("t.bin"), bytes);
+    CHaAddrTree tree;
+    loaded(tree, dir.file("t.bin"));
+    ASSERT_TRUE(tree.treeIndexed());
+    __AddressNode *jongno = CHaAddrTree::treeFind(tree.treeFind(u16("서울특별시")), u16("종로구"));
+    ASSERT_NE(jongno, nullptr);
+    __AddressNode *placeholder = CHaAddrTree::treeFind(jongno, kPlaceholderName);
+    ASSERT_NE(placeholder, nullptr);
+
+    const std::vector<std::u16string> words = {u16("가동"), u16("나동"), u16("다동"), u16("바동"), u16("타동"),
+                                               u16("미구분"), u16(""), u16("1"), u16("없는동"), u16(longName),
+                                               std::u16string(24, u'가'), std::u16string(u"가\0동", 3)};
+    int compared = 0;
+    for (const __AddressNode *parent : std::vector<const __AddressNode *>{jongno, placeholder}) {
+        for (const std::u16string &w : words)
+            EXPECT_EQ(tree.treeFindChild(parent, w), walkToFirstCalled(parent, w)) << u8(w);
+        uint32_t pos = 0;
+        for (__AddressNode *c = parent->firstChild;; c = c->nextSibling, ++pos) {
+            for (const std::u16string &w : words) {
+                const ChildCursor got = tree.treeNextNameOrPlaceholder({c, pos}, w);
+                const ChildCursor want = walkToNameOrPlaceholder({c, pos}, w);
+                EXPECT_EQ(got.node, want.node) << u8(parent->nameView()) << " from " << pos << " for " << u8(w);
+                if (want.node) {
+                    EXPECT_EQ(got.pos, want.pos) << u8(parent->nameView()) << " from " << pos;
+                }
+                ++compared;
+            }
+            if (!c) break;
+        }
+    }
+    EXPECT_EQ(compared, (17 + 10) * 12);
+
+    // A building operation leaves chains the index does not know: the walk takes over.
+    tree.treeAdd({u16("서울특별시"), u16("종로구"), u16("파동")}, 3100, 10000, 0, 3, 0, 0);
+    EXPECT_FALSE(tree.treeIndexed());
+    const ChildCursor added = tree.treeNextNameOrPlaceholder({jongno->firstChild, 0}, u16("파동"));
+    ASSERT_NE(added.node, nullptr);
+    EXPECT_EQ(u8(added.node->nameView()), "파동");
+}
