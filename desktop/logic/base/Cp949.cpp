@@ -2,67 +2,105 @@
 
 #include <QList>
 
-#include <string>
-#include <string_view>
+#include <iconv.h>
 
-#include "Cp949Iconv.h"
+#include <string>
 
 namespace cp949 {
 namespace {
 
-std::string_view viewOf(const QByteArray &bytes) {
-    return {bytes.constData(), static_cast<size_t>(bytes.size())};
+// One iconv descriptor per thread and direction, opened on first use: a descriptor carries
+// shift state and is not thread-safe, and opening one costs more than converting a line.
+class Converter {
+public:
+    Converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (valid()) iconv_close(cd_);
+    }
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
+
+    // Converts the whole of `in` (`size` bytes) and appends the result to `out`; false, with
+    // `out` unchanged, when any byte of it cannot be converted (also a sequence cut at the end).
+    bool append(const char *in, qsizetype size, QByteArray &out) {
+        if (!valid()) return false;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        const qsizetype start = out.size();
+        // Four bytes out per byte in covers every conversion between CP949 and UTF-8.
+        out.resize(start + size * 4 + 8);
+        char *src = const_cast<char *>(in);
+        size_t srcLeft = static_cast<size_t>(size);
+        char *dst = out.data() + start;
+        size_t dstLeft = static_cast<size_t>(out.size() - start);
+        const bool done = iconv(cd_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) && srcLeft == 0;
+        out.resize(done ? out.size() - static_cast<qsizetype>(dstLeft) : start);
+        return done;
+    }
+
+private:
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    iconv_t cd_;
+};
+
+Converter &toCp949() {
+    thread_local Converter conv("CP949", "UTF-8");
+    return conv;
+}
+
+Converter &fromCp949() {
+    thread_local Converter conv("UTF-8", "CP949");
+    return conv;
 }
 
 }  // namespace
 
 QByteArray encode(const QString &text, bool *ok) {
-    // One descriptor per call: the texts converted here are short.
-    kestrion::cp949::Iconv conv("CP949", "UTF-8");
-    std::string out;
-    if (conv.append(viewOf(text.toUtf8()), out)) {
+    Converter &conv = toCp949();
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    if (conv.append(utf8.constData(), utf8.size(), out)) {
         if (ok) *ok = true;
-        return QByteArray::fromStdString(out);
+        return out;
     }
     // Character by character, so that the one CP949 cannot hold keeps its code point.
     out.clear();
     bool allFine = true;
     for (const uint cp : text.toUcs4()) {
         const char32_t one32 = cp;
-        const QString one = QString::fromUcs4(&one32, 1);
-        if (!conv.append(viewOf(one.toUtf8()), out)) {
-            out += "&#" + std::to_string(cp) + ';';
+        const QByteArray one = QString::fromUcs4(&one32, 1).toUtf8();
+        if (!conv.append(one.constData(), one.size(), out)) {
+            out += "&#" + QByteArray::number(cp) + ';';
             allFine = false;
         }
     }
     if (ok) *ok = allFine;
-    return QByteArray::fromStdString(out);
+    return out;
 }
 
 QString decode(const QByteArray &bytes, bool *ok) {
-    kestrion::cp949::Iconv conv("UTF-8", "CP949");
-    std::string out;
-    if (conv.append(viewOf(bytes), out)) {
+    Converter &conv = fromCp949();
+    QByteArray out;
+    if (conv.append(bytes.constData(), bytes.size(), out)) {
         if (ok) *ok = true;
-        return QString::fromStdString(out);
+        return QString::fromUtf8(out);
     }
     // Piece by piece, so that only the broken sequence is replaced.
     out.clear();
     bool allFine = true;
-    const std::string_view all = viewOf(bytes);
-    size_t i = 0;
-    while (i < all.size()) {
+    qsizetype i = 0;
+    while (i < bytes.size()) {
         // A lead byte (0x81..0xFE) takes its trail byte along; everything else stands alone.
-        const auto b = static_cast<unsigned char>(all[i]);
-        const size_t len = (b >= 0x81 && b <= 0xFE && i + 1 < all.size()) ? 2 : 1;
-        if (!conv.append(all.substr(i, len), out)) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const qsizetype len = (b >= 0x81 && b <= 0xFE && i + 1 < bytes.size()) ? 2 : 1;
+        if (!conv.append(bytes.constData() + i, len, out)) {
             out += "\xEF\xBF\xBD";  // U+FFFD
             allFine = false;
         }
         i += len;
     }
     if (ok) *ok = allFine;
-    return QString::fromStdString(out);
+    return QString::fromUtf8(out);
 }
 
 qsizetype byteLength(const QString &text) { return encode(text).size(); }
