@@ -109,9 +109,11 @@ QString secondChanceRewrite(const QString &cleaned, ProvinceLookup &provinces, Q
     QString t = completeProvince(cleaned, provinces, dbError);
     t.replace(u',', u' ').replace(u'\t', u' ');
     t.replace(QStringLiteral(" @"), apartment).replace(QStringLiteral("@"), apartment);
-    for (const QString &form :
-         {QStringLiteral(" APT"), QStringLiteral("APT"), QStringLiteral(" A"), QStringLiteral("A")})
-        t.replace(form, apartment, Qt::CaseInsensitive);
+    if (t.contains(u'A', Qt::CaseInsensitive)) {  // every form below holds an A
+        for (const QString &form :
+             {QStringLiteral(" APT"), QStringLiteral("APT"), QStringLiteral(" A"), QStringLiteral("A")})
+            t.replace(form, apartment, Qt::CaseInsensitive);
+    }
     t.replace(QStringLiteral("~"), QStringLiteral(" ~"));
     return normaliseAddress(cleanLotNumbers(t));
 }

@@ -30,19 +30,19 @@ bool EndsWithAnyOf(const QString &text, const QString &letters) {
 }
 
 QStringList SplitText(const QString &text, const QString &separator) {
+    // A piece runs from its first character other than a blank to the next separator.
     QStringList pieces;
-    QString piece;
-    auto flush = [&] {
-        if (!piece.isEmpty()) pieces.append(piece);
-        piece.clear();
-    };
-    for (const QChar c : text) {
-        if (separator.contains(c) || c == u'\n' || c == u'\r')
-            flush();
-        else if (!(piece.isEmpty() && c == u' '))
-            piece += c;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (separator.contains(c) || c == u'\n' || c == u'\r') {
+            if (start >= 0) pieces.append(text.mid(start, i - start));
+            start = -1;
+        } else if (start < 0 && c != u' ') {
+            start = i;
+        }
     }
-    flush();
+    if (start >= 0) pieces.append(text.mid(start));
     return pieces;
 }
 
