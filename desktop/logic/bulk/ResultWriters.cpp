@@ -14,7 +14,11 @@ constexpr qsizetype kFlushBytes = 1 << 16;
 const QLatin1Char kBar('|');
 
 QString joinLine(qint64 sequence, const QString &postcode, const Resolved &record) {
-    QString line = QString::number(sequence);
+    qsizetype length = 32 + postcode.size();  // room for the number, the bars and a type text
+    for (const QString &item : record.items) length += item.size();
+    QString line;
+    line.reserve(length);
+    line += QString::number(sequence);
     line += kBar;
     line += postcode;
     for (const QString &item : record.items) {
@@ -51,7 +55,10 @@ QString successLine(qint64 sequence, const Resolved &record) {
 }
 
 QString failureLine(qint64 sequence, const Resolved &record) {
-    return joinLine(sequence, record.postcode, record) + kBar + typeText(record);
+    QString line = joinLine(sequence, record.postcode, record);
+    line += kBar;
+    line += typeText(record);
+    return line;
 }
 
 bool ResultFiles::open(const ResultPaths &paths, Encoding encoding, bool utf8Bom) {
