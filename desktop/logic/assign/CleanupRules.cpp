@@ -1,6 +1,7 @@
 #include "logic/assign/CleanupRules.h"
 
 #include <QStringList>
+#include <initializer_list>
 
 #include "logic/lookup/TextRules.h"
 #include "logic/assign/ProvinceLookup.h"
@@ -101,7 +102,15 @@ QString normaliseAddress(const QString &text) {
         tail = glued.mid(cut).replace(QStringLiteral("사서함"), QStringLiteral("사서함 "));
         for (; i < n; ++i) tail = withSpace(tail) + w[i];
     }
-    return withSpace(w[0]) + withSpace(district) + withSpace(town) + withSpace(road) + tail;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QString *part : std::initializer_list<const QString *>{&w[0], &district, &town, &road}) {
+        if (part->isEmpty()) continue;
+        out += *part;
+        out += u' ';
+    }
+    out += tail;
+    return out;
 }
 
 QString secondChanceRewrite(const QString &cleaned, ProvinceLookup &provinces, QString *dbError) {
