@@ -48,6 +48,12 @@ Converter &toCp949() {
     return conv;
 }
 
+// Straight from QString's own storage: UTF-16 in the machine's byte order, without a byte-order mark.
+Converter &utf16ToCp949() {
+    thread_local Converter conv("CP949", Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-16LE" : "UTF-16BE");
+    return conv;
+}
+
 Converter &fromCp949() {
     thread_local Converter conv("UTF-8", "CP949");
     return conv;
@@ -56,9 +62,16 @@ Converter &fromCp949() {
 }  // namespace
 
 QByteArray encode(const QString &text, bool *ok) {
+    QByteArray out;
+    // Well-formed text converts straight; anything else (a lone surrogate half, a character
+    // CP949 lacks) takes the path through UTF-8 below, which decides the result.
+    const auto *units = reinterpret_cast<const char *>(text.utf16());
+    if (utf16ToCp949().append(units, text.size() * qsizetype(sizeof(char16_t)), out)) {
+        if (ok) *ok = true;
+        return out;
+    }
     Converter &conv = toCp949();
     const QByteArray utf8 = text.toUtf8();
-    QByteArray out;
     if (conv.append(utf8.constData(), utf8.size(), out)) {
         if (ok) *ok = true;
         return out;
