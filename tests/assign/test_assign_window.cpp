@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "AssignTestSupport.h"
 #include "gui/assign/ResultPanel.h"
@@ -64,14 +66,15 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
         seen.closeRefused = w->isVisible();
         auto *stop = w->findChild<QPushButton *>(QStringLiteral("btnStop"));
         seen.button = stop ? stop->text() : QString();
-        // "중지" once the first progress shows.
-        auto *poll = new QTimer(w);
-        QObject::connect(poll, &QTimer::timeout, w, [w, stop, poll] {
-            if (text(w, "Label1").isEmpty() || !stop) return;
-            poll->stop();
+        // "중지" the moment the first progress report reaches the window.
+        auto *bar = w->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+        if (!bar || !stop) return;
+        auto clicked = std::make_shared<bool>(false);
+        QObject::connect(bar, &QProgressBar::valueChanged, w, [stop, clicked](int value) {
+            if (value <= 0 || *clicked) return;
+            *clicked = true;
             QTest::mouseClick(stop, Qt::LeftButton);
         });
-        poll->start(1);
     });
     ASSERT_TRUE(runAssignment(&host, grids, assign::WorkMode::Address, assignfx::data().dm(), notifier, panel));
 
