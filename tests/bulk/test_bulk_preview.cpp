@@ -221,7 +221,7 @@ TEST(BulkColumnLists, AFileColumnFeedsAtMostOneItem) {
     };
     for (const Case &c : cases) {
         std::array<int, 6> lists = c.before;
-        keepOneListPerColumn(lists, c.changed);
+        fileio::keepOneListPerColumn(lists, c.changed);
         EXPECT_EQ(lists, c.after) << c.changed;
     }
 }

@@ -33,8 +33,6 @@ constexpr int kNarrowColumns = 8;
 constexpr int kColumnWidth = 80;
 constexpr int kHelpTop = 318;
 constexpr int kHelpLine = 18;
-const char *const kDelimiterItems[] = {"세로바(|)", "세미콜론(;)", "콜론(:)", "콤마(,)", "탭"};
-const char *const kListCaptions[] = {"우편번호", "주소1", "주소2", "수취인", "전화번호1", "전화번호2(휴대폰)"};
 
 template <typename W>
 W *named(W *widget, const char *name, const QRect &place) {
@@ -135,7 +133,7 @@ void TfrmBulkOpen::buildChoices() {
     auto *row = new QHBoxLayout(delimiterBox_);
     row->setContentsMargins(8, 0, 8, 2);
     for (int i = 0; i < 5; ++i) {
-        auto *button = new QRadioButton(QString::fromUtf8(kDelimiterItems[i]), delimiterBox_);
+        auto *button = new QRadioButton(QString::fromUtf8(fileio::kDelimiterItems[i]), delimiterBox_);
         button->setObjectName(QStringLiteral("rbDelimiter%1").arg(i));
         delimiters_->addButton(button, i);
         row->addWidget(button);
@@ -145,7 +143,7 @@ void TfrmBulkOpen::buildChoices() {
     });
     skipFirst_ = named(new QCheckBox(QStringLiteral("첫번째 줄 제외"), this), "chbFirst", QRect(496, 196, 130, 22));
     for (int i = 0; i < 6; ++i) {
-        label(QString::fromUtf8(kListCaptions[i]), this, QRect(10 + i * 100, 228, i < 5 ? 96 : 118, 18));
+        label(QString::fromUtf8(fileio::kListCaptions[i]), this, QRect(10 + i * 100, 228, i < 5 ? 96 : 118, 18));
         QComboBox *list = named(new QComboBox(this), "", QRect(10 + i * 100, 246, 96, 24));
         list->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
         lists_[size_t(i)] = list;
@@ -227,7 +225,7 @@ void TfrmBulkOpen::setListItems(int columns) {
 void TfrmBulkOpen::listChanged(int changed) {
     std::array<int, 6> choices{};
     for (size_t i = 0; i < choices.size(); ++i) choices[i] = lists_[i]->currentIndex();
-    keepOneListPerColumn(choices, changed);
+    fileio::keepOneListPerColumn(choices, changed);
     for (size_t i = 0; i < choices.size(); ++i) {
         const QSignalBlocker block(lists_[i]);
         lists_[i]->setCurrentIndex(choices[i]);
@@ -288,7 +286,7 @@ void TfrmBulkOpen::splitPreview() {
     for (int r = 0; r < grid_->rowCount(); ++r) raws.append(grid_->item(r, 0) ? grid_->item(r, 0)->text() : QString());
     QList<int> widths;
     for (int c = 0; c <= kMaxRecordFields; ++c) widths.append(c < grid_->columnCount() ? grid_->columnWidth(c) : 0);
-    const SplitPreview split = splitPreviewRows(raws, QLatin1Char(kDelimiters[size_t(id)]), widths);
+    const SplitPreview split = splitPreviewRows(raws, QLatin1Char(fileio::kDelimiters[size_t(id)]), widths);
     grid_->setColumnCount(std::max(split.lastRowFields + 1, 2));
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 1; c < grid_->columnCount(); ++c)

@@ -30,9 +30,6 @@ constexpr int kPreviewColumns = 16;
 constexpr int kNarrowColumns = 8;
 constexpr int kColumnWidth = 80;
 constexpr int kMaxFieldWidth = 300;
-const char *const kDelimiterItems[] = {"세로바(|)", "세미콜론(;)", "콜론(:)", "콤마(,)", "탭"};
-const char kDelimiterChars[] = {'|', ';', ':', ',', '\t'};
-const char *const kListCaptions[] = {"우편번호", "주소1", "주소2", "수취인", "전화번호1", "전화번호2(휴대폰)"};
 
 QLabel *helpLine(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
@@ -158,7 +155,7 @@ void TfrmOpen::buildChoices(bool canAppend, const QString &makerNetwork) {
 
 QChar TfrmOpen::delimiter() const {
     const int id = delimiters_->checkedId();
-    return id < 0 ? QLatin1Char('|') : QLatin1Char(kDelimiterChars[id]);
+    return id < 0 ? QLatin1Char('|') : QLatin1Char(kDelimiters[size_t(id)]);
 }
 
 void TfrmOpen::setMappingItems(int columns) {
@@ -172,12 +169,12 @@ void TfrmOpen::setMappingItems(int columns) {
 }
 
 void TfrmOpen::mappingChanged(int changed) {
-    const int k = lists_[size_t(changed)]->currentIndex();
-    if (k <= 0) return;
-    for (int i = 0; i < 6; ++i) {
-        if (i == changed || lists_[size_t(i)]->currentIndex() != k) continue;
-        const QSignalBlocker block(lists_[size_t(i)]);
-        lists_[size_t(i)]->setCurrentIndex(0);
+    std::array<int, 6> choices{};
+    for (size_t i = 0; i < choices.size(); ++i) choices[i] = lists_[i]->currentIndex();
+    keepOneListPerColumn(choices, changed);
+    for (size_t i = 0; i < choices.size(); ++i) {
+        const QSignalBlocker block(lists_[i]);
+        lists_[i]->setCurrentIndex(choices[i]);
     }
 }
 

@@ -113,11 +113,4 @@ SplitPreview splitPreviewRows(const QStringList &rawLines, QChar delimiter, QLis
     return split;
 }
 
-void keepOneListPerColumn(std::array<int, 6> &choices, int changed) {
-    const int k = choices[size_t(changed)];
-    if (k <= 0) return;
-    for (size_t i = 0; i < choices.size(); ++i)
-        if (int(i) != changed && choices[i] == k) choices[i] = 0;
-}
-
 }  // namespace bulk

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 #include "logic/base/Notifier.h"
 #include "logic/fileio/Progress.h"
 #include "logic/fileio/Record.h"
@@ -55,8 +53,5 @@ struct SplitPreview {
 // 12 px per CP949 byte of a field is widened to that, at most 300; in row 1 every delimited
 // field sets its column's width to that value.
 SplitPreview splitPreviewRows(const QStringList &rawLines, QChar delimiter, QList<int> widths);
-
-// Column lists: choosing column k in list `changed` puts every other list showing k back to 0.
-void keepOneListPerColumn(std::array<int, 6> &choices, int changed);
 
 }  // namespace bulk

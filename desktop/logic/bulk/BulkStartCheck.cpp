@@ -1,5 +1,6 @@
 #include "logic/bulk/BulkStartCheck.h"
 
+#include "logic/fileio/Import.h"
 
 namespace bulk {
 namespace {
@@ -11,8 +12,8 @@ BulkJob jobOf(const StartState &state) {
     job.sourcePath = state.fileName;
     job.kind = sourceKindOf(state.fileName);
     job.saveFolder = state.saveFolder;
-    if (state.delimiterIndex >= 0 && state.delimiterIndex < int(kDelimiters.size()))
-        job.delimiter = QLatin1Char(kDelimiters[size_t(state.delimiterIndex)]);
+    if (state.delimiterIndex >= 0 && state.delimiterIndex < int(fileio::kDelimiters.size()))
+        job.delimiter = QLatin1Char(fileio::kDelimiters[size_t(state.delimiterIndex)]);
     job.columns = state.columns;
     job.skipFirstLine = state.skipFirstLine;
     job.totalCount = state.totalCount;

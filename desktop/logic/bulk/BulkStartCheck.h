@@ -9,8 +9,6 @@
 
 namespace bulk {
 
-// The delimiters of rgDelimiter in item order: "|", ";", ":", ",", TAB.
-inline constexpr std::array<char, 5> kDelimiters{'|', ';', ':', ',', '\t'};
 
 // What the set-up window holds when "우편번호부여" is pressed.
 struct StartState {

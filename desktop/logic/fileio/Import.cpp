@@ -141,6 +141,13 @@ QStringList mappingItems(int columns) {
     return items;
 }
 
+void keepOneListPerColumn(std::array<int, 6> &choices, int changed) {
+    const int k = choices[size_t(changed)];
+    if (k <= 0) return;
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (int(i) != changed && choices[i] == k) choices[i] = 0;
+}
+
 rows::AddressRow mapRecord(const Record &record, const ImportSettings &settings) {
     rows::AddressRow row;
     const int readable = settings.spreadsheet ? settings.previewColumns - 1 : kMaxTextFields;

@@ -102,6 +102,17 @@ QString recordCountText(qint64 count);
 // Items of a mapping list: "없음", then "1열".."N열".
 QStringList mappingItems(int columns);
 
+// The delimiter choices of the import and bulk dialogs, in item order, and their captions.
+inline constexpr std::array<char, 5> kDelimiters{'|', ';', ':', ',', '\t'};
+inline constexpr std::array<const char *, 5> kDelimiterItems{"세로바(|)", "세미콜론(;)", "콜론(:)", "콤마(,)", "탭"};
+// The captions of the six mapping lists, in list order.
+inline constexpr std::array<const char *, 6> kListCaptions{"우편번호", "주소1", "주소2", "수취인", "전화번호1",
+                                                           "전화번호2(휴대폰)"};
+
+// A file column feeds at most one item: choosing column k in list `changed` puts every other
+// list showing k back to 0 ("없음").
+void keepOneListPerColumn(std::array<int, 6> &choices, int changed);
+
 struct LoadResult {
     bool opened = false;
     int rowsWritten = 0;       // rows of the file put into the grid
