@@ -46,18 +46,22 @@ EngineAnswer askEngine(const QString &text) {
 }
 
 Assignment assignPostcode(const QString &address, ProvinceLookup &provinces) {
+    return assignPostcode(address, provinces, askEngine);
+}
+
+Assignment assignPostcode(const QString &address, ProvinceLookup &provinces, const EngineCall &ask) {
     Assignment result;
     QString cleaned;
     EngineAnswer answer;
     try {
         cleaned = cleanBrackets(address);
-        answer = askEngine(cleaned);
+        answer = ask(cleaned);
     } catch (const std::exception &) {
         answer = EngineAnswer{};  // an error in the first attempt counts as a failed attempt
     }
     if (!answer.found) {
         result.secondAttempt = true;
-        answer = askEngine(secondChanceRewrite(cleaned, provinces, &result.dbError));
+        answer = ask(secondChanceRewrite(cleaned, provinces, &result.dbError));
     }
     result.found = answer.found;
     result.code = answer.code;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace assign {
 
@@ -41,5 +42,10 @@ struct Assignment {
 // Safe to call from several threads at once; `provinces` queries through each thread's own
 // connection.
 Assignment assignPostcode(const QString &address, ProvinceLookup &provinces);
+
+// The same two attempts through `ask`, whose `found` decides each attempt (bulk text runs and
+// spreadsheet runs judge "00000" differently).
+using EngineCall = std::function<EngineAnswer(const QString &text)>;
+Assignment assignPostcode(const QString &address, ProvinceLookup &provinces, const EngineCall &ask);
 
 }  // namespace assign

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/bulk/BulkJob.h"
@@ -16,7 +15,6 @@ class ProvinceLookup;
 
 namespace bulk {
 
-using AskEngine = std::function<assign::EngineAnswer(const QString &text)>;
 
 struct Resolved {
     std::array<QString, ItemCount> items;  // trimmed, as read
@@ -30,7 +28,7 @@ struct Resolved {
 struct ResolveRules {
     std::array<int, ItemCount> columns{};
     bool textRun = true;  // a text run also refuses the postcode "00000"
-    AskEngine askEngine;  // empty: the address engine
+    assign::EngineCall askEngine;  // empty: the address engine
 };
 
 // 주소1, followed by a blank and 주소2 when 주소2 is not empty.
