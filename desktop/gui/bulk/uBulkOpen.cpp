@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 #include "gui/assign/uVerification.h"
+#include "gui/common/WaitCursor.h"
 #include "logic/assign/StopFlag.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/BulkRun.h"
@@ -48,11 +49,6 @@ QLabel *label(const QString &text, QWidget *parent, const QRect &place) {
 }
 
 QString redBold(const QString &text) { return QStringLiteral("<b><font color=\"#e00000\">%1</font></b>").arg(text); }
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 

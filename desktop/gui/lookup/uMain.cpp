@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include "gui/common/WaitCursor.h"
 #include "logic/lookup/AreaTables.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
@@ -43,12 +44,6 @@ QWidget *panel(const QString &name, QWidget *parent, const QRect &place) {
     w->setGeometry(place);
     return w;
 }
-
-// Restores the cursor however the search ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString countText(qsizetype n) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(n)) + QStringLiteral(" 건");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "gui/common/WaitCursor.h"
 #include "gui/workbench/CandidatePopup.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
@@ -15,14 +16,6 @@
 using workbench::CellPos;
 
 namespace {
-
-// Restores the cursor however the search ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 QList<ResultRow> findCandidates(const LookUpServices &services, const QString &text, SearchQuery &analysed) {
     WaitCursor wait;
