@@ -30,7 +30,7 @@ class CandidatePopupTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        window->setWorkbenchActions(MakeWorkbenchActions(*dm));
+        window->setWorkbenchActions(MakeWorkbenchActions(*dm, areas));
         guifx::click(window.get(), QStringLiteral("imgMenuAddr"));
         bench = window->workbench();
         ASSERT_NE(bench, nullptr);

@@ -12,7 +12,7 @@
 #include "logic/rows/AddressRow.h"
 
 TEST_F(MainWindowTest, DeliveryButtonFillsCodesAndRefusesUnassignedRows) {
-    window->setWorkbenchActions(MakeWorkbenchActions(*dm));
+    window->setWorkbenchActions(MakeWorkbenchActions(*dm, areas));
     guifx::click(window.get(), QStringLiteral("imgMenuAddr"));
     TfrmAddr *bench = window->workbench();
     ASSERT_NE(bench, nullptr);

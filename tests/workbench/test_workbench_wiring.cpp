@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, ImportedListReplacesOrExtendsTheAddressTable) {
 }
 
 TEST_F(MainWindowTest, AssignButtonFillsPostcodesAndTheFailureList) {
-    window->setWorkbenchActions(MakeWorkbenchActions(*dm));
+    window->setWorkbenchActions(MakeWorkbenchActions(*dm, areas));
     guifx::click(window.get(), QStringLiteral("imgMenuAddr"));
     TfrmAddr *bench = window->workbench();
     ASSERT_NE(bench, nullptr);
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, AssignButtonFillsPostcodesAndTheFailureList) {
 // the failure mode on; a double-click on a 수정주소 accepts it; 수정주소 일괄적용 skips rows marked
 // as one of several.
 TEST_F(MainWindowTest, CleanUpAndAcceptingProposals) {
-    window->setWorkbenchActions(MakeWorkbenchActions(*dm));
+    window->setWorkbenchActions(MakeWorkbenchActions(*dm, areas));
     guifx::click(window.get(), QStringLiteral("imgMenuAddr"));
     TfrmAddr *bench = window->workbench();
     ASSERT_NE(bench, nullptr);
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, CleanUpAndAcceptingProposals) {
 }
 
 TEST_F(MainWindowTest, ProposalListOffersThePlacesTheDatabaseFits) {
-    window->setWorkbenchActions(MakeWorkbenchActions(*dm));
+    window->setWorkbenchActions(MakeWorkbenchActions(*dm, areas));
     guifx::click(window.get(), QStringLiteral("imgMenuAddr"));
     TfrmAddr *bench = window->workbench();
     ASSERT_NE(bench, nullptr);

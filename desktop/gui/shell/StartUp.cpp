@@ -81,7 +81,7 @@ void StartUp::fillProgramState() {
 void StartUp::createMainWindow() {
     fillProgramState();
     main_ = std::make_unique<TfrmMain>(*dm_, areas_, notifier_);
-    main_->setWorkbenchActions(MakeWorkbenchActions(*dm_));
+    main_->setWorkbenchActions(MakeWorkbenchActions(*dm_, areas_));
     if (!RunStartUpUpdate(splash_.get(), dm_->state, options_.programDir, dm_->dataDir(), notifier_)) {
         quit_ = true;
         return;

@@ -1,7 +1,6 @@
 #include "gui/shell/WorkbenchWiring.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "gui/assign/ResultPanel.h"
 #include "gui/assign/RunAssignment.h"
@@ -93,7 +92,7 @@ ResultPanel *resultPanelOf(TfrmAddr &form) {
 
 }  // namespace
 
-WorkbenchActions MakeWorkbenchActions(TdmMain &dm) {
+WorkbenchActions MakeWorkbenchActions(TdmMain &dm, const AreaNameTable &areas) {
     WorkbenchActions actions;
     actions.openFile = [&dm](TfrmAddr &form) {
         ImportIntoWorkbench target(form);
@@ -126,12 +125,8 @@ WorkbenchActions MakeWorkbenchActions(TdmMain &dm) {
         WorkbenchGrids grids(form);
         runDeliveryCodes(&form, grids, assign::workModeFromGridText(form.gridModeText()), dm, form.notifier());
     };
-    // The area names of the query analysis, read once when the first search needs them.
-    auto areas = std::make_shared<AreaNameTable>();
-    auto areasLoaded = std::make_shared<bool>(false);
-    actions.searchAddressInGrid = [&dm, areas, areasLoaded](TfrmAddr &form, int row) {
-        if (!*areasLoaded) *areasLoaded = areas->load(dm, form.notifier());
-        searchAddressInGrid(form, row, {dm, *areas, form.notifier()});
+    actions.searchAddressInGrid = [&dm, &areas](TfrmAddr &form, int row) {
+        searchAddressInGrid(form, row, {dm, areas, form.notifier()});
     };
     actions.failureCellDoubleClicked = [](TfrmAddr &form, int row, int column) {
         if (row < 1) return;

@@ -9,14 +9,16 @@
 #include "logic/fileio/Import.h"
 #include "logic/rows/AddressRow.h"
 
+class AreaNameTable;
 class TdmMain;
 class TfrmAddr;
 namespace workbench {
 class AddressTable;
 }
 
-// The hooks for every workbench the main window opens; `dm` outlives the main window.
-WorkbenchActions MakeWorkbenchActions(TdmMain &dm);
+// The hooks for every workbench the main window opens; `dm` and `areas` (the area names the
+// in-grid search analyses with) outlive the main window.
+WorkbenchActions MakeWorkbenchActions(TdmMain &dm, const AreaNameTable &areas);
 
 // The address list as the file import fills it. Rows arrive in order from one start row; they
 // are kept and handed to the table in one piece, so that a list of 150,000 rows is not
