@@ -44,14 +44,18 @@ void pasteList(TfrmMain *window, const QString &file) {
     bench->gridAddr()->setCurrentCell({1, 3});
 }
 
+void clickChild(QWidget *parent, const char *name) {
+    if (auto *button = parent->findChild<QAbstractButton *>(QString::fromLatin1(name))) button->click();
+}
+
 // Shows the failure tab after a clean-up run ("주소정제") and opens a candidate list on failure
 // row 1: the first line of `file` is typed into that row's 주소1 editor and Enter pressed.
 void showFailures(TfrmAddr *bench, const QString &file) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return;
-    if (auto *result = bench->findChild<QAbstractButton *>(QStringLiteral("btnResultOk"))) result->click();
+    clickChild(bench, "btnResultOk");
     bench->showFailureTab();
-    if (auto *cleanUp = bench->findChild<QAbstractButton *>(QStringLiteral("sbModify"))) cleanUp->click();
+    clickChild(bench, "sbModify");
     const QString typed = QString::fromUtf8(in.readAll()).remove(QLatin1Char('\r')).section(QLatin1Char('\n'), 0, 0);
     GridView *grid = bench->gridError();
     grid->setFocus();
@@ -74,10 +78,6 @@ bool saveSideBySide(const QPixmap &left, const QPixmap &right, const QString &fi
     painter.drawPixmap(left.width() + kGap, 0, right);
     painter.end();
     return image.save(file, "PNG");
-}
-
-void clickChild(QWidget *parent, const char *name) {
-    if (auto *button = parent->findChild<QAbstractButton *>(QString::fromLatin1(name))) button->click();
 }
 
 // Inside the modal bulk window: opens `list` (a "|" list with a heading line, the six items in
@@ -131,10 +131,7 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
             window->search();
         }
         if (!list.isEmpty()) pasteList(window, list);
-        if (assign && window->workbench()) {
-            if (auto *button = window->workbench()->findChild<QAbstractButton *>(QStringLiteral("sbZipcode")))
-                button->click();
-        }
+        if (assign && window->workbench()) clickChild(window->workbench(), "sbZipcode");
         if (!failures.isEmpty() && window->workbench()) showFailures(window->workbench(), failures);
         if (!bulkList.isEmpty()) {
             QTimer::singleShot(0, window, [window, bulkList, file] { driveBulkWindow(window->bulkWindow(), bulkList, file); });
