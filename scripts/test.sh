@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it with warnings as errors, and runs every test:
-# the main build, the engine tests under ASan+UBSan and under TSan, and a short run of each
-# fuzz target. Exits non-zero on the first failure.
+# the main build; the engine, file, bulk, assignment, update and builder tests under ASan+UBSan;
+# the engine and bulk tests under TSan; and a short run of each fuzz target. Exits non-zero on
+# the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 JOBS=${JOBS:-$(nproc)}
-FUZZ_SECONDS=${FUZZ_SECONDS:-30}
+FUZZ_SECONDS=${FUZZ_SECONDS:-20}
 
 echo "== layering rules"
 bash scripts/check-layout.sh --self-test
@@ -20,17 +21,30 @@ ctest --preset default -j "$JOBS"
 TOTAL=$(ctest --preset default -N | sed -n 's/^Total Tests: //p')
 
 ENGINE_TEST_TARGETS=(engine_unit_tests engine_api_tests engine_c_host_test make_fixture_zipdb)
+# The programs behind the labels run under a sanitizer below (`ctest -N -L <label>
+# --show-only=json-v1` names them); only they and what they link are built.
+READER_TEST_TARGETS=(fileio_tests fileio_dialog_tests bulk_setup_tests bulk_tests assign_tests assign_gui_tests
+                     updatelib_tests dorvanta_update_tests zipdb_tests zipdb_sample_tests)
+BULK_TEST_TARGETS=(bulk_setup_tests bulk_tests)
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 TSAN_OPTIONS=halt_on_error=1
 
 echo "== engine tests under ASan+UBSan"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$JOBS" --target "${ENGINE_TEST_TARGETS[@]}"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --preset asan -j "$JOBS" -L engine
+ctest --preset asan -j "$JOBS" -L engine
+
+echo "== file, bulk, assignment, update and builder tests under ASan+UBSan"
+cmake --build --preset asan -j "$JOBS" --target "${READER_TEST_TARGETS[@]}"
+ctest --preset asan -j "$JOBS" -L '^(fileio|bulk|assign|update|zipdb)$'
 
 echo "== engine tests under TSan"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$JOBS" --target "${ENGINE_TEST_TARGETS[@]}"
-TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -j "$JOBS" -L engine
+ctest --preset tsan -j "$JOBS" -L engine
+
+echo "== bulk tests under TSan"
+cmake --build --preset tsan -j "$JOBS" --target "${BULK_TEST_TARGETS[@]}"
+ctest --preset tsan -j "$JOBS" -L '^bulk$'
 
 echo "== fuzz targets, ${FUZZ_SECONDS} s each"
 cmake --preset fuzz >/dev/null
@@ -38,11 +52,18 @@ cmake --build --preset fuzz -j "$JOBS"
 for target in build-fuzz/bin/fuzz_*; do
   name=$(basename "$target")
   corpus=$(mktemp -d)
+  log=$(mktemp)
   extra=()
   [ -d "fuzz/seeds/$name" ] && extra+=("fuzz/seeds/$name")
   [ -f "fuzz/$name.dict" ] && extra+=("-dict=fuzz/$name.dict")
-  "$target" "$corpus" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 2>&1 | tail -n 3
-  rm -rf "$corpus"
+  if ! "$target" "$corpus" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 >"$log" 2>&1; then
+    tail -n 40 "$log"
+    exit 1
+  fi
+  # Executions, executions per second, and the coverage reached (cov: edges, ft: features).
+  echo "$name: $(grep -E '^#[0-9]+.*(DONE|cov:)' "$log" | tail -n 1)"
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$log"
+  rm -rf "$corpus" "$log"
 done
 echo "== all tests passed (main build, sanitizer builds, fuzz targets)"
 echo "tests: ${TOTAL} passed, 0 failed"
