@@ -35,6 +35,7 @@ updatefx::ZipEntry entryOf(const fuzzparts::Part &part) {
     updatefx::ZipEntry e;
     e.name = fields[0];
     e.data = part.data;
+    e.stored = true;
     if (fields.size() > 1 && fields[1] == "u") {
         e.versionMadeBy = updatefx::kMadeOnUnix;
         e.externalAttributes = 0100644u << 16;

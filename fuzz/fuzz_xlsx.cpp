@@ -90,6 +90,7 @@ bool writeParts(const std::string &path, const std::vector<fuzzparts::Part> &par
         updatefx::ZipEntry e;
         e.name = fuzzparts::headerFields(part.header).front();
         e.data = part.data;
+        e.stored = true;
         if (!withDimension)
             for (std::size_t at = 0; (at = e.data.find("<dimension", at)) != std::string::npos;) e.data[at + 9] = 'X';
         entries.push_back(std::move(e));
