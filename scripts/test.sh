@@ -49,6 +49,9 @@ ctest --preset tsan -j "$JOBS" -L '^bulk$'
 echo "== fuzz targets, ${FUZZ_SECONDS} s each"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$JOBS"
+# The targets that write their input to files (archives, sources) work in memory when they can.
+FUZZ_TMPDIR=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && FUZZ_TMPDIR=/dev/shm
 for target in build-fuzz/bin/fuzz_*; do
   name=$(basename "$target")
   corpus=$(mktemp -d)
@@ -56,7 +59,7 @@ for target in build-fuzz/bin/fuzz_*; do
   extra=()
   [ -d "fuzz/seeds/$name" ] && extra+=("fuzz/seeds/$name")
   [ -f "fuzz/$name.dict" ] && extra+=("-dict=fuzz/$name.dict")
-  if ! "$target" "$corpus" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 >"$log" 2>&1; then
+  if ! TMPDIR=$FUZZ_TMPDIR "$target" "$corpus" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 >"$log" 2>&1; then
     tail -n 40 "$log"
     exit 1
   fi
