@@ -3,9 +3,9 @@
 #include <QStringDecoder>
 
 #include "CliCommon.h"
+#include "logic/base/Blanks.h"
 #include "logic/base/Cp949.h"
 #include "logic/base/DataModule.h"
-#include "logic/assign/AnsiBytes.h"
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/assign/ProvinceLookup.h"
 
@@ -64,7 +64,7 @@ int runAssign(const QStringList &args) {
         QByteArray line = in.readLine();
         if (first && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // a UTF-8 byte order mark
         first = false;
-        const QString address = assign::trimBlanks(decodeLine(line));
+        const QString address = blanks::trimBlanks(decodeLine(line));
         if (!address.isEmpty()) allFound = assigner.assignOne(address) && allFound;
     }
     return allFound ? kFound : kNothing;

@@ -4,7 +4,7 @@
 
 #include "CliCommon.h"
 #include "logic/assign/AddressRefiner.h"
-#include "logic/assign/AnsiBytes.h"
+#include "logic/base/Blanks.h"
 #include "logic/base/Cp949.h"
 #include "logic/base/DataModule.h"
 
@@ -20,7 +20,7 @@ QString decodeLine(const QByteArray &line) {
 }
 
 QString withoutTrailingBlanks(QString text) {
-    while (!text.isEmpty() && assign::isBlank(text.back())) text.chop(1);
+    while (!text.isEmpty() && blanks::isBlank(text.back())) text.chop(1);
     return text;
 }
 
@@ -45,7 +45,7 @@ int suggestAll(TdmMain &dm, const QStringList &words) {
         QByteArray line = in.readLine();
         if (first && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // a UTF-8 byte order mark
         first = false;
-        const QString address = assign::trimBlanks(decodeLine(line));
+        const QString address = blanks::trimBlanks(decodeLine(line));
         if (!address.isEmpty()) allFound = suggestOne(address, dm) && allFound;
     }
     return allFound ? kFound : kNothing;

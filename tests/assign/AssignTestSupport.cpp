@@ -12,46 +12,42 @@ searchfx::SearchData &data() {
     return d;
 }
 
-MemoryGrids::MemoryGrids(int addrRows) : addr(static_cast<size_t>(addrRows)), err(2) {
-    for (int row = 0; row < addrRows; ++row)
-        addr[static_cast<size_t>(row)][rows::kSeq] = row == 0 ? rows::addrColumnTitles()[0] : QString::number(row);
-}
-
-QString MemoryGrids::addrCell(int row, int column) const {
-    return addr.at(static_cast<size_t>(row)).at(static_cast<size_t>(column));
-}
-
-void MemoryGrids::setAddrCell(int row, int column, const QString &text) {
-    addr.at(static_cast<size_t>(row)).at(static_cast<size_t>(column)) = text;
-}
-
-QString MemoryGrids::errCell(int row, int column) const {
-    return err.at(static_cast<size_t>(row)).at(static_cast<size_t>(column));
-}
-
-void MemoryGrids::setErrCell(int row, int column, const QString &text) {
-    err.at(static_cast<size_t>(row)).at(static_cast<size_t>(column)) = text;
+MemoryGrids::MemoryGrids(int addrRows)
+    : WorkbenchGrids(addressTable, failureTable, [this](const assign::ResultCounts &counts) {
+          shown = counts;
+          ++showCalls;
+      }) {
+    addressTable.setRowCount(addrRows - 1);
 }
 
 void MemoryGrids::setAddress(int row, const QString &addr1, const QString &addr2, const QString &zip) {
-    auto &r = addr.at(static_cast<size_t>(row));
-    r[rows::kAddr1] = addr1;
-    r[rows::kAddr2] = addr2;
-    r[rows::kZip] = zip;
+    addressTable.setCell(row, rows::kAddr1, addr1);
+    addressTable.setCell(row, rows::kAddr2, addr2);
+    addressTable.setCell(row, rows::kZip, zip);
 }
 
 void MemoryGrids::setFailures(const QStringList &lines) {
-    err.assign(static_cast<size_t>(lines.size() + 1), {});
-    for (int i = 0; i < lines.size(); ++i) {
-        const QStringList cells = lines[i].split(u'|');
-        for (int c = 0; c < cells.size() && c < rows::kErrColumnCount; ++c)
-            err[static_cast<size_t>(i + 1)][static_cast<size_t>(c)] = cells[c];
+    QVector<workbench::FailureRow> failures;
+    for (const QString &line : lines) {
+        const QStringList cells = line.split(u'|');
+        workbench::FailureRow r;
+        r.addressRow = cells[rows::kErrSeq].toInt();
+        const QString type = cells.value(rows::kErrType);
+        if (type.startsWith(qs("유형"))) r.type = type.mid(2).toInt();
+        for (int c = 0; c < cells.size() && c < rows::kErrColumnCount; ++c) r.cells[static_cast<size_t>(c)] = cells[c];
+        failures.append(r);
     }
+    failureTable.reset();
+    failureTable.appendRows(failures);
 }
 
 QStringList MemoryGrids::failures() const {
     QStringList out;
-    for (size_t row = 1; row < err.size(); ++row) out << QStringList(err[row].begin(), err[row].end()).join(u'|');
+    for (int row = 1; row <= failureTable.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < rows::kErrColumnCount; ++column) cells << failureTable.cell(row, column);
+        out << cells.join(u'|');
+    }
     return out;
 }
 

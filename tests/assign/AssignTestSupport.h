@@ -1,5 +1,5 @@
 // Helpers of the assignment tests: the small data folder of the search tests built with the real
-// data builder (engine started on it), an in-memory pair of grids, and a run driven to its end.
+// data builder (engine started on it), the workbench's two tables, and a run driven to its end.
 #pragma once
 
 #include <QString>
@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "SearchTestSupport.h"
-#include "logic/assign/AssignGrids.h"
 #include "logic/assign/AssignmentRun.h"
 #include "logic/rows/AddressRow.h"
+#include "logic/workbench/AddressTable.h"
+#include "logic/workbench/FailureTable.h"
+#include "logic/workbench/WorkbenchGrids.h"
 
 namespace assignfx {
 
@@ -23,30 +25,23 @@ inline QString qs(const char *utf8) {
 // SIDOLIST knows 강남구 (서울특별시) and 가평군 (경기도).
 searchfx::SearchData &data();  // built once per process, engine started
 
-// gridAddr and gridError as plain tables, with the observable results of the run.
-class MemoryGrids : public assign::AssignGrids {
-public:
-    explicit MemoryGrids(int addrRows = 1001);
+// The workbench's address list and failure list, without a window.
+struct MemoryTables {
+    workbench::AddressTable addressTable;
+    workbench::FailureTable failureTable{addressTable};
+};
 
-    int addrRowCount() const override { return static_cast<int>(addr.size()); }
-    QString addrCell(int row, int column) const override;
-    void setAddrCell(int row, int column, const QString &text) override;
-    int errRowCount() const override { return static_cast<int>(err.size()); }
-    void setErrRowCount(int count) override { err.resize(static_cast<size_t>(count)); }
-    QString errCell(int row, int column) const override;
-    void setErrCell(int row, int column, const QString &text) override;
-    void showCounts(const assign::ResultCounts &counts) override {
-        shown = counts;
-        ++showCalls;
-    }
+// gridAddr and gridError as the workbench holds them, with the counters the run showed.
+class MemoryGrids : public MemoryTables, public workbench::WorkbenchGrids {
+public:
+    explicit MemoryGrids(int addrRows = 1001);  // rows including the title row
 
     void setAddress(int row, const QString &addr1, const QString &addr2 = {}, const QString &zip = {});
-    // Failure rows from "순번|우편번호|오류유형|주소1|주소2|수정주소|수정리스트" lines.
+    // Failure rows from "순번|우편번호|오류유형|주소1|주소2|수정주소|수정리스트" lines, each tied to
+    // the address row of its 순번 as that row stands now.
     void setFailures(const QStringList &lines);
     QStringList failures() const;  // the failure rows in the same form
 
-    std::vector<std::array<QString, rows::kAddrColumnCount>> addr;
-    std::vector<std::array<QString, rows::kErrColumnCount>> err;
     assign::ResultCounts shown;
     int showCalls = 0;
 };

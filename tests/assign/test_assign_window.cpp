@@ -14,7 +14,6 @@
 #include "gui/assign/ResultPanel.h"
 #include "gui/assign/RunAssignment.h"
 #include "gui/assign/uVerification.h"
-#include "logic/assign/StopFlag.h"
 
 using assignfx::qs;
 
@@ -84,7 +83,6 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
     EXPECT_EQ(seen.title, qs("우편번호 부여"));
     EXPECT_EQ(seen.time, qs("00:00:00"));
     EXPECT_EQ(seen.button, qs("중지"));
-    EXPECT_EQ(assign::StopRequested.load(), 1);
     QWidget *progress = topLevel(QStringLiteral("frmVerification"));
     EXPECT_TRUE(progress == nullptr || !progress->isVisible());
 
@@ -109,7 +107,7 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
     EXPECT_FALSE(panel->isVisible());
 
     // Nothing to re-run in failure mode: the message, and no progress window.
-    assign::resetErrGrid(grids);
+    grids.clearFailures();
     EXPECT_FALSE(runAssignment(&host, grids, assign::WorkMode::Failure, assignfx::data().dm(), notifier, panel));
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_EQ(notifier.messages[0].text, qs("변환할 자료가 없습니다."));

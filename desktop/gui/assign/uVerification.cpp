@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "logic/assign/StopFlag.h"
+#include "logic/base/StopToken.h"
 
 QString formatElapsed(qint64 milliseconds) {
     const qint64 seconds = milliseconds / 1000;
@@ -42,6 +42,10 @@ TfrmVerification::TfrmVerification(QWidget *parent)
     connect(stop_, &QPushButton::clicked, this, &TfrmVerification::stopClicked);
 }
 
+void TfrmVerification::beginRun(StopToken &stop) {
+    stopToken_ = &stop;
+}
+
 void TfrmVerification::showProgress(int row, int total) {
     bar_->setRange(0, total);
     bar_->setValue(row);
@@ -49,8 +53,13 @@ void TfrmVerification::showProgress(int row, int total) {
 }
 
 void TfrmVerification::finishRun() {
+    stopToken_ = nullptr;
     timer_->stop();
     hide();
+}
+
+bool TfrmVerification::mayClose() const {
+    return !stopToken_ || stopToken_->stopRequested();
 }
 
 void TfrmVerification::showEvent(QShowEvent *event) {
@@ -64,7 +73,7 @@ void TfrmVerification::showEvent(QShowEvent *event) {
 }
 
 void TfrmVerification::closeEvent(QCloseEvent *event) {
-    if (assign::StopRequested.load() == 0) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
@@ -73,11 +82,11 @@ void TfrmVerification::closeEvent(QCloseEvent *event) {
 }
 
 void TfrmVerification::reject() {
-    if (assign::StopRequested.load() != 0) QDialog::reject();  // Escape follows the close rule
+    if (mayClose()) QDialog::reject();  // Escape follows the close rule
 }
 
 void TfrmVerification::stopClicked() {
-    assign::StopRequested = 1;
+    if (stopToken_) stopToken_->requestStop();
     timer_->stop();
 }
 

@@ -17,7 +17,6 @@
 
 #include "gui/assign/uVerification.h"
 #include "gui/common/WaitCursor.h"
-#include "logic/assign/StopFlag.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/BulkRun.h"
 #include "logic/bulk/BulkStartCheck.h"
@@ -318,7 +317,7 @@ void TfrmBulkOpen::startClicked() {
         return;
     }
     WaitCursor wait;
-    assign::StopRequested = 0;
+    progress_->beginRun(run_->stopToken());
     progress_->show();
     progress_->raise();
     setRunning(true);
@@ -330,7 +329,6 @@ void TfrmBulkOpen::setRunning(bool on) {
 }
 
 void TfrmBulkOpen::runFinished() {
-    assign::StopRequested = 1;
     const auto *elapsed = progress_->findChild<QLabel *>(QStringLiteral("Label2"));
     const QString time = elapsed ? elapsed->text() : formatElapsed(0);
     progress_->finishRun();

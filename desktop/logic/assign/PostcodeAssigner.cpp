@@ -4,9 +4,9 @@
 #include <cstring>
 #include <exception>
 
+#include "logic/base/Blanks.h"
 #include "logic/base/Cp949.h"
 #include "LibKestrionPost.h"
-#include "logic/assign/AnsiBytes.h"
 #include "logic/assign/CleanupRules.h"
 
 namespace assign {
@@ -38,7 +38,7 @@ EngineAnswer askEngine(const QString &text) {
     std::array<char, 1024> out{};
     int addressType = -1;
     EngineAnswer a;
-    a.code = Kestrion_ParseAddress(cp949::encode(trimLeadingBlanks(text)).constData(), out.data(), &addressType);
+    a.code = Kestrion_ParseAddress(cp949::encode(blanks::trimLeadingBlanks(text)).constData(), out.data(), &addressType);
     const size_t length = strnlen(out.data(), out.size());
     a.output = QString::fromLatin1(out.data(), static_cast<qsizetype>(length));
     a.found = a.code == 0 && length == 5 && a.output != QLatin1String("00000");

@@ -2,7 +2,6 @@
 
 #include <QThread>
 
-#include "logic/assign/StopFlag.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/OrderedPipeline.h"
 #include "logic/fileio/FileKinds.h"
@@ -36,7 +35,7 @@ BulkRun::BulkRun(TdmMain &dm, QObject *parent) : QObject(parent), dm_(dm) {}
 
 BulkRun::~BulkRun() {
     if (!thread_) return;
-    abandon_ = true;
+    stop_.requestStop();
     thread_->wait();
     delete thread_;
 }
@@ -45,10 +44,9 @@ void BulkRun::start(const BulkJob &job) {
     if (thread_) return;
     end_ = BulkEnd{};
     pending_ = BulkEnd{};
-    abandon_ = false;
     thread_ = QThread::create([this, job] {
         BulkHooks hooks;
-        hooks.stop = [this] { return abandon_.load() || assign::StopRequested.load() == 1; };
+        hooks.stop = [this] { return stop_.stopRequested(); };
         hooks.progress = [this](qint64 done, qint64 total) { emit progress(done, total); };
         pending_ = runBulk(job, dm_, hooks);
         dm_.closeDatabase();  // this thread's connection, when the province look-up opened one
@@ -63,6 +61,7 @@ void BulkRun::onThreadFinished() {
     delete thread_;
     thread_ = nullptr;
     end_ = pending_;
+    stop_.clear();
     emit finished();
 }
 

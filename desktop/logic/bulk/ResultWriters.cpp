@@ -5,6 +5,7 @@
 
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/base/Cp949.h"
+#include "logic/rows/AddressRow.h"
 
 namespace bulk {
 namespace {
@@ -39,11 +40,14 @@ QByteArray ResultSink::encode(const QString &line) {
 }
 
 QString successHeading() {
-    return QStringLiteral("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2");
+    return rows::addrColumnTitles().mid(rows::kSeq, rows::kPhone2 + 1).join(QChar(kBar));
 }
 
 QString failureHeading() {
-    return successHeading() + QStringLiteral("|오류유형");
+    QString heading = successHeading();
+    heading += kBar;
+    heading += rows::errColumnTitles()[rows::kErrType];
+    return heading;
 }
 
 QString typeText(const Resolved &record) {

@@ -28,7 +28,8 @@ protected:
     qint64 unencodable_ = 0;
 };
 
-// "순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2", with "|오류유형" on the failure file.
+// The address row's titles from 순번 to 전화2 joined by "|" ("순번|우편번호|원본우편번호|주소1|주소2|
+// 수취인|전화1|전화2"), with the failure row's "|오류유형" on the failure file.
 QString successHeading();
 QString failureHeading();
 // A record's line without its line end: sequence, postcode, the six items (and the type text).

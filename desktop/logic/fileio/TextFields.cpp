@@ -1,26 +1,10 @@
 #include "logic/fileio/TextFields.h"
 
+#include "logic/base/Blanks.h"
+
 namespace fileio {
 
-QString trimBlanks(const QString &text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 0x20) ++first;
-    while (last > first && text[last - 1].unicode() <= 0x20) --last;
-    if (first == 0 && last == text.size()) return text;
-    return text.mid(first, last - first);
-}
-
 namespace {
-
-// The part of `text` without its leading and trailing blanks (every character up to U+0020).
-QStringView trimmedView(QStringView text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 0x20) ++first;
-    while (last > first && text[last - 1].unicode() <= 0x20) --last;
-    return text.mid(first, last - first);
-}
 
 // Appends the fields of `line` (at most 20) to `fields`; `trimLast` decides whether the
 // undelimited rest is trimmed.
@@ -32,10 +16,10 @@ void appendFields(const QString &line, QChar delimiter, bool trimLast, QStringLi
         const qsizetype at = line.indexOf(delimiter, start);
         if (at < 0) {
             const QStringView rest = all.mid(start);
-            fields.append((trimLast ? trimmedView(rest) : rest).toString());
+            fields.append((trimLast ? blanks::trimmed(rest) : rest).toString());
             break;
         }
-        fields.append(trimmedView(all.mid(start, at - start)).toString());
+        fields.append(blanks::trimmed(all.mid(start, at - start)).toString());
         start = at + 1;
     }
 }

@@ -11,10 +11,6 @@ namespace fileio {
 // A record of a text line holds at most this many fields.
 inline constexpr int kMaxTextFields = 20;
 
-// Trims characters up to and including the blank (controls and ' ') at both ends; other
-// Unicode spaces (U+3000) are data and stay.
-QString trimBlanks(const QString &text);
-
 // Load rule: fields 1..20, each the trimmed text before the next delimiter; the last field is
 // the trimmed rest; text after the 20th delimiter is dropped; missing fields are empty.
 Record splitRecord(const QString &line, QChar delimiter);
