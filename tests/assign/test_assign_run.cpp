@@ -251,19 +251,16 @@ TEST_P(ReRunTies, ReachTheAddressRowWhereverItStandsAndLeaveAHandFixAlone) {
     EXPECT_EQ(t.excluded, c.byHand ? qs("제외: 1 건 (주소록에서 직접 수정)") : QString());
 }
 
+using Table = workbench::AddressTable;
+
 INSTANTIATE_TEST_SUITE_P(
     Edits, ReRunTies,
     ::testing::Values(
-        TieCase{"RowsInsertedAbove", [](workbench::AddressTable &t) { t.insertEmptyRows(1, 2); }, 5, false},
-        TieCase{"RowDeletedAbove", [](workbench::AddressTable &t) { t.deleteRows(1, 1); }, 2, false},
-        TieCase{"CopiedRowsInsertedAbove",
-                [](workbench::AddressTable &t) { t.insertCopied({2, 5, 2, 8}, qs("가\r\n나")); }, 5, false},
-        TieCase{"PastedOverOtherRows", [](workbench::AddressTable &t) { t.paste({1, 3}, qs("가\r\n나\r\n")); }, 3,
-                false},
-        TieCase{"OtherColumnEdited", [](workbench::AddressTable &t) { t.setCell(3, rows::kRecipient, qs("홍길동")); },
-                3, false},
-        TieCase{"FixedByHand", [](workbench::AddressTable &t) { t.setCell(3, rows::kAddr1, qs("직접 고친 주소")); }, 3,
-                true},
-        TieCase{"PastedOverItsRow", [](workbench::AddressTable &t) { t.paste({2, 3}, qs("가\r\n붙인 주소")); }, 3,
-                true}),
+        TieCase{"RowsInsertedAbove", [](Table &a) { a.insertEmptyRows(1, 2); }, 5, false},
+        TieCase{"RowDeletedAbove", [](Table &a) { a.deleteRows(1, 1); }, 2, false},
+        TieCase{"CopiedRowsInsertedAbove", [](Table &a) { a.insertCopied({2, 5, 2, 8}, qs("가\r\n나")); }, 5, false},
+        TieCase{"PastedOverOtherRows", [](Table &a) { a.paste({1, 3}, qs("가\r\n나\r\n")); }, 3, false},
+        TieCase{"OtherColumnEdited", [](Table &a) { a.setCell(3, rows::kRecipient, qs("홍길동")); }, 3, false},
+        TieCase{"FixedByHand", [](Table &a) { a.setCell(3, rows::kAddr1, qs("직접 고친 주소")); }, 3, true},
+        TieCase{"PastedOverItsRow", [](Table &a) { a.paste({2, 3}, qs("가\r\n붙인 주소")); }, 3, true}),
     [](const auto &param) { return std::string(param.param.name); });

@@ -100,7 +100,7 @@ TEST(AddressTable, PasteStopsAtTheRowLimit) {
 TEST(FailureTable, PasteStaysOnOneRowAndNeverWritesTheHiddenColumn) {
     AddressTable a;
     FailureTable f(a);
-    f.appendRows({FailureRow{12, 1, {"", "", "", "a", "b", "c", "0"}}, FailureRow{15, 2, {"", "", "", "x", "", "", ""}}});
+    f.appendRows({FailureRow{12, 1, {"", "", "", "a", "b", "c", "0"}}, FailureRow{15, 2, {"", "", "", "x"}}});
     f.paste({1, 4}, QStringLiteral("p\tq\tr\r\ns\tt"));
     EXPECT_EQ(f.rowCount(), 2);
     EXPECT_EQ(u8(f.cell(1, 4)), "s");  // the second line overwrote the first on the same row

@@ -38,7 +38,8 @@ EngineAnswer askEngine(const QString &text) {
     std::array<char, 1024> out{};
     int addressType = -1;
     EngineAnswer a;
-    a.code = Kestrion_ParseAddress(cp949::encode(blanks::trimLeadingBlanks(text)).constData(), out.data(), &addressType);
+    const QByteArray bytes = cp949::encode(blanks::trimLeadingBlanks(text));
+    a.code = Kestrion_ParseAddress(bytes.constData(), out.data(), &addressType);
     const size_t length = strnlen(out.data(), out.size());
     a.output = QString::fromLatin1(out.data(), static_cast<qsizetype>(length));
     a.found = a.code == 0 && length == 5 && a.output != QLatin1String("00000");

@@ -44,8 +44,10 @@ void FailureTable::appendRows(const QVector<FailureRow> &rows) {
             if (isStored(c)) stored.write(storedIndex(c), kStoredSlots, from.cells[size_t(c)]);
         stored.id = addresses_.rowId(from.addressRow);
         if (stored.id != 0)
-            for (size_t k = 0; k < kAddressCells.size(); ++k)
-                stored.write(kFirstKeptSlot + int(k), kStoredSlots, addresses_.cellView(from.addressRow, kAddressCells[k]));
+            for (size_t k = 0; k < kAddressCells.size(); ++k) {
+                const QStringView kept = addresses_.cellView(from.addressRow, kAddressCells[k]);
+                stored.write(kFirstKeptSlot + int(k), kStoredSlots, kept);
+            }
         stored.type = quint32(std::clamp(from.type, 0, assign::kFailureTypes));
         row(first + i) = std::move(stored);
     }
