@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "gui/assign/uVerification.h"
+#include "gui/common/uVerification.h"
 #include "logic/assign/StopFlag.h"
 
 // `Run` has start() and the signals progress(int, int) and finished().
