@@ -87,7 +87,7 @@ self_test() {
         case $rule in
             widgets-class) echo '#include <QMessageBox>' >> "$work/tree/desktop/logic/base/Ok.cpp" ;;
             widgets-module) echo '#include <QtWidgets/QWidget>' >> "$work/tree/desktop/logic/base/Ok.cpp" ;;
-            gui-include) echo '#include "gui/lookup/uMain.h"' >> "$work/tree/desktop/logic/base/Ok.cpp" ;;
+            gui-include) echo '#include "gui/shell/uMain.h"' >> "$work/tree/desktop/logic/base/Ok.cpp" ;;
             cmake-widgets) echo 'target_link_libraries(x PUBLIC Qt6::Widgets)' > "$work/tree/desktop/logic/base/CMakeLists.txt" ;;
             window-engine) echo '  Kestrion_init();' >> "$work/tree/desktop/gui/common/Ok.cpp" ;;
             window-header) echo '#include "LibKestrionPost.h"' >> "$work/tree/desktop/gui/common/Ok.cpp" ;;

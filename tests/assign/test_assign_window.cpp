@@ -13,7 +13,7 @@
 #include "AssignTestSupport.h"
 #include "gui/assign/ResultPanel.h"
 #include "gui/assign/RunAssignment.h"
-#include "gui/assign/uVerification.h"
+#include "gui/common/uVerification.h"
 
 using assignfx::qs;
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "gui/assign/ResultPanel.h"
-#include "gui/assign/RunBehindProgress.h"
+#include "gui/common/RunBehindProgress.h"
 #include "logic/assign/AssignmentRun.h"
 #include "logic/assign/CleanUpRun.h"
 #include "logic/base/Notifier.h"

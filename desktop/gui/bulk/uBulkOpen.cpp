@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "gui/assign/uVerification.h"
+#include "gui/common/uVerification.h"
 #include "gui/common/WaitCursor.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/BulkRun.h"

@@ -1,4 +1,4 @@
-#include "gui/lookup/uMain.h"
+#include "gui/shell/uMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "gui/assign/uVerification.h"
+#include "gui/common/uVerification.h"
 
 // `Run` has start(), stopToken() and the signals progress(int, int) and finished().
 template <class Run>

@@ -39,7 +39,7 @@ TEST(DataModule, SizeCheckRejectsFilesBelow1024Bytes) {
 TEST(DataModule, DataFolderDefaultsToTheProgramAndFollowsDorvantaHome) {
     qunsetenv("DORVANTA_HOME");
     EXPECT_EQ(TdmMain::defaultDataDir(), TdmMain::programDir());
-    EXPECT_EQ(QFileInfo(TdmMain::programDir() + QStringLiteral("desktop_logic_tests")).isFile(), true);
+    EXPECT_EQ(QFileInfo(TdmMain::programDir() + QStringLiteral("base_tests")).isFile(), true);
     qputenv("DORVANTA_HOME", "/srv/postdata");
     TdmMain dm;
     EXPECT_EQ(dm.dataDir(), QStringLiteral("/srv/postdata/"));

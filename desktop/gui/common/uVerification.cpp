@@ -1,4 +1,4 @@
-#include "gui/assign/uVerification.h"
+#include "gui/common/uVerification.h"
 
 #include <QCloseEvent>
 #include <QLabel>
