@@ -142,34 +142,33 @@ clean_tree() {
 }
 
 self_test() {
-    local work status=0 rule tree
+    local work status=0 rule
     work=$(mktemp -d)
-    tree=$work/tree
     trap 'rm -rf "$work"' RETURN
     for rule in widgets-class widgets-module gui-include cmake-widgets window-engine window-header \
                 public-extra public-missing tool-private tool-store bench-private bench-header bulk-workbench; do
-        clean_tree "$tree"
+        clean_tree "$work/tree"
         case $rule in
-            widgets-class) echo '#include <QMessageBox>' >> "$tree/desktop/logic/base/Ok.cpp" ;;
-            widgets-module) echo '#include <QtWidgets/QWidget>' >> "$tree/desktop/logic/base/Ok.cpp" ;;
-            gui-include) echo '#include "gui/lookup/uMain.h"' >> "$tree/desktop/logic/base/Ok.cpp" ;;
-            cmake-widgets) echo 'target_link_libraries(x PUBLIC Qt6::Widgets)' > "$tree/desktop/logic/base/CMakeLists.txt" ;;
-            window-engine) echo '  Kestrion_init();' >> "$tree/desktop/gui/common/Ok.cpp" ;;
-            window-header) echo '#include "LibKestrionPost.h"' >> "$tree/desktop/gui/common/Ok.cpp" ;;
-            public-extra) echo '#pragma once' > "$tree/engine/include/HaAddrTree.h" ;;
-            public-missing) rm "$tree/engine/include/ZipDbFormat.h" ;;
-            tool-private) echo '#include "AddressParser.h"' >> "$tree/tools/zipdb-build/Stores.h" ;;
-            tool-store) echo '#include "HaAddrList.h"' > "$tree/tools/gen-sources/a.cpp" ;;
-            bench-private) echo '#include "HaAddrTree.h"' >> "$tree/bench/bench_load.cpp" ;;
-            bench-header) echo '#include "GlobalLib.h"' > "$tree/bench/BenchData.h" ;;
-            bulk-workbench) echo '#include "logic/workbench/AddressTable.h"' > "$tree/desktop/logic/bulk/a.cpp" ;;
+            widgets-class) echo '#include <QMessageBox>' >> "$work/tree/desktop/logic/base/Ok.cpp" ;;
+            widgets-module) echo '#include <QtWidgets/QWidget>' >> "$work/tree/desktop/logic/base/Ok.cpp" ;;
+            gui-include) echo '#include "gui/lookup/uMain.h"' >> "$work/tree/desktop/logic/base/Ok.cpp" ;;
+            cmake-widgets) echo 'target_link_libraries(x PUBLIC Qt6::Widgets)' > "$work/tree/desktop/logic/base/CMakeLists.txt" ;;
+            window-engine) echo '  Kestrion_init();' >> "$work/tree/desktop/gui/common/Ok.cpp" ;;
+            window-header) echo '#include "LibKestrionPost.h"' >> "$work/tree/desktop/gui/common/Ok.cpp" ;;
+            public-extra) echo '#pragma once' > "$work/tree/engine/include/HaAddrTree.h" ;;
+            public-missing) rm "$work/tree/engine/include/ZipDbFormat.h" ;;
+            tool-private) echo '#include "AddressParser.h"' >> "$work/tree/tools/zipdb-build/Stores.h" ;;
+            tool-store) echo '#include "HaAddrList.h"' > "$work/tree/tools/gen-sources/a.cpp" ;;
+            bench-private) echo '#include "HaAddrTree.h"' >> "$work/tree/bench/bench_load.cpp" ;;
+            bench-header) echo '#include "GlobalLib.h"' > "$work/tree/bench/BenchData.h" ;;
+            bulk-workbench) echo '#include "logic/workbench/AddressTable.h"' > "$work/tree/desktop/logic/bulk/a.cpp" ;;
         esac
-        if (check "$tree" >/dev/null); then
+        if (check "$work/tree" >/dev/null); then
             echo "check-layout self-test: rule '$rule' did not catch its breach"; status=1
         fi
     done
-    clean_tree "$tree"
-    if ! (check "$tree" >/dev/null); then
+    clean_tree "$work/tree"
+    if ! (check "$work/tree" >/dev/null); then
         echo "check-layout self-test: a clean tree was refused"; status=1
     fi
     [ $status -eq 0 ] && echo "check-layout self-test: every rule catches its breach"
