@@ -10,23 +10,17 @@
 #include <thread>
 #include <vector>
 
-#if defined(__GNUC__)
-#define KESTRION_EXPORT __attribute__((visibility("default")))
-#else
-#define KESTRION_EXPORT
-#endif
-
 using CStringArrayW = std::vector<std::u16string>;
 
 namespace kestrion {
 
 // Trace: a location line "[%s : %d]\n@@ ERROR @@ ==> " followed by a message line.
 // Both write nothing unless the trace is switched on (see Platform.h).
-KESTRION_EXPORT void traceLocation(const char *file, int line);
-KESTRION_EXPORT void traceMessage(const char *format, const char *arg);
-KESTRION_EXPORT void traceMessage(const char *format, const char *arg, int number);
+void traceLocation(const char *file, int line);
+void traceMessage(const char *format, const char *arg);
+void traceMessage(const char *format, const char *arg, int number);
 // Location plus "Exception!!! %s\n" with the operation's name.
-KESTRION_EXPORT void traceException(const char *file, int line, const char *operation);
+void traceException(const char *file, int line, const char *operation);
 
 // Converts a NUL-terminated fixed-width UTF-16 field to a view, never reading past `capacity`.
 inline std::u16string_view fieldView(const char16_t *field, size_t capacity) {
@@ -46,7 +40,7 @@ inline void fieldCopy(char16_t *field, size_t capacity, std::u16string_view text
 // One background activity of a store (load, save or clear). The stop flags are checked by
 // the work function between records, so a stop is cooperative: stop() waits for the thread
 // to end instead of terminating it.
-class KESTRION_EXPORT ThreadSlot {
+class ThreadSlot {
 public:
     using Procedure = void (*)(ThreadSlot *slot);
 
@@ -80,7 +74,7 @@ private:
 };
 
 // File helpers. Paths are native (UTF-8) strings on this platform.
-class KESTRION_EXPORT CHgUtil {
+class CHgUtil {
 public:
     bool fileExists(const std::string &path, bool asFolder = false) const;
     bool fileExists(const std::u16string &path, bool asFolder = false) const;

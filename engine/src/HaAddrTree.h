@@ -71,7 +71,7 @@ struct ChildCursor {
     uint32_t pos;
 };
 
-class KESTRION_EXPORT CHaAddrTree {
+class CHaAddrTree {
 public:
     static constexpr size_t kRecordSize = kestrion::zipdb_format::kTreeRecordSize;
     static constexpr size_t kSynonymRecordSize = kestrion::zipdb_format::kSynonymRecordSize;
@@ -127,7 +127,8 @@ public:
     __AddressNode *treeAddGR(const CStringArrayW &names, int extraCode, int postCode, int numFrom, int numTo,
                              int dongRange, int buildingKey, std::u16string_view buildingName, int mountain);
     // Attaches a synonym to the building leaf whose place path the process-wide number map
-    // holds under `buildingNumber`; the second form takes the map to use.
+    // holds under `buildingNumber`; the second form takes the map to use. The first form reads
+    // the engine's own map and is defined with it (EngineReformer.cpp), not in the store library.
     bool treeAddGRSynonym(int buildingNumber, int buildingKey, std::u16string_view synonym);
     bool treeAddGRSynonym(CHaAddrMapPN &map, int buildingNumber, int buildingKey, std::u16string_view synonym);
     __AddressNode *treeFindGR(const CStringArrayW &names, int buildingNumber, int buildingKey);

@@ -32,7 +32,7 @@ static_assert(sizeof(__AddressListData) == kestrion::zipdb_format::kListRecordSi
 
 using AddressListArray = std::vector<__AddressListData *>;
 
-class KESTRION_EXPORT CHaAddrList {
+class CHaAddrList {
 public:
     static constexpr size_t kRecordSize = kestrion::zipdb_format::kListRecordSize;
 

@@ -1,6 +1,5 @@
-// UTF-8 <-> UTF-16 without a converter library: the engine's tools, tests and benchmarks
-// use the same two functions (header-only, so programs linking the shared library need no
-// exported symbol for them).
+// UTF-8 <-> UTF-16 without a converter library, header-only: the engine and the writers of its
+// store files (the data builder, the test fixtures, the benchmark data) use the same two functions.
 #pragma once
 
 #include <string>
