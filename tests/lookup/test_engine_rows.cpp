@@ -65,10 +65,10 @@ TEST(EngineLots, MountainRowsInBothModes) {
     SearchData data(s, true);
     SearchQuery q;
     SearchContext ctx{data.dm(), q, data.notifier};
-    QString rows;
+    QList<ResultRow> rows;
     ASSERT_TRUE(SearchEngineLots(ctx, "", "강남구", "역삼동", "", "5", "", SearchMode::MainWindow, rows));
     std::vector<std::string> got;
-    for (const ResultRow &r : ResultRow::parseAll(rows)) got.push_back(u8(r.toText()));
+    for (const ResultRow &r : rows) got.push_back(u8(rowsText({r})));
     std::sort(got.begin(), got.end());
     const std::string place = "서울특별시 강남구 역삼동";
     EXPECT_EQ(got, (std::vector<std::string>{
@@ -76,8 +76,8 @@ TEST(EngineLots, MountainRowsInBothModes) {
                            place + ";" + place + " 1;;1|",
                        "06241;" + place + " 산5;San 5, Yeoksam-dong, Gangnam-gu, Seoul, 06241, Rep. of KOREA;5;;" +
                            place + ";" + place + " 5;;1|"}));
-    QString workbench;
+    QList<ResultRow> workbench;
     ASSERT_TRUE(SearchEngineLots(ctx, "", "강남구", "역삼동", "", "5", "", SearchMode::Workbench, workbench));
-    for (const ResultRow &r : ResultRow::parseAll(workbench)) EXPECT_TRUE(r.englishOrKind.isEmpty());
-    EXPECT_EQ(ResultRow::parseAll(workbench).size(), 2);
+    for (const ResultRow &r : workbench) EXPECT_TRUE(r.englishOrKind.isEmpty());
+    EXPECT_EQ(workbench.size(), 2);
 }

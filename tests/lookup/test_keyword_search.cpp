@@ -14,7 +14,7 @@ SearchQuery keyword(const char *word) {
     return q;
 }
 
-bool hasRow(const QString &rows, const std::string &address) {
+bool hasRow(const QList<ResultRow> &rows, const std::string &address) {
     const std::vector<std::string> all = addresses(rows);
     return std::find(all.begin(), all.end(), address) != all.end();
 }
@@ -44,8 +44,8 @@ TEST(SearchByKeyword, OneByteKeywordSwitchesBuildingNamesOff) {
     Sources s = smallSources();
     s.buildings[0].buildingName = "A타워";
     SearchData data(s, true);
-    EXPECT_FALSE(data.run(SearchByKeyword, keyword("A")).contains(QStringLiteral("A타워")));
-    EXPECT_TRUE(data.run(SearchByKeyword, keyword("A타")).contains(QStringLiteral("A타워")));
+    EXPECT_FALSE(rowsText(data.run(SearchByKeyword, keyword("A"))).contains(QStringLiteral("A타워")));
+    EXPECT_TRUE(rowsText(data.run(SearchByKeyword, keyword("A타"))).contains(QStringLiteral("A타워")));
 }
 
 // The keyword search resolves its place but leaves SearchQuery.Emd as it was.
@@ -53,7 +53,7 @@ TEST(SearchByKeyword, LeavesEmdUnchanged) {
     SearchData data(smallSources(), true);
     SearchQuery q = keyword("역삼1동737");
     SearchContext ctx{data.dm(), q, data.notifier};
-    const QString rows = SearchByKeyword(ctx, SearchMode::MainWindow);
+    const QString rows = rowsText(SearchByKeyword(ctx, SearchMode::MainWindow));
     EXPECT_TRUE(rows.contains(QStringLiteral("역삼동737 (강남파이낸스센터)")));
     EXPECT_TRUE(q.Emd.isEmpty());
 }

@@ -19,7 +19,7 @@ struct Typed {
 
 void expectFirstRows(SearchData &data, const std::vector<Typed> &cases) {
     for (const Typed &c : cases) {
-        const QList<ResultRow> rows = ResultRow::parseAll(data.find(QString::fromUtf8(c.query)));
+        const QList<ResultRow> rows = data.find(QString::fromUtf8(c.query));
         ASSERT_FALSE(rows.isEmpty()) << c.query;
         EXPECT_EQ(u8(rows.first().postcode), c.postcode) << c.query;
         EXPECT_TRUE(rows.first().address.startsWith(QString::fromUtf8(c.address)))
@@ -109,7 +109,7 @@ TEST_F(LookUpSample, EnglishLinesNameTheirPlaces) {
         {"속초시 중앙로 183", "183, Jungang-ro, Sokcho-si, Gangwon State, 24836"},
     };
     for (const auto &c : cases) {
-        const QList<ResultRow> rows = ResultRow::parseAll(data_->find(QString::fromUtf8(c.query)));
+        const QList<ResultRow> rows = data_->find(QString::fromUtf8(c.query));
         ASSERT_FALSE(rows.isEmpty()) << c.query;
         EXPECT_TRUE(rows.first().englishOrKind.startsWith(QString::fromUtf8(c.start)))
             << c.query << " → " << u8(rows.first().englishOrKind);

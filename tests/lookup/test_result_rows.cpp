@@ -1,8 +1,9 @@
-// Result templates (through the postcode search) and the row text format.
+// Result rows read from a query, and the result templates (through the postcode search).
 #include <gtest/gtest.h>
 
 #include "SearchTestSupport.h"
 #include "logic/lookup/Searches.h"
+#include "logic/lookup/SqlText.h"
 
 using namespace searchfx;
 
@@ -16,12 +17,29 @@ SearchQuery postcode(const char *code) {
 
 }  // namespace
 
-TEST(ResultRow, TextRoundTripKeepsNineFields) {
-    const ResultRow r{"06236", "주소", "Eng", "1", "9", "짧은", "기본", "", "0"};
-    EXPECT_EQ(u8(r.toText()), "06236;주소;Eng;1;9;짧은;기본;;0|");
-    const QList<ResultRow> back = ResultRow::parseAll(r.toText() + r.toText());
-    ASSERT_EQ(back.size(), 2);
-    EXPECT_EQ(back[1].toText(), r.toText());
+// Each column lands in its field whatever its place in the query; field 3 follows the mode; a
+// missing column and a NULL read as empty; rows are appended; a database error keeps the rows
+// read before it.
+TEST(ResultRow, QueryColumnsFillTheNineFields) {
+    SearchData data(smallSources());
+    SqlText sql;
+    sql.add("SELECT '기본' AS siSgg, :p1 AS areaCd, '주소' AS addr, 'Eng' AS addrEng, '짝수' AS rangeKind,"
+            " '1' AS maSn, '9' AS sbSn, '짧은' AS lAddr, NULL AS setFlag",
+            "p1", QStringLiteral("06236"));
+    const ResultRow before{"00000", "앞", "", "", "", "", "", "", ""};
+    const struct {
+        SearchMode mode;
+        const char *text;
+    } cases[] = {{SearchMode::MainWindow, "00000;앞;;;;;;;|06236;주소;Eng;1;9;짧은;기본;;|"},
+                 {SearchMode::Workbench, "00000;앞;;;;;;;|06236;주소;짝수;1;9;짧은;기본;;|"}};
+    for (const auto &c : cases) {
+        QList<ResultRow> rows{before};
+        EXPECT_TRUE(appendQueryRows(data.dm(), sql, c.mode, rows));
+        EXPECT_EQ(u8(rowsText(rows)), c.text);
+    }
+    QList<ResultRow> rows{before};
+    EXPECT_FALSE(appendQueryRows(data.dm(), SqlText().add("SELECT areaCd FROM NO_SUCH_TABLE"), SearchMode::MainWindow, rows));
+    EXPECT_EQ(u8(rowsText(rows)), "00000;앞;;;;;;;|");
 }
 
 // A 동 row shows the dong, an 읍 row the village; no sub number shows "152", not "152-0".
@@ -48,8 +66,7 @@ TEST(ResultTemplates, BuildingRowsOfDongAndEup) {
     };
     for (const Case &c : cases) {
         std::vector<std::string> got;
-        for (const ResultRow &r : ResultRow::parseAll(data.run(SearchByPostcode, postcode(c.postcode))))
-            got.push_back(u8(r.toText()));
+        for (const ResultRow &r : data.run(SearchByPostcode, postcode(c.postcode))) got.push_back(u8(rowsText({r})));
         std::sort(got.begin(), got.end());
         EXPECT_EQ(got, c.rows) << c.postcode;
     }
@@ -59,13 +76,13 @@ TEST(ResultTemplates, BuildingRowsOfDongAndEup) {
 // and box rows of the postcode search leave fields 4 and 5 empty.
 TEST(ResultTemplates, PointRangeAndBoxRows) {
     SearchData data(smallSources());
-    EXPECT_EQ(u8(data.run(SearchByPostcode, postcode("06164"))),
+    EXPECT_EQ(u8(rowsText(data.run(SearchByPostcode, postcode("06164")))),
               "06164;서울특별시 강남구 테헤란로 524;524, Teheran-ro, Gangnam-gu, Seoul, 06164, Rep. of KOREA;;;"
               "서울특별시 강남구 역삼동 테헤란로 ;서울특별시 강남구 테헤란로 524;;1|");
-    EXPECT_EQ(u8(data.run(SearchByPostcode, postcode("06164"), SearchMode::Workbench)),
+    EXPECT_EQ(u8(rowsText(data.run(SearchByPostcode, postcode("06164"), SearchMode::Workbench))),
               "06164;서울특별시 강남구 테헤란로 524;해당주소;;;서울특별시 강남구 역삼동 테헤란로 ;서울특별시 강남구 테헤란로 "
               "524;;1|");
-    const QList<ResultRow> boxes = ResultRow::parseAll(data.run(SearchByPostcode, postcode("03155")));
+    const QList<ResultRow> boxes = data.run(SearchByPostcode, postcode("03155"));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(u8(boxes[0].address), "서울특별시 종로구 광화문우체국사서함  301");
     EXPECT_EQ(u8(boxes[0].baseAddress), "서울특별시 종로구");

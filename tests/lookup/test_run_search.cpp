@@ -12,24 +12,15 @@ using namespace searchfx;
 
 namespace {
 
-QString runOn(SearchData &data, QString (*search)(SearchContext &, SearchMode), SearchQuery q) {
-    return data.run(search, q);
-}
-
-QString joined(const QList<ResultRow> &rows) {
-    QString text;
-    for (const ResultRow &r : rows) text += r.toText();
-    return text;
-}
+QString runOn(SearchData &data, SearchData::Search search, SearchQuery q) { return rowsText(data.run(search, q)); }
 
 }  // namespace
 
 TEST(RunSearch, ChoosesTheSearchOfTheQuery) {
     SearchData data(smallSources(), true);
-    using Search = QString (*)(SearchContext &, SearchMode);
     const struct {
         const char *text;
-        Search expected;
+        SearchData::Search expected;
     } cases[] = {
         {"06236 테헤란로 152", SearchByPostcode},  // a postcode wins over a road name
         {"역삼동 123", SearchByLotNumber},
@@ -38,7 +29,7 @@ TEST(RunSearch, ChoosesTheSearchOfTheQuery) {
     };
     for (const auto &c : cases) {
         SearchQuery q;
-        const QString rows = data.find(QString::fromUtf8(c.text), &q);
+        const QString rows = rowsText(data.find(QString::fromUtf8(c.text), &q));
         EXPECT_FALSE(rows.isEmpty()) << c.text;
         EXPECT_EQ(u8(rows), u8(runOn(data, c.expected, q))) << c.text;
     }
@@ -48,16 +39,16 @@ TEST(RunSearch, ChoosesTheSearchOfTheQuery) {
 TEST(RunSearch, RoadAndNumberGivesBuildingsThenRanges) {
     SearchData data(smallSources(), true);
     SearchQuery q;
-    const QString rows = data.find(QStringLiteral("테헤란로 152"), &q);
-    const QString buildings = runOn(data, SearchByBuildingNumber, q);
-    const QString ranges = runOn(data, SearchRoadRanges, q);
+    const QList<ResultRow> rows = data.find(QStringLiteral("테헤란로 152"), &q);
+    const QList<ResultRow> buildings = data.run(SearchByBuildingNumber, q);
+    const QList<ResultRow> ranges = data.run(SearchRoadRanges, q);
     ASSERT_FALSE(buildings.isEmpty());
     ASSERT_FALSE(ranges.isEmpty());
-    EXPECT_EQ(u8(rows), u8(buildings + ranges));
+    EXPECT_EQ(u8(rowsText(rows)), u8(rowsText(buildings + ranges)));
     EXPECT_EQ(addresses(rows).back(), "서울특별시 강남구 테헤란로 140~160");
     // The workbench adds the ranges only when no building was found.
     SearchContext ctx{data.dm(), q, data.notifier};
-    EXPECT_EQ(u8(RunCandidateSearch(ctx)), u8(data.run(SearchByBuildingNumber, q, SearchMode::Workbench)));
+    EXPECT_EQ(u8(rowsText(RunCandidateSearch(ctx))), u8(rowsText(data.run(SearchByBuildingNumber, q, SearchMode::Workbench))));
 }
 
 // A keyword that finds nothing falls back to the road ranges.
@@ -67,7 +58,7 @@ TEST(RunSearch, EmptyKeywordSearchFallsBackToRanges) {
     q.Keyword = QStringLiteral("없는건물");
     EXPECT_TRUE(runOn(data, SearchByKeyword, q).isEmpty());
     SearchContext ctx{data.dm(), q, data.notifier};
-    EXPECT_EQ(u8(RunSearch(ctx)), u8(runOn(data, SearchRoadRanges, q)));
+    EXPECT_EQ(u8(rowsText(RunSearch(ctx))), u8(runOn(data, SearchRoadRanges, q)));
 }
 
 // LookUp: the analysis, then the dispatch of its mode, as rows.
@@ -81,7 +72,7 @@ TEST(LookUp, AnalysesThenDispatchesByMode) {
         SearchQuery analysed;
         const QList<ResultRow> main = LookUp(services, typed, SearchMode::MainWindow, &analysed);
         SearchQuery expected;
-        EXPECT_EQ(u8(joined(main)), u8(data.find(typed, &expected))) << text;
+        EXPECT_EQ(u8(rowsText(main)), u8(rowsText(data.find(typed, &expected)))) << text;
         EXPECT_FALSE(main.isEmpty()) << text;
         EXPECT_EQ(u8(analysed.Keyword + analysed.MainNo + analysed.Emd), u8(expected.Keyword + expected.MainNo + expected.Emd))
             << text;
@@ -89,7 +80,8 @@ TEST(LookUp, AnalysesThenDispatchesByMode) {
         SearchQuery q;
         AnalyseQuery(q, typed, QStringLiteral("F"), data.dm(), areas, data.notifier);
         SearchContext ctx{data.dm(), q, data.notifier};
-        EXPECT_EQ(u8(joined(LookUp(services, typed, SearchMode::Workbench))), u8(RunCandidateSearch(ctx))) << text;
+        EXPECT_EQ(u8(rowsText(LookUp(services, typed, SearchMode::Workbench))), u8(rowsText(RunCandidateSearch(ctx))))
+            << text;
     }
     // The modes differ: the workbench leaves out the ranges after found buildings.
     EXPECT_LT(LookUp(services, QStringLiteral("테헤란로 152"), SearchMode::Workbench).size(),

@@ -55,7 +55,7 @@ TEST(SearchRoadRanges, SubNumberAtTheRangeEnds) {
     } cases[] = {{"600", "1", false}, {"600", "2", true}, {"605", "9", true},
                  {"610", "5", true},  {"610", "6", false}, {"611", "0", false}};
     for (const auto &c : cases) {
-        const QString rows = data.run(SearchRoadRanges, road(c.mainNo, c.subNo));
+        const QString rows = rowsText(data.run(SearchRoadRanges, road(c.mainNo, c.subNo)));
         EXPECT_EQ(rows.contains(QStringLiteral("600-2~610-5")), c.found) << c.mainNo << "-" << c.subNo;
     }
 }
@@ -63,7 +63,7 @@ TEST(SearchRoadRanges, SubNumberAtTheRangeEnds) {
 // Workbench mode: field 3 is the range kind, fields 4 and 5 the range's ends.
 TEST(SearchRoadRanges, WorkbenchRowsCarryKindAndEnds) {
     SearchData data(smallSources());
-    const QList<ResultRow> rows = ResultRow::parseAll(data.run(SearchRoadRanges, road(""), SearchMode::Workbench));
+    const QList<ResultRow> rows = data.run(SearchRoadRanges, road(""), SearchMode::Workbench);
     std::vector<std::string> got;
     for (const ResultRow &r : rows) got.push_back(u8(r.englishOrKind + "|" + r.fromNumber + "|" + r.toNumber + "|" + r.setFlag));
     EXPECT_EQ(got, (std::vector<std::string>{"전체|1|50|0", "짝수|100|132|0", "홀수|101|131|0", "전체|140|160|0", "전체|400|500|0",
@@ -98,7 +98,7 @@ TEST(SearchByPoBox, EnclosingBoxesInOrder) {
     SearchData data(smallSources());
     SearchQuery q;
     q.PoBox = QStringLiteral("사서함");
-    const QList<ResultRow> all = ResultRow::parseAll(data.run(SearchByPoBox, q));
+    const QList<ResultRow> all = data.run(SearchByPoBox, q);
     std::vector<std::string> got;
     for (const ResultRow &r : all) got.push_back(u8(r.fromNumber + "~" + r.toNumber + "|" + r.baseAddress + "|" + r.setFlag));
     const std::string office = "서울특별시 종로구 광화문우체국사서함 ";
@@ -118,7 +118,7 @@ TEST(SearchByBuildingNumber, RangesOnlyForADuplicatePlace) {
     EXPECT_EQ(addresses(data.run(SearchByBuildingNumber, q)),
               (std::vector<std::string>{kTeheran + "152 (역삼동, 강남파이낸스센터)", kTeheran + "152-3 (역삼동)"}));
     q.DuplicatePlace = PlaceRepeat::Several;
-    EXPECT_TRUE(data.run(SearchByBuildingNumber, q).contains(QStringLiteral("140~160")));
+    EXPECT_TRUE(rowsText(data.run(SearchByBuildingNumber, q)).contains(QStringLiteral("140~160")));
     q.DuplicatePlace = PlaceRepeat::Once;
     q.MainNo = QStringLiteral("121");
     EXPECT_TRUE(data.run(SearchByBuildingNumber, q).isEmpty());

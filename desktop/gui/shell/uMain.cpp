@@ -332,10 +332,8 @@ void TfrmMain::openBulk() {
 void TfrmMain::pasteResultsToWorkbench() {
     openWorkbenchWidening(0);
     QList<std::pair<QString, QString>> rows;
-    for (int r = 0; r < grid_->rowCount(); ++r) {
-        const QString postcode = grid_->cellText(r, ResultGrid::Postcode);
-        if (!postcode.isEmpty()) rows.append({postcode, grid_->cellText(r, ResultGrid::Address)});
-    }
+    for (const ResultRow &r : grid_->rows())
+        if (!r.postcode.isEmpty()) rows.append({r.postcode, r.address});
     workbench_->pasteLookupRows(rows);
 }
 
