@@ -1,9 +1,8 @@
 // dorvanta-cli parse: free-text addresses resolved to postcodes by the engine.
 #include "CliCommon.h"
-#include "logic/base/Cp949.h"
 #include "logic/base/DataModule.h"
+#include "logic/base/EngineParse.h"
 #include "logic/datacheck/DataCheck.h"
-#include "LibKestrionPost.h"
 
 namespace cli {
 
@@ -11,12 +10,9 @@ namespace {
 
 // Prints one result line; true when a postcode was found.
 bool parseOne(const QString &address) {
-    char postcode[16] = {};
-    int type = -1;
-    const int code = Kestrion_ParseAddress(cp949::encode(address).constData(), postcode, &type);
-    out(QStringList{QString::fromLatin1(postcode), QString::number(code), QString::number(type), address}.join(
-        QLatin1Char('\t')));
-    return code == 0;
+    const EngineParse p = ParseWithEngine(address);
+    out(QStringList{p.output, QString::number(p.code), QString::number(p.addressType), address}.join(QLatin1Char('\t')));
+    return p.code == 0;
 }
 
 }  // namespace
