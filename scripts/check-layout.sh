@@ -2,7 +2,8 @@
 # Checks the layering rules of docs/layout.md over the sources; exits 1 and names every breach.
 #   - desktop/logic never includes a Qt Widgets header, never includes a window header ("gui/...")
 #     and no logic library links Qt Widgets;
-#   - the windows (desktop/gui) never call Kestrion_* nor include LibKestrionPost.h;
+#   - the windows (desktop/gui) and the terminal commands (desktop/cli) never call Kestrion_* nor
+#     include LibKestrionPost.h;
 #   - the tools include only the engine's public headers (engine/include);
 #   - logic/bulk and logic/labels do not include logic/workbench.
 # Usage: check-layout.sh [ROOT]   (default: the repository holding this script)
@@ -54,6 +55,12 @@ check() {
         echo "check-layout: a window calls the engine directly (go through desktop/logic):"; echo "$hits"; failed=1
     fi
 
+    hits=$(grep -rnE --include='*.h' --include='*.cpp' '\bKestrion_[A-Za-z_]+[[:space:]]*\(|"LibKestrionPost[.]h"' \
+        desktop/cli 2>/dev/null | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//')
+    if [ -n "$hits" ]; then
+        echo "check-layout: a terminal command calls the engine directly (go through desktop/logic):"; echo "$hits"; failed=1
+    fi
+
     local private
     private=$(cd engine/src 2>/dev/null && ls -- *.h 2>/dev/null | sed 's/[.]/[.]/g' | paste -sd'|')
     if [ -n "$private" ]; then
@@ -77,12 +84,13 @@ self_test() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' RETURN
     for rule in widgets-class widgets-module gui-include cmake-widgets window-engine window-header \
-                tool-private bulk-workbench; do
+                cli-engine cli-header tool-private bulk-workbench; do
         rm -rf "$work/tree"
         mkdir -p "$work/tree/desktop/logic/base" "$work/tree/desktop/gui/common" "$work/tree/tools/x" \
-                 "$work/tree/engine/src" "$work/tree/desktop/logic/bulk"
+                 "$work/tree/engine/src" "$work/tree/desktop/logic/bulk" "$work/tree/desktop/cli"
         echo '#include <QString>' > "$work/tree/desktop/logic/base/Ok.cpp"
         echo '// Kestrion_init() is called by the logic' > "$work/tree/desktop/gui/common/Ok.cpp"
+        echo '// ParseWithEngine() calls Kestrion_ParseAddress() for us' > "$work/tree/desktop/cli/Ok.cpp"
         echo '#pragma once' > "$work/tree/engine/src/AddressParser.h"
         case $rule in
             widgets-class) echo '#include <QMessageBox>' >> "$work/tree/desktop/logic/base/Ok.cpp" ;;
@@ -91,6 +99,8 @@ self_test() {
             cmake-widgets) echo 'target_link_libraries(x PUBLIC Qt6::Widgets)' > "$work/tree/desktop/logic/base/CMakeLists.txt" ;;
             window-engine) echo '  Kestrion_init();' >> "$work/tree/desktop/gui/common/Ok.cpp" ;;
             window-header) echo '#include "LibKestrionPost.h"' >> "$work/tree/desktop/gui/common/Ok.cpp" ;;
+            cli-engine) echo '  Kestrion_ParseAddress(text, out, &type);' >> "$work/tree/desktop/cli/Ok.cpp" ;;
+            cli-header) echo '#include "LibKestrionPost.h"' >> "$work/tree/desktop/cli/Ok.cpp" ;;
             tool-private) echo '#include "AddressParser.h"' > "$work/tree/tools/x/a.cpp" ;;
             bulk-workbench) echo '#include "logic/workbench/AddressTable.h"' > "$work/tree/desktop/logic/bulk/a.cpp" ;;
         esac
@@ -99,9 +109,10 @@ self_test() {
         fi
     done
     rm -rf "$work/tree"
-    mkdir -p "$work/tree/desktop/logic/base" "$work/tree/desktop/gui/common"
+    mkdir -p "$work/tree/desktop/logic/base" "$work/tree/desktop/gui/common" "$work/tree/desktop/cli"
     echo '#include <QString>' > "$work/tree/desktop/logic/base/Ok.cpp"
     echo '// Kestrion_init() is called by the logic' > "$work/tree/desktop/gui/common/Ok.cpp"
+    echo '// ParseWithEngine() calls Kestrion_ParseAddress() for us' > "$work/tree/desktop/cli/Ok.cpp"
     if ! (check "$work/tree" >/dev/null); then
         echo "check-layout self-test: a clean tree was refused"; status=1
     fi

@@ -1,13 +1,16 @@
 // dorvanta-cli find: the main window's search from a terminal.
 #include <QStringList>
 
-#include "logic/lookup/AreaTables.h"
-#include "CliCommon.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "Terminal.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
 #include "logic/datacheck/DataCheck.h"
-#include "logic/lookup/QueryAnalysis.h"
+#include "logic/lookup/AreaTables.h"
 #include "logic/lookup/LookUp.h"
+#include "logic/lookup/QueryAnalysis.h"
 
 namespace cli {
 
@@ -30,18 +33,17 @@ QString headerLine(bool allFields) {
 }  // namespace
 
 int runFind(const QStringList &args) {
-    Options o;
-    QString error;
-    if (!parseOptions(args, true, o, error) || o.words.isEmpty()) {
-        err(error.isEmpty() ? QStringLiteral("검색어를 적어 주세요. (dorvanta-cli --help)") : error);
-        return kUsage;
-    }
-    const QString query = o.words.join(QLatin1Char(' '));
+    bool fields = false, header = false;
+    CommandLine line;
+    line.flag("--fields", fields).flag("--header", header);
+    if (!line.parse(args)) return kUsage;
+    if (line.words().isEmpty()) return line.usageError(QStringLiteral("검색어를 적어 주세요."));
+    const QString query = line.words().join(QLatin1Char(' '));
     if (query.trimmed().isEmpty()) {
         err(QStringLiteral("검색어를 입력해 주세요."));
         return kUsage;
     }
-    TdmMain dm(o.dataDir);
+    TdmMain dm(line.dataDir());
     if (!reportDataProblem(CheckDataFiles(dm.dataDir())) || !reportDataProblem(CheckDatabaseReadable(dm)))
         return kUsage;
     StreamNotifier notifier;
@@ -54,8 +56,8 @@ int runFind(const QStringList &args) {
         err(QStringLiteral("DB 에러!!: ") + e.message());
         return kUsage;
     }
-    if (o.header && !rows.isEmpty()) out(headerLine(o.fields));
-    for (const ResultRow &r : rows) out(rowLine(r, o.fields));
+    if (header && !rows.isEmpty()) out(headerLine(fields));
+    for (const ResultRow &r : rows) out(rowLine(r, fields));
     if (rows.isEmpty()) err(QStringLiteral("- 검색 결과가 없습니다 -"));
     return rows.isEmpty() ? kNothing : kFound;
 }

@@ -1,13 +1,4 @@
-#include "CliCommon.h"
-
-#include <QFile>
-#include <QStringDecoder>
-#include <cstdio>
-
-#include "logic/base/Cp949.h"
-#include "logic/base/DataModule.h"
-#include "logic/base/EngineStart.h"
-#include "logic/datacheck/DataCheck.h"
+#include "Commands.h"
 
 namespace cli {
 
@@ -91,71 +82,26 @@ const char *const kHelp =
     "           2 사용법 또는 데이터 오류.\n"
     "입출력은 UTF-8 이며(표준 입력은 CP949 도 읽습니다), 주소 엔진과는 CP949 로 주고받습니다.\n";
 
-bool parseOptions(const QStringList &args, bool allowFields, Options &options, QString &error) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QStringLiteral("--data")) {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("--data 뒤에 데이터 폴더를 적어 주세요.");
-                return false;
-            }
-            options.dataDir = args[++i];
-        } else if (allowFields && a == QStringLiteral("--fields")) {
-            options.fields = true;
-        } else if (allowFields && a == QStringLiteral("--header")) {
-            options.header = true;
-        } else if (a.startsWith(QStringLiteral("--"))) {
-            error = QStringLiteral("알 수 없는 옵션입니다: ") + a;
-            return false;
-        } else {
-            options.words.append(a);
-        }
-    }
-    return true;
-}
-
-QString readStandardInput() {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) return {};
-    QByteArray bytes = in.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? cp949::decode(bytes) : text;
-}
-
-void out(const QString &line) {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
-}
-
-void err(const QString &line) {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
-}
-
-bool reportDataProblem(const DataProblem &problem) {
-    if (problem.ok()) return true;
-    QString text = problem.message;
-    text.replace(QStringLiteral("\r"), QStringLiteral("\n"));
-    err(text);
-    return false;
-}
-
-bool openDatabase(TdmMain &dm) {
-    if (dm.databaseSizeOk() && dm.openDatabase()) return true;
-    err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
-    return false;
-}
-
-bool startEngine(const QString &dataDir) {
-    if (!StartEngine(dataDir)) {
-        err(QStringLiteral("주소 엔진 데이터가 없습니다: ") + dataDir + QStringLiteral("ZipDB/"));
-        return false;
-    }
-    if (!WaitForEngine()) {
-        err(QStringLiteral("주소 엔진이 데이터를 읽지 못했습니다."));
-        return false;
-    }
-    return true;
-}
+const char *const kLabelsHelp =
+    "사용법: dorvanta-cli labels --layout 번호 [옵션] --out 파일.pdf 목록파일\n"
+    "\n"
+    "주소 목록을 A4 라벨 용지 모양의 PDF 파일로 씁니다(라벨인쇄 화면과 같은 배치).\n"
+    "목록파일: 한 줄에 한 행, \"|\"로 나눈 순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|\n"
+    "전화2|집배코드 (작업 화면의 텍스트 저장 형식). 첫 줄이 제목 줄이면 건너뜁니다.\n"
+    "CP949 와 UTF-8 을 알아서 읽습니다.\n"
+    "\n"
+    "옵션:\n"
+    "  --layout 번호       인쇄타입: 0 6매용(1X6), 1 12매용(2X6), 2 14매용(2x7), 3 16매용(2x8),\n"
+    "                      4 18매용(2x9), 5 18매용(3x6), 6 21매용(3x7), 7 24매용(3x8), 8 27매용(3x9)\n"
+    "  --zip-mode 1|2      출력 우편번호: 1 우편번호(기본), 2 원본우편번호\n"
+    "  --honorific 호칭    수취인 뒤에 붙일 호칭(예: 귀하). 기본은 없음\n"
+    "  --top 밀리미터      위쪽 여백(기본 0, 초기값 13)\n"
+    "  --left 밀리미터     왼쪽 여백(기본 0, 초기값 5)\n"
+    "  --sheets 시작-끝    이 범위의 장만 인쇄합니다(예: 2-3). 기본은 전부\n"
+    "  --test              테스트 1장 인쇄: 라벨 한 장 분량까지만 씁니다.\n"
+    "  --out 파일.pdf      쓸 PDF 파일\n"
+    "  --help, -h          이 도움말을 보여 줍니다.\n"
+    "\n"
+    "종료 코드: 0 라벨을 씀, 1 인쇄할 자료가 없거나 파일을 읽고 쓰지 못함, 2 사용법 오류.\n";
 
 }  // namespace cli
