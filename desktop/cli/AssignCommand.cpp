@@ -38,7 +38,7 @@ int runAssign(const QStringList &args) {
     CommandLine line;
     if (!line.parse(args)) return kUsage;
     TdmMain dm(line.dataDir());
-    if (!openDatabase(dm) || !startEngine(dm.dataDir())) return kUsage;
+    if (!openData(dm, DataUse::Both)) return kUsage;
     Assigner assigner(dm);
     bool allFound = true;
     forEachItem(line.words(), assign::trimBlanks,

@@ -1,6 +1,7 @@
 // dorvanta-cli bulk: bulk mode's run from a terminal. A file gives the success and failure files
 // in the output folder; "-" reads standard input and writes one line per record to standard
 // output in input order, as it goes, so the command works inside a pipeline.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTime>
 #include <cstdio>
@@ -71,7 +72,7 @@ bool readOptions(const QStringList &args, BulkOptions &o, CommandLine &line) {
                "--threads 에는 0 이상의 수를 적어 주세요(0 은 코어마다 하나).");
     if (!line.parse(args)) return false;
     if (line.words().size() != 1) {
-        line.usageError(QStringLiteral("입력 파일을 하나 적어 주세요: dorvanta-cli bulk --out 폴더 파일 (표준 입력은 -)"));
+        line.usageError(QStringLiteral("입력 파일을 하나 적어 주세요(표준 입력은 -)."));
         return false;
     }
     o.fromStdin = line.words()[0] == QStringLiteral("-");
@@ -133,6 +134,10 @@ bulk::BulkHooks progressHooks(qint64 &shown) {
 int runFiles(BulkOptions &o, TdmMain &dm) {
     o.job.totalCount = countRecords(o.job);
     if (o.job.totalCount < 0) return kNothing;
+    if (!QDir().mkpath(o.job.saveFolder)) {
+        err(QStringLiteral("결과 폴더를 만들 수 없습니다: ") + o.job.saveFolder);
+        return kNothing;
+    }
     qint64 shown = -1;
     QElapsedTimer timer;
     timer.start();
@@ -172,8 +177,7 @@ int runBulk(const QStringList &args) {
     CommandLine line;
     if (!readOptions(args, o, line)) return kUsage;
     TdmMain dm(line.dataDir());
-    if (!openDatabase(dm)) return kUsage;
-    if (!startEngine(dm.dataDir())) return kUsage;
+    if (!openData(dm, DataUse::Both)) return kUsage;
     return o.fromStdin ? runStream(o, dm) : runFiles(o, dm);
 }
 

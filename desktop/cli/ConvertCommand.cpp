@@ -71,13 +71,19 @@ bool readOptions(const QStringList &args, ConvertOptions &o, CommandLine &line) 
                "--sheets 에는 쉼표로 나눈 시트 번호(1부터)를 적어 주세요.");
     if (!line.parse(args)) return false;
     if (line.words().size() != 2) {
-        line.usageError(QStringLiteral("입력 파일과 출력 파일을 적어 주세요: dorvanta-cli convert 입력 출력"));
+        line.usageError(QStringLiteral("입력 파일과 출력 파일을 적어 주세요."));
         return false;
     }
     o.settings.path = line.words()[0];
     for (int i = 0; i < 6; ++i) o.settings.columns[size_t(i)] = o.columns[i];
     for (const int s : std::as_const(o.sheets)) o.settings.sheets.append(s - 1);
     return true;
+}
+
+// The output kinds the export writes, told by the name: "|" text, .xlsx, .xls.
+bool writableOutput(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QStringLiteral("txt") || suffix == QStringLiteral("xlsx") || suffix == QStringLiteral("xls");
 }
 
 // Sheet count and column count of a spreadsheet input, as the import dialog finds them.
@@ -105,7 +111,13 @@ int runConvert(const QStringList &args) {
     CommandLine line;
     if (!readOptions(args, o, line)) return kUsage;
     const QString output = line.words()[1];
-    StreamNotifier notifier(o.force);
+    if (!writableOutput(output))
+        return line.usageError(QStringLiteral("출력 파일은 .txt, .xlsx, .xls 로만 쓸 수 있습니다: ") + output);
+    if (QFileInfo::exists(output) && !o.force) {
+        err(QStringLiteral("같은 이름의 파일이 있습니다. 덮어쓰려면 --force 를 붙이세요."));
+        return kNothing;
+    }
+    StreamNotifier notifier(true);  // the export's overwrite question: --force answered it
     o.settings.spreadsheet = fileio::isSpreadsheetPath(o.settings.path);
     if (o.settings.spreadsheet && !prepareSheets(o.settings, notifier)) return kNothing;
     ListTable list;

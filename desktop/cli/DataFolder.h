@@ -1,21 +1,15 @@
-// The data folder of a dorvanta-cli command: its problems reported, the address database opened
-// and the engine started, each with a message on standard error when it fails.
+// The data folder of a dorvanta-cli command: checked for what the command reads (every damaged or
+// missing file named), the address database opened, the engine started.
 #pragma once
 
-#include <QString>
-
-struct DataProblem;
 class TdmMain;
 
 namespace cli {
 
-// Writes `problem`'s message to standard error; false when there is a problem.
-bool reportDataProblem(const DataProblem &problem);
+enum class DataUse { Database = 1, Engine = 2, Both = 3 };
 
-// Opens `dm`'s address database; false with a message on standard error.
-bool openDatabase(TdmMain &dm);
-
-// Starts the engine on `dataDir` and waits for it; false with a message on standard error.
-bool startEngine(const QString &dataDir);
+// Checks `dm`'s data folder for the files `use` needs, opens the database and starts the engine
+// as `use` says; false after the message on standard error (exit code kUsage).
+bool openData(TdmMain &dm, DataUse use);
 
 }  // namespace cli

@@ -12,7 +12,7 @@ int runDelivery(const QStringList &args) {
     CommandLine line;
     if (!line.parse(args)) return kUsage;
     TdmMain dm(line.dataDir());
-    if (!openDatabase(dm)) return kUsage;
+    if (!openData(dm, DataUse::Database)) return kUsage;
     bool allFound = true;
     const auto lookUp = [&](const QString &item) {
         const QString postcode = item.trimmed();

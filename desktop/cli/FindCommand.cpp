@@ -7,10 +7,9 @@
 #include "Terminal.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
-#include "logic/datacheck/DataCheck.h"
 #include "logic/lookup/AreaTables.h"
 #include "logic/lookup/LookUp.h"
-#include "logic/lookup/QueryAnalysis.h"
+#include "logic/lookup/SearchQuery.h"
 
 namespace cli {
 
@@ -44,22 +43,24 @@ int runFind(const QStringList &args) {
         return kUsage;
     }
     TdmMain dm(line.dataDir());
-    if (!reportDataProblem(CheckDataFiles(dm.dataDir())) || !reportDataProblem(CheckDatabaseReadable(dm)))
-        return kUsage;
     StreamNotifier notifier;
     AreaNameTable areas;
-    if (!areas.load(dm, notifier) || !startEngine(dm.dataDir())) return kUsage;
+    if (!openData(dm, DataUse::Both) || !areas.load(dm, notifier)) return kUsage;
     QList<ResultRow> rows;
+    SearchQuery analysed;
     try {
-        rows = LookUp({dm, areas, notifier}, query, SearchMode::MainWindow);
+        rows = LookUp({dm, areas, notifier}, query, SearchMode::MainWindow, &analysed);
     } catch (const DbError &e) {
         err(QStringLiteral("DB 에러!!: ") + e.message());
         return kUsage;
     }
     if (header && !rows.isEmpty()) out(headerLine(fields));
     for (const ResultRow &r : rows) out(rowLine(r, fields));
-    if (rows.isEmpty()) err(QStringLiteral("- 검색 결과가 없습니다 -"));
-    return rows.isEmpty() ? kNothing : kFound;
+    if (!rows.isEmpty()) return kFound;
+    err(QStringLiteral("- 검색 결과가 없습니다 -"));
+    if (!analysed.RoadName.isEmpty() && analysed.MainNo.isEmpty())
+        err(QStringLiteral("도로명 뒤에 건물번호를 붙여 다시 찾아 주세요(예: 세종대로 209)."));
+    return kNothing;
 }
 
 }  // namespace cli

@@ -81,7 +81,7 @@ int runLabels(const QStringList &args) {
     QString error;
     labels::ListRows rows;
     if (!labels::readListFile(list, rows, &error)) {
-        err(QStringLiteral("목록파일을 읽지 못했습니다: ") + list + QStringLiteral(" (") + error + QLatin1Char(')'));
+        err(withDetail(QStringLiteral("목록파일을 읽지 못했습니다: ") + list, error));
         return kNothing;
     }
     const labels::LabelLayout &layout = labels::layoutAt(o.run.job.layoutIndex);
@@ -91,7 +91,7 @@ int runLabels(const QStringList &args) {
     }
     labels::RenderResult result;
     if (!labels::writeLabelsPdf(o.out, rows, o.run, &result, &error)) {
-        err(QStringLiteral("PDF 파일을 쓰지 못했습니다: ") + o.out + QStringLiteral(" (") + error + QLatin1Char(')'));
+        err(withDetail(QStringLiteral("PDF 파일을 쓰지 못했습니다: ") + o.out, error));
         return kNothing;
     }
     out(QStringLiteral("%1: %2쪽, 라벨 %3개 (%4)")

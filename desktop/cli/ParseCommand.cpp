@@ -5,7 +5,6 @@
 #include "Terminal.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/EngineParse.h"
-#include "logic/datacheck/DataCheck.h"
 
 namespace cli {
 
@@ -25,12 +24,8 @@ int runParse(const QStringList &args) {
     CommandLine line;
     line.flag("--header", header);
     if (!line.parse(args)) return kUsage;
-    TdmMain dm(line.dataDir());  // only for the data folder: $DORVANTA_HOME or the program's folder
-    // The engine needs its own files only; the address database may be missing.
-    const DataProblem problem = CheckDataFiles(dm.dataDir());
-    const bool databaseOnly =
-        problem.kind == DataProblemKind::DatabaseMissing || problem.kind == DataProblemKind::DatabaseTooSmall;
-    if ((!databaseOnly && !reportDataProblem(problem)) || !startEngine(dm.dataDir())) return kUsage;
+    TdmMain dm(line.dataDir());  // only for the data folder: the engine reads its own files, not the database
+    if (!openData(dm, DataUse::Engine)) return kUsage;
     if (header) out(QStringLiteral("우편번호\t결과 코드\t주소 유형\t주소"));
     bool anyFound = false;
     forEachItem(line.words(), [](const QString &text) { return text.trimmed(); },

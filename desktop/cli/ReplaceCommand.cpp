@@ -14,7 +14,7 @@ int runReplace(const QStringList &args) {
     CommandLine line;
     if (!line.parse(args)) return kUsage;
     if (line.words().size() != 2 || line.words()[0].isEmpty())
-        return line.usageError(QStringLiteral("사용법: dorvanta-cli replace 찾을내용 바꿀내용 < 목록"));
+        return line.usageError(QStringLiteral("찾을내용과 바꿀내용을 적어 주세요: dorvanta-cli replace 찾을내용 바꿀내용 < 목록"));
     workbench::AddressTable table;
     table.setRowCount(0);
     const workbench::PasteResult pasted = table.paste({1, 1}, readStandardInput());

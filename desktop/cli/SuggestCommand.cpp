@@ -32,7 +32,7 @@ int runSuggest(const QStringList &args) {
     CommandLine line;
     if (!line.parse(args)) return kUsage;
     TdmMain dm(line.dataDir());
-    if (!openDatabase(dm)) return kUsage;
+    if (!openData(dm, DataUse::Database)) return kUsage;
     bool allFound = true;
     try {
         forEachItem(line.words(), assign::trimBlanks,
