@@ -1,3 +1,4 @@
+// The help texts of dorvanta-cli: "dorvanta-cli --help" and "dorvanta-cli labels --help".
 #include "Commands.h"
 
 namespace cli {

@@ -33,7 +33,6 @@ void err(const QString &text) {
 }
 
 void setVerbose(bool on) { verboseOn = on; }
-bool verbose() { return verboseOn; }
 
 QString withDetail(const QString &text, const QString &detail) {
     return verboseOn && !detail.isEmpty() ? text + QStringLiteral(" (") + detail + QLatin1Char(')') : text;

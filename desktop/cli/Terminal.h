@@ -15,7 +15,6 @@ void err(const QString &text);
 
 // --verbose: technical detail (system error texts, Qt's and the engine's own messages) is shown.
 void setVerbose(bool on);
-bool verbose();
 // `text`, followed by `detail` in brackets under --verbose.
 QString withDetail(const QString &text, const QString &detail);
 // Qt's own warnings (a missing runtime folder, fonts, drivers) go to standard error only under
