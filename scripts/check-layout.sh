@@ -2,7 +2,8 @@
 # Checks the layering rules of docs/layout.md over the sources; exits 1 and names every breach.
 #   - desktop/logic never includes a Qt Widgets header, never includes a window header ("gui/...")
 #     and no logic library links Qt Widgets;
-#   - the windows (desktop/gui) never call Kestrion_* nor include LibKestrionPost.h;
+#   - the windows (desktop/gui) and the terminal commands (desktop/cli) never call Kestrion_* nor
+#     include LibKestrionPost.h;
 #   - engine/include holds exactly the public headers (LibKestrionPost.h, ZipDbFormat.h);
 #   - the tools include no private engine header (engine/src) but the store headers, and only
 #     the data builder (tools/zipdb-build) includes those;
@@ -79,6 +80,12 @@ check() {
         echo "check-layout: a window calls the engine directly (go through desktop/logic):"; echo "$hits"; failed=1
     fi
 
+    hits=$(grep -rnE --include='*.h' --include='*.cpp' '\bKestrion_[A-Za-z_]+[[:space:]]*\(|"LibKestrionPost[.]h"' \
+        desktop/cli 2>/dev/null | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//')
+    if [ -n "$hits" ]; then
+        echo "check-layout: a terminal command calls the engine directly (go through desktop/logic):"; echo "$hits"; failed=1
+    fi
+
     local extra missing file
     extra=$(find engine/include -type f 2>/dev/null | sed 's|^engine/include/||' | grep -vxE "$(alternation $public_headers)")
     missing=$(for file in $public_headers; do [ -f "engine/include/$file" ] || echo "$file"; done)
@@ -128,6 +135,8 @@ clean_tree() {
              "$tree/engine/include" "$tree/engine/src" "$tree/tools/zipdb-build" "$tree/tools/gen-sources" "$tree/bench"
     echo '#include <QString>' > "$tree/desktop/logic/base/Ok.cpp"
     echo '// Kestrion_init() is called by the logic' > "$tree/desktop/gui/common/Ok.cpp"
+    mkdir -p "$tree/desktop/cli"
+    echo '// ParseWithEngine() calls Kestrion_ParseAddress() for us' > "$tree/desktop/cli/Ok.cpp"
     local header
     for header in $public_headers; do echo '#pragma once' > "$tree/engine/include/$header"; done
     for header in AddressParser.h $store_headers; do echo '#pragma once' > "$tree/engine/src/$header"; done
@@ -146,7 +155,7 @@ self_test() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' RETURN
     for rule in widgets-class widgets-module gui-include cmake-widgets window-engine window-header \
-                public-extra public-missing tool-private tool-store bench-private bench-header bulk-workbench; do
+                cli-engine cli-header public-extra public-missing tool-private tool-store bench-private bench-header bulk-workbench; do
         clean_tree "$work/tree"
         case $rule in
             widgets-class) echo '#include <QMessageBox>' >> "$work/tree/desktop/logic/base/Ok.cpp" ;;
@@ -161,6 +170,8 @@ self_test() {
             tool-store) echo '#include "HaAddrList.h"' > "$work/tree/tools/gen-sources/a.cpp" ;;
             bench-private) echo '#include "HaAddrTree.h"' >> "$work/tree/bench/bench_load.cpp" ;;
             bench-header) echo '#include "GlobalLib.h"' > "$work/tree/bench/BenchData.h" ;;
+            cli-engine) echo '  Kestrion_ParseAddress(text, out, &type);' >> "$work/tree/desktop/cli/Ok.cpp" ;;
+            cli-header) echo '#include "LibKestrionPost.h"' >> "$work/tree/desktop/cli/Ok.cpp" ;;
             bulk-workbench) echo '#include "logic/workbench/AddressTable.h"' > "$work/tree/desktop/logic/bulk/a.cpp" ;;
         esac
         if (check "$work/tree" >/dev/null); then

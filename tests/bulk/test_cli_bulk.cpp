@@ -105,3 +105,16 @@ TEST(CliBulk, StandardInputAnswersEachLineAsItArrives) {
         EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
     }
 }
+
+// --out names a folder that does not exist yet: it is made, with its parents.
+TEST(CliBulk, OutMakesAMissingFolder) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("list.txt"));
+    writeBytes(input, cp949Lines({qs("김|서울 강남구 테헤란로 152")}));
+    const QString out = dir.filePath(QStringLiteral("new/deeper"));
+    const ProcessRun run = cli({"bulk", "--data", data().dm().dataDir(), "--columns", "0,2,0,1,0,0", "--out", out, input});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(readBytes(out + qs("/list_성공.txt")),
+              cp949Lines({qs("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2"), qs("1|06236||서울 강남구 테헤란로 152||김||")}));
+    EXPECT_TRUE(QFile::exists(out + qs("/list_실패.txt")));
+}

@@ -29,8 +29,9 @@ struct CliRun {
     QString out, err;
 };
 
-CliRun cli(const QStringList &args) {
+CliRun cli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(DORVANTA_CLI), args);
     EXPECT_TRUE(p.waitForFinished(60000));
     return CliRun{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -127,4 +128,22 @@ TEST(LabelsCli, RefusesBadUseAndEmptyLists) {
     const CliRun help = cli({QStringLiteral("labels"), QStringLiteral("--help")});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("27매용"))) << u8(help.out);
+}
+
+// Qt's own warnings (here: no runtime folder) stay off the terminal unless --verbose asks for them.
+TEST(LabelsCli, QuietWithoutARuntimeFolder) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list.txt"));
+    writeBytes(list, "1|06001||R1||||||\r\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QStringList args{QStringLiteral("labels"), QStringLiteral("--layout"), QStringLiteral("1"),
+                           QStringLiteral("--out"), dir.filePath(QStringLiteral("x.pdf")), list};
+    const CliRun quiet = cli(args, env);
+    EXPECT_EQ(quiet.code, 0);
+    EXPECT_EQ(u8(quiet.err), "");
+    const CliRun verbose = cli(args + QStringList{QStringLiteral("--verbose")}, env);
+    EXPECT_EQ(verbose.code, 0);
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << u8(verbose.err);
 }

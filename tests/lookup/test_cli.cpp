@@ -1,8 +1,12 @@
 // dorvanta-cli run as a process on the bundled sample: output lines and exit codes.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <filesystem>
 
 #include "ProcessRun.h"
 
@@ -15,6 +19,15 @@ CliRun cli(const QStringList &args, const QByteArray &input = {}) {
 }
 
 const QString kData = QStringLiteral(DORVANTA_SAMPLE_DIR);
+
+// The sample's data files (ZipDB/ and db/) copied into `dir`.
+bool copySample(const QString &dir) {
+    std::error_code error;
+    for (const char *folder : {"ZipDB", "db"})
+        std::filesystem::copy((kData + QLatin1String(folder)).toStdString(), (dir + u'/' + QLatin1String(folder)).toStdString(),
+                              std::filesystem::copy_options::recursive, error);
+    return !error;
+}
 
 }  // namespace
 
@@ -100,4 +113,102 @@ TEST(Cli, FindEmptyQueryAndDatabaseSizeMessage) {
     EXPECT_EQ(missing.code, 2);
     EXPECT_FALSE(missing.err.contains(u'\r'));
     EXPECT_TRUE(missing.err.contains(QStringLiteral("/nonexistent-dorvanta"))) << missing.err.toStdString();
+}
+
+TEST(Cli, GlobalOptionsStandBeforeOrAfterTheCommand) {
+    const struct {
+        QStringList args;
+        int code;
+        const char *firstLine;  // of standard output, or of standard error when there is none
+    } cases[] = {
+        {{"--data", kData, "verify"}, 0, "자료 기준일: "},
+        {{"verify", "--data", kData}, 0, "자료 기준일: "},
+        {{"--verbose", "--data", kData, "find", "테헤란로", "152"}, 0, "06236\t"},
+        {{"find", "테헤란로", "--data", kData, "152", "--verbose"}, 0, "06236\t"},
+        {{"--data", kData, "--version"}, 0, "dorvanta-cli 1."},
+        {{"find", "테헤란로", "--version"}, 0, "dorvanta-cli 1."},
+        {{"--data", kData, "find", "-h"}, 0, "사용법: dorvanta-cli"},
+        {{"--data", kData}, 2, "사용법: dorvanta-cli"},
+        {{"--data", kData, "nonsense"}, 2, "알 수 없는 명령입니다: nonsense"},
+        {{"find", "--data"}, 2, "--data 뒤에 데이터 폴더를 적어 주세요."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.code, c.code) << run.err.toStdString();
+        const QString first = run.out.isEmpty() ? run.err.section(u'\n', 0, 0) : run.out.first();
+        EXPECT_TRUE(first.startsWith(QString::fromUtf8(c.firstLine))) << first.toStdString();
+    }
+}
+
+// Nothing found for a road name alone: the user is told to add the building number.
+TEST(Cli, FindAsksForTheBuildingNumberAfterABareRoadName) {
+    const struct {
+        const char *query;
+        int code;
+        bool hint;
+    } cases[] = {{"세종대로", 1, true}, {"강남대로10길", 1, true}, {"테헤란로", 0, false},
+                 {"테헤란로 152", 0, false}, {"없는건물이름입니다", 1, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        const CliRun run = cli(QStringList{"find", "--data", kData} + QString::fromUtf8(c.query).split(u' '));
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.err.contains(QStringLiteral("건물번호를 붙여")), c.hint) << run.err.toStdString();
+    }
+}
+
+// Every damaged or missing file is named at once; a command that does not read those files still
+// answers.
+TEST(Cli, ADamagedDataFolderNamesEveryDamagedFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(copySample(dir.path()));
+    ASSERT_TRUE(QFile::resize(dir.filePath("ZipDB/AddressListDataLN.bin"), 100));
+    ASSERT_TRUE(QFile::remove(dir.filePath("ZipDB/AddressMapDataPN.bin")));
+    const QString data = dir.path() + u'/';
+    const QStringList commands[] = {{"find", "테헤란로", "152"}, {"parse", "서울 강남구 테헤란로 152"},
+                                    {"assign", "서울 강남구 테헤란로 152"}, {"bulk", "-"}};
+    for (const QStringList &command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        const CliRun run = cli(command + QStringList{"--data", data}, "김|서울 강남구 테헤란로 152\n");
+        EXPECT_EQ(run.code, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(QStringLiteral("손상되었습니다(크기 100바이트"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(data + "ZipDB/AddressListDataLN.bin")));
+        EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(data + "ZipDB/AddressMapDataPN.bin")));
+    }
+    const CliRun suggest = cli({"suggest", "--data", data, "서울 강남구 테헤란로 152"});
+    EXPECT_EQ(suggest.code, 0) << suggest.err.toStdString();
+    EXPECT_EQ(suggest.out, QStringList{QStringLiteral("서울특별시 강남구 테헤란로 152")});
+}
+
+// Messages are Korean sentences: no "error:" or "question:" prefixes, no carriage returns, no
+// system error texts unless --verbose asks for them.
+TEST(Cli, MessagesAreKoreanWithoutPrefixesOrSystemTexts) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("list.txt"), existing = dir.filePath("existing.txt");
+    for (const QString &path : {list, existing}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1||서울 강남구 테헤란로 152|\n");
+    }
+    const QString missing = dir.filePath("none.txt");
+    const QStringList cases[] = {
+        {"find", "--data", kData, "산38"},
+        {"convert", missing, dir.filePath("out.txt")},
+        {"convert", list, existing, "--force"},
+        {"bulk", "--data", kData, "--out", dir.path(), missing},
+        {"labels", "--layout", "1", "--out", dir.filePath("x.pdf"), missing},
+    };
+    const QRegularExpression english(QStringLiteral("^(info|warning|error|question):"), QRegularExpression::MultilineOption);
+    for (const QStringList &args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliRun run = cli(args);
+        EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_FALSE(run.err.contains(english)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(u'\r'));
+        EXPECT_FALSE(run.err.contains(QStringLiteral("No such file"))) << run.err.toStdString();
+    }
+    const CliRun verbose = cli({"labels", "--verbose", "--layout", "1", "--out", dir.filePath("x.pdf"), missing});
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("목록파일을 읽지 못했습니다: ") + missing + QStringLiteral(" (")))
+        << verbose.err.toStdString();
 }

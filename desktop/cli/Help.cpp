@@ -1,24 +1,17 @@
-#include "CliCommon.h"
-
-#include <QFile>
-#include <QStringDecoder>
-#include <cstdio>
-
-#include "logic/base/Cp949.h"
-#include "logic/base/DataModule.h"
-#include "logic/base/EngineStart.h"
-#include "logic/datacheck/DataCheck.h"
+// The help texts of dorvanta-cli: "dorvanta-cli --help" and "dorvanta-cli labels --help".
+#include "Commands.h"
 
 namespace cli {
 
 const char *const kHelp =
-    "사용법: dorvanta-cli 명령 [옵션] [인자...]\n"
+    "사용법: dorvanta-cli [전역 옵션] 명령 [옵션] [인자...]\n"
     "\n"
     "명령:\n"
     "  find 검색어...      검색어를 분석해 주소 DB와 주소 엔진에서 찾습니다(주 화면과 같은 검색).\n"
     "                      결과 한 줄에 우편번호, 주소, 영문 주소를 탭으로 나누어 씁니다.\n"
     "                      --fields: 결과 행의 아홉 항목(우편번호, 주소, 영문 주소, 시작 번호,\n"
     "                      끝 번호, 축약 주소, 기본 주소, 지하 주소, 단일 주소 표시)을 모두 씁니다.\n"
+    "                      도로명만 적어 찾지 못하면 건물번호를 붙이라고 알려 줍니다.\n"
     "  parse [주소...]     주소마다 주소 엔진으로 우편번호를 찾아 우편번호, 결과 코드, 주소 유형\n"
     "                      (-1 인식 못함, 0 지번, 1 도로명, 2 사서함), 주소를 탭으로 나누어 씁니다.\n"
     "                      주소를 주지 않으면 표준 입력의 줄마다 찾습니다(UTF-8, 아니면 CP949).\n"
@@ -29,11 +22,13 @@ const char *const kHelp =
     "  labels --layout 번호 --out 파일.pdf 목록파일\n"
     "                      주소 목록을 A4 라벨 PDF 로 씁니다(dorvanta-cli labels --help).\n"
     "  convert 입력 출력   주소록 파일(텍스트 CP949/UTF-8, .xls, .xlsx)을 주소록관리의 불러오기처럼\n"
-    "                      읽어 파일저장처럼 씁니다(출력 이름이 .txt 면 \"|\" 구분 텍스트, .xlsx, .xls).\n"
+    "                      읽어 파일저장처럼 씁니다(출력 이름이 .txt 면 \"|\" 구분 텍스트, .xlsx, .xls;\n"
+    "                      다른 확장자는 아무것도 쓰지 않고 종료 코드 2).\n"
     "                      --delimiter 문자|tab (기본 \"|\"), --columns 원본우편번호,주소1,주소2,수취인,\n"
     "                      전화1,전화2 의 열 번호(0 은 없음, 기본 1,2,3,4,5,6), --skip-first 첫 줄 제외,\n"
     "                      --sheets 시트 번호들(기본 1), --utf8 텍스트를 UTF-8 로, --no-header 제목 줄 없이,\n"
-    "                      --force 같은 이름의 파일을 덮어씀. 최대 150,000건.\n"
+    "                      --force 같은 이름의 파일을 덮어씀(붙이지 않으면 덮어쓰지 않고 종료 코드 1).\n"
+    "                      최대 150,000건.\n"
     "  replace 찾을내용 바꿀내용\n"
     "                      표준 입력의 주소 목록(한 줄에 한 행, 칸은 탭으로 구분, 최대 150,000행)에서\n"
     "                      찾을내용을 모두 바꿔(대소문자 구분) 표준 출력에 씁니다. 바꾼 칸 수는\n"
@@ -52,7 +47,7 @@ const char *const kHelp =
     "                      우편번호를 주지 않으면 표준 입력의 줄마다 찾습니다(UTF-8, 아니면 CP949).\n"
     "  bulk --out 폴더 파일\n"
     "                      대량 주소 작업: 텍스트(최대 10,000,001줄) 또는 엑셀 첫 시트(최대 1,000,001행)의\n"
-    "                      줄마다 우편번호를 부여해 폴더에 \"이름_성공\", \"이름_실패\" 파일을 씁니다\n"
+    "                      줄마다 우편번호를 부여해 폴더(없으면 만듭니다)에 \"이름_성공\", \"이름_실패\" 파일을 씁니다\n"
     "                      (빈 줄에서 끝남). 끝나면 전체, 변환, 실패, 유형별 건수와 처리시간을 씁니다.\n"
     "                      --delimiter 구분자(\"|\" \";\" \":\" \",\" tab, 기본 \"|\"), --columns 원본우편번호,\n"
     "                      주소1,주소2,수취인,전화1,전화2 의 열 번호(0 은 없음, 기본 1,2,3,4,5,6),\n"
@@ -63,12 +58,16 @@ const char *const kHelp =
     "  verify              데이터 폴더의 파일을 ZipDB/manifest 의 크기와 SHA-256 으로 검사합니다.\n"
     "                      파일마다 \"정상\", \"없음\", \"크기 다름\", \"내용 다름\"과 이름을 씁니다.\n"
     "\n"
-    "옵션:\n"
+    "전역 옵션(명령의 앞이나 뒤 어디에나):\n"
     "  --data 폴더         ZipDB/ 와 db/ 가 있는 데이터 폴더(기본: 환경 변수 DORVANTA_HOME,\n"
-    "                      없으면 프로그램이 있는 폴더)\n"
-    "  --header            (find, parse) 첫 줄에 열 이름을 씁니다.\n"
+    "                      없으면 프로그램이 있는 폴더). 없거나 손상된 파일이 있으면 그 파일을\n"
+    "                      모두 적고 종료 코드 2 로 끝납니다.\n"
+    "  --verbose           자세한 기술 정보(시스템 오류 글, Qt 와 주소 엔진의 메시지)도 씁니다.\n"
     "  --version           프로그램 버전을 보여 줍니다.\n"
     "  --help, -h          이 도움말을 보여 줍니다.\n"
+    "\n"
+    "옵션:\n"
+    "  --header            (find, parse) 첫 줄에 열 이름을 씁니다.\n"
     "\n"
     "parse 의 결과 코드:\n"
     "  0  우편번호를 찾았습니다.\n"
@@ -85,77 +84,32 @@ const char *const kHelp =
     "  10 찾았다고 했지만 우편번호가 없습니다.\n"
     "\n"
     "종료 코드: 0 결과 있음(parse: 우편번호를 하나라도 찾음, verify: 모두 정상), 1 결과 없음(find, parse),\n"
-    "           변환 실패(convert), 바꾼 칸 없음(replace), 우편번호를 찾지 못한 주소가 있음(assign),\n"
+    "           변환 실패 또는 같은 이름의 파일(convert), 바꾼 칸 없음(replace), 우편번호를 찾지 못한 주소가 있음(assign),\n"
     "           고친 주소를 찾지 못한 주소가 있음(suggest),\n"
     "           집배코드가 없는 우편번호가 있음(delivery) 또는 손상된 파일(verify),\n"
     "           2 사용법 또는 데이터 오류.\n"
     "입출력은 UTF-8 이며(표준 입력은 CP949 도 읽습니다), 주소 엔진과는 CP949 로 주고받습니다.\n";
 
-bool parseOptions(const QStringList &args, bool allowFields, Options &options, QString &error) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QStringLiteral("--data")) {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("--data 뒤에 데이터 폴더를 적어 주세요.");
-                return false;
-            }
-            options.dataDir = args[++i];
-        } else if (allowFields && a == QStringLiteral("--fields")) {
-            options.fields = true;
-        } else if (allowFields && a == QStringLiteral("--header")) {
-            options.header = true;
-        } else if (a.startsWith(QStringLiteral("--"))) {
-            error = QStringLiteral("알 수 없는 옵션입니다: ") + a;
-            return false;
-        } else {
-            options.words.append(a);
-        }
-    }
-    return true;
-}
-
-QString readStandardInput() {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) return {};
-    QByteArray bytes = in.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? cp949::decode(bytes) : text;
-}
-
-void out(const QString &line) {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
-}
-
-void err(const QString &line) {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
-}
-
-bool reportDataProblem(const DataProblem &problem) {
-    if (problem.ok()) return true;
-    QString text = problem.message;
-    text.replace(QStringLiteral("\r"), QStringLiteral("\n"));
-    err(text);
-    return false;
-}
-
-bool openDatabase(TdmMain &dm) {
-    if (dm.databaseSizeOk() && dm.openDatabase()) return true;
-    err(TdmMain::kDatabaseSizeMessage + QStringLiteral(" (") + dm.databasePath() + QLatin1Char(')'));
-    return false;
-}
-
-bool startEngine(const QString &dataDir) {
-    if (!StartEngine(dataDir)) {
-        err(QStringLiteral("주소 엔진 데이터가 없습니다: ") + dataDir + QStringLiteral("ZipDB/"));
-        return false;
-    }
-    if (!WaitForEngine()) {
-        err(QStringLiteral("주소 엔진이 데이터를 읽지 못했습니다."));
-        return false;
-    }
-    return true;
-}
+const char *const kLabelsHelp =
+    "사용법: dorvanta-cli labels --layout 번호 [옵션] --out 파일.pdf 목록파일\n"
+    "\n"
+    "주소 목록을 A4 라벨 용지 모양의 PDF 파일로 씁니다(라벨인쇄 화면과 같은 배치).\n"
+    "목록파일: 한 줄에 한 행, \"|\"로 나눈 순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|\n"
+    "전화2|집배코드 (작업 화면의 텍스트 저장 형식). 첫 줄이 제목 줄이면 건너뜁니다.\n"
+    "CP949 와 UTF-8 을 알아서 읽습니다.\n"
+    "\n"
+    "옵션:\n"
+    "  --layout 번호       인쇄타입: 0 6매용(1X6), 1 12매용(2X6), 2 14매용(2x7), 3 16매용(2x8),\n"
+    "                      4 18매용(2x9), 5 18매용(3x6), 6 21매용(3x7), 7 24매용(3x8), 8 27매용(3x9)\n"
+    "  --zip-mode 1|2      출력 우편번호: 1 우편번호(기본), 2 원본우편번호\n"
+    "  --honorific 호칭    수취인 뒤에 붙일 호칭(예: 귀하). 기본은 없음\n"
+    "  --top 밀리미터      위쪽 여백(기본 0, 초기값 13)\n"
+    "  --left 밀리미터     왼쪽 여백(기본 0, 초기값 5)\n"
+    "  --sheets 시작-끝    이 범위의 장만 인쇄합니다(예: 2-3). 기본은 전부\n"
+    "  --test              테스트 1장 인쇄: 라벨 한 장 분량까지만 씁니다.\n"
+    "  --out 파일.pdf      쓸 PDF 파일\n"
+    "  --help, -h          이 도움말을 보여 줍니다.\n"
+    "\n"
+    "종료 코드: 0 라벨을 씀, 1 인쇄할 자료가 없거나 파일을 읽고 쓰지 못함, 2 사용법 오류.\n";
 
 }  // namespace cli
