@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "AssignTestSupport.h"
 #include "gui/assign/ResultPanel.h"
 #include "gui/assign/RunAssignment.h"
 #include "gui/common/uVerification.h"
+#include "logic/assign/AssignmentRun.h"
+#include "logic/base/StopToken.h"
 
 using assignfx::qs;
 
@@ -75,7 +79,19 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
             QTest::mouseClick(stop, Qt::LeftButton);
         });
     });
-    ASSERT_TRUE(runAssignment(&host, grids, assign::WorkMode::Address, assignfx::data().dm(), notifier, panel));
+    // Halfway through, the worker waits (at most 30 s) for the window's "중지", so the click always
+    // lands in the middle of the run however busy the machine is.
+    const auto waitForStopHalfway = [](assign::AssignmentRun &run) {
+        StopToken &token = run.stopToken();
+        run.setStopCheck([&token, rows = 0]() mutable {
+            if (++rows == kRows / 2)
+                for (int i = 0; i < 3000 && !token.stopRequested(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return token.stopRequested();
+        });
+    };
+    ASSERT_TRUE(runAssignment(&host, grids, assign::WorkMode::Address, assignfx::data().dm(), notifier, panel,
+                              waitForStopHalfway));
 
     EXPECT_TRUE(seen.shown);
     EXPECT_TRUE(seen.onTop);
