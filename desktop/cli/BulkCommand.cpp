@@ -12,7 +12,8 @@
 #include "logic/bulk/BulkRun.h"
 #include "logic/bulk/OrderedPipeline.h"
 #include "logic/bulk/StreamSource.h"
-#include "logic/fileio/TextLineReader.h"
+#include "logic/fileio/Import.h"
+#include "logic/fileio/TextCount.h"
 #include "logic/fileio/Workbook.h"
 
 namespace cli {
@@ -83,6 +84,8 @@ bool parseBulkOptions(const QStringList &args, BulkOptions &o, QString &error) {
         const QString &a = args[i];
         if (a == QStringLiteral("--skip-first")) {
             o.job.skipFirstLine = true;
+        } else if (a == QStringLiteral("--skip-blank")) {
+            o.job.skipBlankLines = true;
         } else if (a.startsWith(QStringLiteral("--"))) {
             if (i + 1 >= args.size()) error = QStringLiteral("알 수 없는 옵션이거나 값이 없습니다: ") + a;
             if (!error.isEmpty() || !parseValueOption(a, args[++i], o, error)) return false;
@@ -105,11 +108,14 @@ bool parseBulkOptions(const QStringList &args, BulkOptions &o, QString &error) {
 }
 
 // The record count as the set-up window finds it; -1 with a message when the input is refused.
-qint64 countRecords(const bulk::BulkJob &job) {
+// `leftAfterBlank`: the records a blank line leaves out of a text run without --skip-blank.
+qint64 countRecords(const bulk::BulkJob &job, qint64 &leftAfterBlank) {
     if (job.kind == bulk::SourceKind::Text) {
-        const qint64 lines = fileio::countTextLines(job.sourcePath);
+        const fileio::TextCount count = fileio::countTextRecords(job.sourcePath, job.delimiter);
+        const qint64 lines = count.total(job.skipBlankLines ? fileio::BlankLines::Skip : fileio::BlankLines::Stop);
+        leftAfterBlank = job.skipBlankLines ? 0 : count.afterBlank;
         if (lines > kMaxTextLines) err(QStringLiteral("텍스트파일은 최대 1,000만건 까지 가능합니다."));
-        return lines > kMaxTextLines ? -1 : std::max<qint64>(lines, 0);
+        return lines > kMaxTextLines ? -1 : lines;
     }
     fileio::WorkbookStatus status{};
     const auto book = fileio::openWorkbook(job.sourcePath, status);
@@ -151,7 +157,8 @@ bulk::BulkHooks progressHooks(qint64 &shown) {
 }
 
 int runFiles(BulkOptions &o, TdmMain &dm) {
-    o.job.totalCount = countRecords(o.job);
+    qint64 leftAfterBlank = 0;
+    o.job.totalCount = countRecords(o.job, leftAfterBlank);
     if (o.job.totalCount < 0) return kNothing;
     qint64 shown = -1;
     QElapsedTimer timer;
@@ -164,6 +171,7 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
     }
     if (!end.dbError.isEmpty()) err(QStringLiteral("DB 에러!!: ") + end.dbError);
     for (const QString &line : summary(end, timer.elapsed())) out(line);
+    if (leftAfterBlank > 0) out(fileio::leftAfterBlankText(leftAfterBlank));
     const bulk::ResultPaths paths = bulk::resultPaths(o.job);
     out(QStringLiteral("성공 파일: ") + paths.success);
     out(QStringLiteral("실패 파일: ") + paths.failure);
@@ -171,7 +179,7 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
 }
 
 int runStream(BulkOptions &o, TdmMain &dm) {
-    bulk::StreamSource source(STDIN_FILENO, o.job.delimiter);
+    bulk::StreamSource source(STDIN_FILENO, o.job.delimiter, o.job.skipBlankLines);
     bulk::StreamSink sink(stdout);
     bulk::RunPlan plan;
     plan.rules.columns = o.job.columns;

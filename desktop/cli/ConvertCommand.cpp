@@ -8,6 +8,7 @@
 #include "logic/fileio/Export.h"
 #include "logic/fileio/FileKinds.h"
 #include "logic/fileio/Import.h"
+#include "logic/fileio/OwnHeading.h"
 #include "logic/fileio/SpreadsheetConverter.h"
 
 namespace cli {
@@ -70,6 +71,8 @@ bool parseConvertOptions(const QStringList &args, ConvertOptions &o, QString &er
             }
         } else if (a == QStringLiteral("--skip-first")) {
             o.settings.skipFirstLine = true;
+        } else if (a == QStringLiteral("--skip-blank")) {
+            o.settings.blanks = fileio::BlankLines::Skip;
         } else if (a == QStringLiteral("--utf8")) {
             o.utf8 = true;
         } else if (a == QStringLiteral("--force")) {
@@ -124,9 +127,11 @@ int runConvert(const QStringList &args) {
     StreamNotifier notifier(o.force);
     o.settings.spreadsheet = fileio::isSpreadsheetPath(o.settings.path);
     if (o.settings.spreadsheet && !prepareSheets(o.settings, notifier)) return kNothing;
+    fileio::adoptOwnHeading(o.settings);
     ListTable list;
     const fileio::LoadResult loaded = fileio::loadList(o.settings, list, notifier);
     if (!loaded.opened || loaded.limitReached) return kNothing;
+    list.setRowCount(loaded.rowsWritten);  // the grid keeps one empty row; a file does not
     const fileio::AddressExportGrid grid(list);
     const fileio::ExportOutcome outcome =
         fileio::isSpreadsheetPath(o.output)
@@ -137,6 +142,7 @@ int runConvert(const QStringList &args) {
     out(fileio::completionText(QStringLiteral("%1건을 저장했습니다: %2").arg(list.rowCount()).arg(o.output), outcome.text)
             .replace(QLatin1Char('\r'), QLatin1Char('\n'))
             .replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
+    if (loaded.leftAfterBlank > 0) out(fileio::leftAfterBlankText(loaded.leftAfterBlank));
     return kFound;
 }
 
