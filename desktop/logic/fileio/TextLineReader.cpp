@@ -126,8 +126,16 @@ bool TextLineReader::nextLine(QString &line) {
     while (true) {
         const auto *d = reinterpret_cast<const char16_t *>(text_.constData());
         const qsizetype n = text_.size();
-        qsizetype i = std::max(pos_, scanned_);
-        while (i < n && d[i] != u'\n' && d[i] != u'\r') ++i;
+        // The next LF (kept for the lines of a CR-only stretch), then a CR before it: vectorised
+        // searches instead of a test per character.
+        const qsizetype from = std::max(pos_, scanned_);
+        if (nextLf_ < from) {
+            nextLf_ = text_.indexOf(QLatin1Char('\n'), from);
+            if (nextLf_ < 0) nextLf_ = n;
+        }
+        qsizetype i = nextLf_;
+        const qsizetype cr = QStringView(text_).mid(from, i - from).indexOf(QLatin1Char('\r'));
+        if (cr >= 0) i = from + cr;
         scanned_ = i;
         // A CR at the very end of what was read may be the first half of a CR LF: read on first.
         const bool ended = i < n ? d[i] == u'\n' || i + 1 < n || inputDone_ : inputDone_;
@@ -148,6 +156,7 @@ bool TextLineReader::nextLine(QString &line) {
         text_.remove(0, pos_);
         scanned_ -= pos_;
         pos_ = 0;
+        nextLf_ = -1;
         if (!readMore()) inputDone_ = true;
     }
 }

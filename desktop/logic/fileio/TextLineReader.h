@@ -53,6 +53,7 @@ private:
     QString text_;           // decoded text not yet handed out, from pos_ on
     qsizetype pos_ = 0;
     qsizetype scanned_ = 0;  // text_ before this index holds no line break after pos_
+    qsizetype nextLf_ = -1;  // the first LF in text_ at or after scanned_ (its size: none)
     QStringView lineEnd_;
 };
 
