@@ -57,8 +57,10 @@ QString decodeUtf8(const QByteArray &bytes, bool *clean) {
     return text;
 }
 
+namespace {
+
+// `text` with every kept byte written as "&#N;".
 QString marked(const QString &text) {
-    if (!contains(text)) return text;
     QString out;
     out.reserve(text.size() + 8);
     for (const QChar c : text) {
@@ -67,6 +69,8 @@ QString marked(const QString &text) {
     }
     return out;
 }
+
+}  // namespace
 
 QByteArray encodeUtf8(const QString &text, bool *clean) {
     const bool none = !contains(text);

@@ -30,7 +30,4 @@ QString decodeUtf8(const QByteArray &bytes, bool *clean = nullptr);
 // UTF-8 bytes of `text`, a kept byte written as "&#N;"; `clean` turns false when there was one.
 QByteArray encodeUtf8(const QString &text, bool *clean = nullptr);
 
-// `text` with every kept byte written as "&#N;".
-QString marked(const QString &text);
-
 }  // namespace rawbytes
