@@ -16,7 +16,8 @@
 #include "logic/bulk/BulkRun.h"
 #include "logic/bulk/OrderedPipeline.h"
 #include "logic/bulk/StreamSource.h"
-#include "logic/fileio/TextLineReader.h"
+#include "logic/fileio/Import.h"
+#include "logic/fileio/TextCount.h"
 #include "logic/fileio/Workbook.h"
 
 namespace cli {
@@ -63,6 +64,7 @@ bool readOptions(const QStringList &args, BulkOptions &o, CommandLine &line) {
     bulk::BulkJob &job = o.job;
     job.columns = {1, 2, 3, 4, 5, 6};
     line.flag("--skip-first", job.skipFirstLine)
+        .flag("--skip-blank", job.skipBlankLines)
         .value("--out", "폴더", job.saveFolder)
         .value("--delimiter", "구분자", [&](const QString &v) { return parseDelimiter(v, job.delimiter); },
                "--delimiter 에는 \"|\", \";\", \":\", \",\", tab 중 하나를 적어 주세요.")
@@ -86,11 +88,14 @@ bool readOptions(const QStringList &args, BulkOptions &o, CommandLine &line) {
 }
 
 // The record count as the set-up window finds it; -1 with a message when the input is refused.
-qint64 countRecords(const bulk::BulkJob &job) {
+// `leftAfterBlank`: the records a blank line leaves out of a text run without --skip-blank.
+qint64 countRecords(const bulk::BulkJob &job, qint64 &leftAfterBlank) {
     if (job.kind == bulk::SourceKind::Text) {
-        const qint64 lines = fileio::countTextLines(job.sourcePath);
+        const fileio::TextCount count = fileio::countTextRecords(job.sourcePath, job.delimiter);
+        const qint64 lines = count.total(job.skipBlankLines ? fileio::BlankLines::Skip : fileio::BlankLines::Stop);
+        leftAfterBlank = job.skipBlankLines ? 0 : count.afterBlank;
         if (lines > kMaxTextLines) err(QStringLiteral("텍스트파일은 최대 1,000만건 까지 가능합니다."));
-        return lines > kMaxTextLines ? -1 : std::max<qint64>(lines, 0);
+        return lines > kMaxTextLines ? -1 : lines;
     }
     fileio::WorkbookStatus status{};
     const auto book = fileio::openWorkbook(job.sourcePath, status);
@@ -132,7 +137,8 @@ bulk::BulkHooks progressHooks(qint64 &shown) {
 }
 
 int runFiles(BulkOptions &o, TdmMain &dm) {
-    o.job.totalCount = countRecords(o.job);
+    qint64 leftAfterBlank = 0;
+    o.job.totalCount = countRecords(o.job, leftAfterBlank);
     if (o.job.totalCount < 0) return kNothing;
     if (!QDir().mkpath(o.job.saveFolder)) {
         err(QStringLiteral("결과 폴더를 만들 수 없습니다: ") + o.job.saveFolder);
@@ -149,6 +155,7 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
     }
     if (!end.dbError.isEmpty()) err(QStringLiteral("DB 에러!!: ") + end.dbError);
     for (const QString &line : summary(end, timer.elapsed())) out(line);
+    if (leftAfterBlank > 0) out(fileio::leftAfterBlankText(leftAfterBlank));
     const bulk::ResultPaths paths = bulk::resultPaths(o.job);
     out(QStringLiteral("성공 파일: ") + paths.success);
     out(QStringLiteral("실패 파일: ") + paths.failure);
@@ -156,7 +163,7 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
 }
 
 int runStream(BulkOptions &o, TdmMain &dm) {
-    bulk::StreamSource source(STDIN_FILENO, o.job.delimiter);
+    bulk::StreamSource source(STDIN_FILENO, o.job.delimiter, o.job.skipBlankLines);
     bulk::StreamSink sink(stdout);
     bulk::RunPlan plan;
     plan.rules.columns = o.job.columns;

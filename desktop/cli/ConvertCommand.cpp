@@ -11,6 +11,7 @@
 #include "logic/fileio/Export.h"
 #include "logic/fileio/FileKinds.h"
 #include "logic/fileio/Import.h"
+#include "logic/fileio/OwnHeading.h"
 #include "logic/fileio/SpreadsheetConverter.h"
 
 namespace cli {
@@ -23,6 +24,7 @@ struct ConvertOptions {
     bool utf8 = false;
     bool force = false;
     bool noHeader = false;
+    bool skipBlank = false;  // --skip-blank: blank lines are passed over instead of ending the list
 };
 
 // The list in memory, filled by the import and read by the export.
@@ -62,6 +64,7 @@ bool readOptions(const QStringList &args, ConvertOptions &o, CommandLine &line) 
     line.flag("--skip-first", o.settings.skipFirstLine)
         .flag("--utf8", o.utf8)
         .flag("--force", o.force)
+        .flag("--skip-blank", o.skipBlank)
         .flag("--no-header", o.noHeader)
         .value("--delimiter", "구분자", [&](const QString &v) { return parseDelimiter(v, o.settings.delimiter); }, "")
         .value("--columns", "열 번호",
@@ -70,6 +73,7 @@ bool readOptions(const QStringList &args, ConvertOptions &o, CommandLine &line) 
         .value("--sheets", "시트 번호", [&](const QString &v) { return parseIntList(v, o.sheets) && !o.sheets.contains(0); },
                "--sheets 에는 쉼표로 나눈 시트 번호(1부터)를 적어 주세요.");
     if (!line.parse(args)) return false;
+    if (o.skipBlank) o.settings.blanks = fileio::BlankLines::Skip;
     if (line.words().size() != 2) {
         line.usageError(QStringLiteral("입력 파일과 출력 파일을 적어 주세요."));
         return false;
@@ -120,9 +124,11 @@ int runConvert(const QStringList &args) {
     StreamNotifier notifier(true);  // the export's overwrite question: --force answered it
     o.settings.spreadsheet = fileio::isSpreadsheetPath(o.settings.path);
     if (o.settings.spreadsheet && !prepareSheets(o.settings, notifier)) return kNothing;
+    fileio::adoptOwnHeading(o.settings);
     ListTable list;
     const fileio::LoadResult loaded = fileio::loadList(o.settings, list, notifier);
     if (!loaded.opened || loaded.limitReached) return kNothing;
+    list.setRowCount(loaded.rowsWritten);  // the grid keeps one empty row; a file does not
     const fileio::AddressExportGrid grid(list);
     const fileio::ExportOutcome outcome =
         fileio::isSpreadsheetPath(output)
@@ -133,6 +139,7 @@ int runConvert(const QStringList &args) {
     out(fileio::completionText(QStringLiteral("%1건을 저장했습니다: %2").arg(list.rowCount()).arg(output), outcome.text)
             .replace(QLatin1Char('\r'), QLatin1Char('\n'))
             .replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
+    if (loaded.leftAfterBlank > 0) out(fileio::leftAfterBlankText(loaded.leftAfterBlank));
     return kFound;
 }
 

@@ -239,3 +239,19 @@ TEST_F(BulkWindowTest, AResultFolderThatCannotBeWrittenIsReported) {
               chosenFile + QStringLiteral(" 파일열기에 실패하였습니다 \r해당파일이 열려있는지 확인하십시오."));
     EXPECT_EQ(u8(text("lbTotalCnt")), "전체: 0 건");
 }
+
+// A blank line with lines after it: "예" passes blank lines over for the count and the run.
+TEST_F(BulkWindowTest, BlankLinesPassedOverWhenAsked) {
+    writeFile(QStringLiteral("gap.txt"), {QStringLiteral("서울 강남구 테헤란로 152"), QString(), QString(),
+                                          QStringLiteral("서울 강남구 테헤란로 152")});
+    notifier.answers = {true};
+    click("BitBtnOpen");
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(u8(notifier.messages[0].text), "빈 줄 뒤에 1줄이 더 있습니다. 빈 줄을 건너뛰고 모두 불러올까요?");
+    EXPECT_EQ(u8(text("stFileCnt")), "2 건");
+    EXPECT_EQ(get<QTableWidget>("addrGrid")->rowCount(), 2);
+    choose(2, 1);
+    click("BitBtnSave");
+    runToPanel();
+    EXPECT_EQ(u8(text("lbTotalCnt")), "전체: 2 건");
+}

@@ -64,6 +64,24 @@ TEST(CliBulk, FilesStandardStreamsAndUsage) {
     EXPECT_TRUE(help.out.join(u'\n').contains(qs("bulk --out 폴더 파일")));
 }
 
+// Without --skip-blank a blank line ends the input and the lines after it are named; with it
+// they are processed.
+TEST(CliBulk, BlankLinesLeftOrSkipped) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("gap.txt"));
+    writeBytes(input, cp949Lines({qs("김|서울 강남구 테헤란로 152"), QString(), qs("이|서울 강남구 테헤란로 152"),
+                                  qs("박|가평군 가평읍 석봉로 123")}));
+    const QStringList args{"bulk", "--data", data().dm().dataDir(), "--columns", "0,2,0,1,0,0", "--out", dir.path(), input};
+    const ProcessRun stopped = cli(args);
+    ASSERT_EQ(stopped.code, 0) << stopped.err.toStdString();
+    EXPECT_EQ(stopped.out.value(0), qs("전체: 1 건"));
+    EXPECT_TRUE(stopped.out.contains(qs("빈 줄 뒤에 남은 줄: 2"))) << stopped.out.join(u'\n').toStdString();
+    const ProcessRun all = cli(QStringList{args[0], "--skip-blank"} + args.mid(1));
+    ASSERT_EQ(all.code, 0) << all.err.toStdString();
+    EXPECT_EQ(all.out.value(0), qs("전체: 3 건"));
+    EXPECT_FALSE(all.out.join(u'\n').contains(qs("빈 줄 뒤에")));
+}
+
 // The text limit, with a generated file: 10,000,002 lines are refused before anything is written.
 TEST(CliBulk, MoreThan10000001LinesAreRefused) {
     QTemporaryDir dir;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "FileioTestSupport.h"
+#include "logic/base/Cp949.h"
+#include "logic/fileio/Export.h"
 
 namespace {
 
@@ -59,4 +61,40 @@ TEST(CliConvert, RefusesAnExistingFileWithoutForceAndAnUnwritableKind) {
         EXPECT_FALSE(QFileInfo::exists(out));
     }
     EXPECT_EQ(runCli({in, dir.filePath(QStringLiteral("y.TXT"))}), 0);
+}
+
+// The program's own list converts to the same file; an empty input saves 0 rows; a blank line
+// ends the input unless --skip-blank, and the lines it left out are named.
+TEST(CliConvert, OwnListsEmptyInputsAndBlankLines) {
+    QTemporaryDir dir;
+    fxt::MemoryList list;
+    list.rows.resize(2);
+    list.rows[0][rows::kZip] = QStringLiteral("06236");
+    list.rows[0][rows::kAddr1] = QStringLiteral("서울 강남구 테헤란로 152");
+    list.rows[1][rows::kDeliveryCode] = QStringLiteral("A1");
+    const QString own = dir.filePath(QStringLiteral("own.txt"));
+    RecordingNotifier notifier;
+    ASSERT_TRUE(fileio::exportText(fileio::AddressExportGrid(list), own, true, notifier).done);
+    const QString again = dir.filePath(QStringLiteral("again.txt"));
+    QString output;
+    EXPECT_EQ(runCli({own, again}, &output), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("2건을 저장했습니다"))) << fxt::u8(output);
+    EXPECT_EQ(fxt::readBytes(again), fxt::readBytes(own));
+
+    const QString empty = dir.filePath(QStringLiteral("empty.txt"));
+    fxt::writeBytes(empty, QByteArray());
+    const QString emptyOut = dir.filePath(QStringLiteral("empty-out.txt"));
+    EXPECT_EQ(runCli({empty, emptyOut}, &output), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("0건을 저장했습니다"))) << fxt::u8(output);
+    EXPECT_EQ(fxt::readBytes(emptyOut), cp949::encode(rows::addrColumnTitles().join(QLatin1Char('|')) + QStringLiteral("|\r\n")));
+
+    const QString gap = dir.filePath(QStringLiteral("gap.txt"));
+    fxt::writeBytes(gap, fxt::textBytes({QStringLiteral("1|서울"), QString(), QStringLiteral("2|부산"), QString(), QStringLiteral("3|대구")}, false));
+    const QString gapOut = dir.filePath(QStringLiteral("gap-out.txt"));
+    EXPECT_EQ(runCli({gap, gapOut}, &output), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("1건을 저장했습니다"))) << fxt::u8(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("빈 줄 뒤에 남은 줄: 2"))) << fxt::u8(output);
+    EXPECT_EQ(runCli({gap, gapOut, QStringLiteral("--skip-blank"), QStringLiteral("--force")}, &output), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("3건을 저장했습니다"))) << fxt::u8(output);
+    EXPECT_FALSE(output.contains(QStringLiteral("빈 줄 뒤에"))) << fxt::u8(output);
 }

@@ -134,7 +134,7 @@ void TfrmBulkOpen::buildChoices() {
         row->addWidget(button);
     }
     connect(delimiters_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on) splitPreview();
+        if (on) delimiterChosen();
     });
     skipFirst_ = named(new QCheckBox(QStringLiteral("첫번째 줄 제외"), this), "chbFirst", QRect(496, 196, 130, 22));
     for (int i = 0; i < 6; ++i) {
@@ -247,12 +247,35 @@ void TfrmBulkOpen::openClicked() {
 }
 
 void TfrmBulkOpen::showPreview(const BulkPreview &preview) {
+    preview_ = preview;
+    delimiterBox_->setEnabled(!preview.spreadsheet);
+    columnsIgnored_->setVisible(preview.columnsIgnored);
+    showRecords(preview);
+    setListItems(preview.spreadsheet ? preview.listColumns : 0);
+    {
+        // "세로바(|)" is chosen again; a text preview is split by it at once.
+        const QSignalBlocker block(delimiters_);
+        delimiters_->button(0)->setChecked(true);
+    }
+    if (!preview.spreadsheet) splitPreview();
+    skipFirst_->setChecked(false);
+}
+
+// A text file whose records depend on the delimiter (quoted fields) is read again by the new one.
+void TfrmBulkOpen::delimiterChosen() {
+    if (!spreadsheet_ && preview_.byDelimiter && grid_->rowCount() > 0) {
+        const int id = std::max(delimiters_->checkedId(), 0);
+        reloadTextPreview(preview_, fileName_->text(), QLatin1Char(fileio::kDelimiters[size_t(id)]), notifier_);
+        showRecords(preview_);
+    }
+    splitPreview();
+}
+
+void TfrmBulkOpen::showRecords(const BulkPreview &preview) {
     count_ = preview.count;
     spreadsheet_ = preview.spreadsheet;
     fileCount_->setText(fileio::recordCountText(preview.count));
     grid_->setShowGrid(preview.count > 0);
-    delimiterBox_->setEnabled(!preview.spreadsheet);
-    columnsIgnored_->setVisible(preview.columnsIgnored);
     grid_->setRowCount(int(preview.records.size()));
     if (preview.spreadsheet) grid_->setColumnCount(preview.listColumns + 1);
     setTitles();
@@ -264,14 +287,6 @@ void TfrmBulkOpen::showPreview(const BulkPreview &preview) {
             grid_->setItem(r, c, new QTableWidgetItem(record.field(c)));
     }
     for (int c = 1; preview.spreadsheet && c <= preview.listColumns; ++c) grid_->setColumnHidden(c, false);
-    setListItems(preview.spreadsheet ? preview.listColumns : 0);
-    {
-        // "세로바(|)" is chosen again; a text preview is split by it at once.
-        const QSignalBlocker block(delimiters_);
-        delimiters_->button(0)->setChecked(true);
-    }
-    if (!preview.spreadsheet) splitPreview();
-    skipFirst_->setChecked(false);
 }
 
 void TfrmBulkOpen::splitPreview() {
@@ -309,6 +324,7 @@ void TfrmBulkOpen::startClicked() {
     state.delimiterIndex = delimiters_->checkedId();
     for (size_t i = 0; i < lists_.size(); ++i) state.columns[i] = lists_[i]->currentIndex();
     state.skipFirstLine = skipFirst_->isChecked();
+    state.skipBlankLines = preview_.blanks == fileio::BlankLines::Skip;
     state.saveFolder = saveFolder_->text();
     state.totalCount = count_;
     const StartCheck check = checkStart(state);

@@ -53,6 +53,8 @@ private:
     void setTitles();
     void openClicked();
     void showPreview(const bulk::BulkPreview &preview);
+    void showRecords(const bulk::BulkPreview &preview);
+    void delimiterChosen();
     void splitPreview();
     void setListItems(int columns);
     void listChanged(int list);
@@ -66,6 +68,7 @@ private:
     Notifier &notifier_;
     qint64 count_ = 0;
     bool spreadsheet_ = false;
+    bulk::BulkPreview preview_;  // the last load (its records are in the grid)
     bulk::BulkRun *run_ = nullptr;
     TfrmVerification *progress_ = nullptr;
 

@@ -52,7 +52,7 @@ void ImportIntoWorkbench::flush() {
         table_.appendRows(pending_);
     } else {
         for (size_t i = 0; i < pending_.size(); ++i)
-            for (int column = rows::kOrigZip; column <= rows::kPhone2; ++column)
+            for (int column = rows::kZip; column <= rows::kDeliveryCode; ++column)
                 table_.setCell(first_ + int(i), column, pending_[i][column]);
     }
     pending_.clear();

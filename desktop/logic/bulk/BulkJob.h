@@ -35,6 +35,7 @@ struct BulkJob {
     QChar delimiter = QLatin1Char('|');
     std::array<int, ItemCount> columns{};
     bool skipFirstLine = false;
+    bool skipBlankLines = false;  // text: blank lines are passed over instead of ending the file
     qint64 totalCount = 0;  // records counted when the file was loaded, heading included
     int threads = 0;        // resolving threads; 0 = one per core
 };

@@ -5,6 +5,7 @@
 
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/base/Cp949.h"
+#include "logic/base/RawBytes.h"
 #include "logic/rows/AddressRow.h"
 
 namespace bulk {
@@ -32,9 +33,8 @@ QString joinLine(qint64 sequence, const QString &postcode, const Resolved &recor
 }  // namespace
 
 QByteArray ResultSink::encode(const QString &line) {
-    if (encoding_ == Encoding::Utf8) return line.toUtf8();
     bool ok = true;
-    QByteArray bytes = cp949::encode(line, &ok);
+    QByteArray bytes = encoding_ == Encoding::Utf8 ? rawbytes::encodeUtf8(line, &ok) : cp949::encode(line, &ok);
     if (!ok) ++unencodable_;
     return bytes;
 }

@@ -19,7 +19,8 @@ public:
     virtual void put(qint64 sequence, const Resolved &record) = 0;
     // The records handed so far are written out (a pipe's reader sees them).
     virtual void flush() = 0;
-    // Records holding a character the output's encoding cannot hold (written as "&#N;").
+    // Records holding a character the output's encoding cannot hold, or a byte kept for want of a
+    // character written to UTF-8 (either written as "&#N;").
     qint64 unencodable() const { return unencodable_; }
 
 protected:
