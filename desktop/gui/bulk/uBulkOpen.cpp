@@ -373,9 +373,10 @@ void TfrmBulkOpen::runFinished() {
 void TfrmBulkOpen::showResultFiles(bool published) {
     const std::pair<QLabel *, QString> lines[] = {{successFile_, QStringLiteral("성공 파일: ") + paths_.success},
                                                   {failureFile_, QStringLiteral("실패 파일: ") + paths_.failure}};
-    for (const auto &[label, text] : lines) {
-        label->setText(published ? label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()) : QString());
-        label->setToolTip(published ? text : QString());
+    for (const auto &[fileLabel, line] : lines) {
+        fileLabel->setText(published ? fileLabel->fontMetrics().elidedText(line, Qt::ElideMiddle, fileLabel->width())
+                                     : QString());
+        fileLabel->setToolTip(published ? line : QString());
     }
     openFolder_->setVisible(published);
 }
