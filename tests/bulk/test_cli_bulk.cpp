@@ -2,6 +2,7 @@
 // standard input to standard output in input order, usage errors.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -135,4 +136,14 @@ TEST(CliBulk, OutMakesAMissingFolder) {
     EXPECT_EQ(readBytes(out + qs("/list_성공.txt")),
               cp949Lines({qs("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2"), qs("1|06236||서울 강남구 테헤란로 152||김||")}));
     EXPECT_TRUE(QFile::exists(out + qs("/list_실패.txt")));
+
+    // A failure file that cannot be made: named with the reason, exit 1, the older results whole.
+    const QByteArray older = readBytes(out + qs("/list_성공.txt"));
+    ASSERT_TRUE(QFile::remove(out + qs("/list_실패.txt")));
+    ASSERT_TRUE(QDir().mkdir(out + qs("/list_실패.txt")));
+    const ProcessRun blocked = cli({"bulk", "--data", data().dm().dataDir(), "--columns", "0,2,0,1,0,0", "--out", out, input});
+    EXPECT_EQ(blocked.code, 1);
+    EXPECT_TRUE(blocked.err.contains(qs("결과 파일을 만들 수 없습니다: ") + out + qs("/list_실패.txt"))) << blocked.err.toStdString();
+    EXPECT_TRUE(blocked.err.contains(qs("같은 이름의 폴더가 있습니다.")));
+    EXPECT_EQ(readBytes(out + qs("/list_성공.txt")), older);
 }

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,12 +15,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QUrl>
+#include <utility>
 
 #include "gui/common/uVerification.h"
 #include "gui/common/WaitCursor.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/BulkRun.h"
 #include "logic/bulk/BulkStartCheck.h"
+#include "logic/bulk/ResultFolder.h"
 #include "logic/fileio/DocumentSecurity.h"
 #include "logic/fileio/FileKinds.h"
 #include "logic/fileio/Import.h"
@@ -192,7 +196,12 @@ void TfrmBulkOpen::buildResultPanel() {
         types_[size_t(k - 1)] = count;
         label(failureReasonText(k), result_, QRect(290, y, 322, 22));
     }
+    successFile_ = named(new QLabel(result_), "lbSuccFile", QRect(16, 282, 390, 20));
+    failureFile_ = named(new QLabel(result_), "lbFailFile", QRect(16, 304, 390, 20));
+    openFolder_ = named(new QPushButton(QStringLiteral("결과 폴더 열기"), result_), "btnOpenFolder",
+                        QRect(412, 300, 104, 28));
     auto *ok = named(new QPushButton(QStringLiteral("확인"), result_), "btnOK", QRect(522, 300, 80, 28));
+    connect(openFolder_, &QPushButton::clicked, this, &TfrmBulkOpen::openResultFolder);
     connect(ok, &QPushButton::clicked, this, &TfrmBulkOpen::okClicked);
     result_->hide();
 }
@@ -332,6 +341,13 @@ void TfrmBulkOpen::startClicked() {
         notifier_.information(QString(), check.message);
         return;
     }
+    const QString folderProblem = folderWriteProblem(check.job.saveFolder);
+    if (!folderProblem.isEmpty()) {
+        notifier_.error(QString(), resultFolderFailedText(check.job.saveFolder, folderProblem));
+        return;
+    }
+    paths_ = resultPaths(check.job);
+    resultFolder_ = check.job.saveFolder;
     WaitCursor wait;
     progress_->beginRun(run_->stopToken());
     progress_->show();
@@ -351,7 +367,8 @@ void TfrmBulkOpen::runFinished() {
     setRunning(false);
     const QString error = run_->errorText();
     if (!error.isEmpty()) {
-        const bool openFailed = error == fileio::openFailedText(fileName_->text());
+        const bool openFailed =
+            error == fileio::openFailedText(fileName_->text()) || run_->end().resultFileError;
         notifier_.error(openFailed ? kOpenFailedCaption : QString(), error);
     }
     if (!run_->end().dbError.isEmpty()) notifier_.error(QStringLiteral("DB 에러!!"), run_->end().dbError);
@@ -361,9 +378,27 @@ void TfrmBulkOpen::runFinished() {
     failed_->setText(texts.failed);
     time_->setText(texts.processTime);
     for (size_t k = 0; k < types_.size(); ++k) types_[k]->setText(texts.types[k]);
+    showResultFiles(error.isEmpty());
     result_->move(10, 70);
     result_->show();
     result_->raise();
+}
+
+// The two files the run put in place, their paths shortened in the middle to fit (whole in the
+// tool tip), and the folder button; nothing when the run published no files.
+void TfrmBulkOpen::showResultFiles(bool published) {
+    const std::pair<QLabel *, QString> lines[] = {{successFile_, QStringLiteral("성공 파일: ") + paths_.success},
+                                                  {failureFile_, QStringLiteral("실패 파일: ") + paths_.failure}};
+    for (const auto &[fileLabel, line] : lines) {
+        fileLabel->setText(published ? fileLabel->fontMetrics().elidedText(line, Qt::ElideMiddle, fileLabel->width())
+                                     : QString());
+        fileLabel->setToolTip(published ? line : QString());
+    }
+    openFolder_->setVisible(published);
+}
+
+void TfrmBulkOpen::openResultFolder() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(resultFolder_));
 }
 
 void TfrmBulkOpen::okClicked() {

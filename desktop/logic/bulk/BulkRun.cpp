@@ -4,7 +4,6 @@
 
 #include "logic/base/DataModule.h"
 #include "logic/bulk/OrderedPipeline.h"
-#include "logic/fileio/FileKinds.h"
 
 namespace bulk {
 
@@ -16,8 +15,9 @@ BulkEnd runBulk(const BulkJob &job, TdmMain &dm, const BulkHooks &hooks) {
         return end;
     }
     ResultFiles files;
-    if (!files.open(resultPaths(job), opened.encoding, opened.utf8Bom)) {
-        end.errorText = fileio::openFailedText(job.sourcePath);
+    end.errorText = files.open(resultPaths(job), opened.encoding, opened.utf8Bom);
+    if (!end.errorText.isEmpty()) {
+        end.resultFileError = true;
         return end;
     }
     RunPlan plan;
@@ -27,7 +27,11 @@ BulkEnd runBulk(const BulkJob &job, TdmMain &dm, const BulkHooks &hooks) {
     plan.totalCount = job.totalCount;
     plan.threads = resolvingThreads(job.threads);
     end = runRecords(*opened.source, files, plan, dm, hooks);
-    files.close();
+    const QString unpublished = files.commit();  // a stopped run publishes what it wrote, too
+    if (!unpublished.isEmpty()) {
+        end.errorText = unpublished;
+        end.resultFileError = true;
+    }
     return end;
 }
 

@@ -26,7 +26,8 @@ struct BulkHooks {
 
 struct BulkEnd {
     BulkCounters counters;
-    QString errorText;        // why the run could not start ("… 파일열기에 실패하였습니다 …"); empty normally
+    QString errorText;        // why the run could not start or publish its files; empty normally
+    bool resultFileError = false;  // errorText names a result file that could not be made
     bool stopped = false;     // left early through the stop hook
     QString dbError;          // the first province look-up error, empty normally
     qint64 unencodable = 0;   // records holding a character the result files' encoding lacks
