@@ -199,7 +199,7 @@ void TfrmOpen::openFile(bool append) {
     QApplication::processEvents();
     preview_ = readPreview(path, notifier_, sheets_);
     progress.close();
-    showPreview(preview_);
+    showPreview();
     overwrite_->setChecked(!append);
     settings_.append = append;
 }
@@ -220,25 +220,25 @@ void TfrmOpen::showRecords() {
     }
 }
 
-void TfrmOpen::showPreview(const Preview &preview) {
-    grid_->setShowGrid(preview.count > 0);
-    delimiterBox_->setEnabled(!preview.spreadsheet);
-    encoding_->setText(preview.opened && !preview.spreadsheet
-                           ? QStringLiteral("인코딩: ") + encodingName(preview.encoding, preview.byteOrderMark)
+void TfrmOpen::showPreview() {
+    grid_->setShowGrid(preview_.count > 0);
+    delimiterBox_->setEnabled(!preview_.spreadsheet);
+    encoding_->setText(preview_.opened && !preview_.spreadsheet
+                           ? QStringLiteral("인코딩: ") + encodingName(preview_.encoding, preview_.byteOrderMark)
                            : QString());
     showRecords();
-    if (preview.spreadsheet) {
-        grid_->setColumnCount(std::max(preview.columnCount, 1));
-        for (int r = 0; r < preview.records.size(); ++r)
-            for (int c = 1; c < preview.columnCount; ++c) {
-                grid_->setItem(r, c, new QTableWidgetItem(preview.records[r].field(c)));
+    if (preview_.spreadsheet) {
+        grid_->setColumnCount(std::max(preview_.columnCount, 1));
+        for (int r = 0; r < preview_.records.size(); ++r)
+            for (int c = 1; c < preview_.columnCount; ++c) {
+                grid_->setItem(r, c, new QTableWidgetItem(preview_.records[r].field(c)));
                 grid_->setColumnHidden(c, false);
             }
-        setMappingItems(preview.columnCount - 1);
+        setMappingItems(preview_.columnCount - 1);
     } else {
         setMappingItems(0);
     }
-    // "세로바(|)" is chosen again, which splits a text preview.
+    // "세로바(|)" is chosen again, which splits a text preview_.
     {
         const QSignalBlocker block(delimiters_);
         delimiters_->setExclusive(false);
@@ -246,7 +246,7 @@ void TfrmOpen::showPreview(const Preview &preview) {
         delimiters_->setExclusive(true);
         delimiters_->button(0)->setChecked(true);
     }
-    if (!preview.spreadsheet) splitPreview();
+    if (!preview_.spreadsheet) splitPreview();
     for (QComboBox *list : lists_) list->setCurrentIndex(0);
     skipFirst_->setChecked(false);
     adoptOwnHeading();

@@ -37,7 +37,7 @@ private:
     void buildPreview();
     void buildChoices(bool canAppend, const QString &makerNetwork);
     void openFile(bool append);
-    void showPreview(const fileio::Preview &preview);
+    void showPreview();
     void showRecords();
     void showCount();
     void delimiterChosen();
