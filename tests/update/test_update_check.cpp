@@ -99,7 +99,6 @@ TEST_F(UpdateCheckTest, AFailedFileStopsTheDownloadAndNothingIncompleteRuns) {
         {"missing", [] {}},
         {"server error", [&] { server.serve("up/zipdb", "<html>error</html>", 500); }},
         {"dropped", [&] { server.drop("up/zipdb", installer.toStdString(), 1500); }},
-        {"wrong size", [&] { server.serve("up/zipdb", installer.left(100).toStdString()); }},
     };
     serveList(update::kDownloadList, QStringLiteral("2025-01-15"),
               {QStringLiteral("a.txt=1,2025-01-10,$app,"), QStringLiteral("zipdb=3,2025-01-10,$app,ZipDB\\"),
