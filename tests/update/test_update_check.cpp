@@ -2,6 +2,7 @@
 // dates written, the installers and the hand-over, and every failure that must stop it.
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QThread>
 
@@ -117,6 +118,11 @@ TEST_F(UpdateCheckTest, AFailedFileStopsTheDownloadAndNothingIncompleteRuns) {
         ASSERT_EQ(notifier.messages.size(), 2);
         EXPECT_EQ(notifier.messages[1].kind, Kind::Warning);
         EXPECT_TRUE(notifier.messages[1].text.startsWith(QStringLiteral("업데이트 파일을 받지 못했습니다.")));
+        // Korean throughout: only the file's own name is in Latin letters.
+        EXPECT_TRUE(notifier.messages[1].text.contains(QStringLiteral("zipdb: ")));
+        EXPECT_FALSE(QString(notifier.messages[1].text).remove(QStringLiteral("zipdb")).contains(
+            QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << notifier.messages[1].text.toStdString();
         EXPECT_EQ(QDir(dir(QStringLiteral("ZipDB"))).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("AddressListDataGR.bin")});
         EXPECT_FALSE(QFileInfo::exists(dir(QStringLiteral("b.txt"))));
