@@ -23,6 +23,14 @@ bool takeNumber(const QString &text, double &value) {
     return ok;
 }
 
+// A margin is a finite number of millimetres within the range the sheets allow.
+bool takeMargin(const QString &text, double &value) {
+    double number = 0;
+    if (!takeNumber(text, number) || !labels::marginInRange(number)) return false;
+    value = number;
+    return true;
+}
+
 bool takeLayout(const QString &text, LabelsOptions &o) {
     double number = -1;
     o.layoutGiven = takeNumber(text, number) && number >= 0 && number < labels::kLayoutCount &&
@@ -54,10 +62,10 @@ bool readOptions(const QStringList &args, LabelsOptions &o, CommandLine &line) {
                "--layout 은 0 부터 8 까지의 번호입니다.")
         .value("--zip-mode", "번호", [&](const QString &v) { return takeZipMode(v, s); }, "--zip-mode 는 1 또는 2 입니다.")
         .value("--honorific", "호칭", [&](const QString &v) { s.honorific = labels::storedHonorific(v); return true; }, "")
-        .value("--top", "밀리미터", [&](const QString &v) { return takeNumber(v, s.topMm); },
-               "--top 뒤에는 밀리미터 숫자를 적어 주세요.")
-        .value("--left", "밀리미터", [&](const QString &v) { return takeNumber(v, s.leftMm); },
-               "--left 뒤에는 밀리미터 숫자를 적어 주세요.")
+        .value("--top", "밀리미터", [&](const QString &v) { return takeMargin(v, s.topMm); },
+               "--top 은 -20 부터 50 까지의 밀리미터 숫자입니다.")
+        .value("--left", "밀리미터", [&](const QString &v) { return takeMargin(v, s.leftMm); },
+               "--left 는 -20 부터 50 까지의 밀리미터 숫자입니다.")
         .value("--sheets", "범위", [&](const QString &v) { return takeSheets(v, o.run.job); },
                "--sheets 는 시작-끝 형식입니다(예: 2-3).")
         .value("--out", "PDF 파일", o.out)
@@ -85,10 +93,13 @@ int runLabels(const QStringList &args) {
         return kNothing;
     }
     const labels::LabelLayout &layout = labels::layoutAt(o.run.job.layoutIndex);
-    if (labels::lastDataRow(rows, layout.dataColumns) == 0) {
+    const int lastData = labels::lastDataRow(rows, layout.dataColumns);
+    if (lastData == 0) {
         err(QStringLiteral("인쇄할 자료가 없습니다."));
         return kNothing;
     }
+    const QString missing = labels::missingPostcodeText(labels::rowsWithoutPostcode(rows, lastData));
+    if (!missing.isEmpty()) err(missing);
     labels::RenderResult result;
     if (!labels::writeLabelsPdf(o.out, rows, o.run, &result, &error)) {
         err(withDetail(QStringLiteral("PDF 파일을 쓰지 못했습니다: ") + o.out, error));
@@ -97,10 +108,10 @@ int runLabels(const QStringList &args) {
     out(QStringLiteral("%1: %2쪽, 라벨 %3개 (%4)")
             .arg(o.out)
             .arg(result.pages)
-            .arg(result.labels)
+            .arg(result.drawn)
             .arg(QString::fromUtf8(layout.footerText)));
-    if (result.labels == 0) err(QStringLiteral("범위 안에 인쇄할 라벨이 없어 빈 쪽만 썼습니다."));
-    return result.labels > 0 ? kFound : kNothing;
+    if (result.drawn == 0) err(QStringLiteral("범위 안에 인쇄할 라벨이 없어 빈 쪽만 썼습니다."));
+    return result.drawn > 0 ? kFound : kNothing;
 }
 
 }  // namespace cli
