@@ -2,10 +2,13 @@
 // and the entries refused for names or folders that leave their place.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "logic/base/Cp949.h"
 #include "logic/update/UpdateList.h"
 
 using update::parseUpdateList;
+using namespace std::string_literals;
 
 namespace {
 
@@ -44,7 +47,8 @@ TEST(UpdateList, ReadUpTo256Lines) {
 TEST(UpdateList, FolderTokensAndRefusedEntries) {
     const update::FolderTokens tokens{QStringLiteral("/p/"), QStringLiteral("/desk/"), QStringLiteral("/home/u/")};
     const struct {
-        const char *line, *folder, *refused;  // refused: the start of the reason, "" when usable
+        std::string line;
+        const char *folder, *refused;  // refused: the start of the reason, "" when usable
     } cases[] = {
         {"a=1,2025-01-01,$app,", "/p/", ""},
         {"a=1,2025-01-01,$sys,", "/home/u/", ""},
@@ -58,10 +62,13 @@ TEST(UpdateList, FolderTokensAndRefusedEntries) {
         {"a=1,2025-01-01,$app,..\\..\\", "", "sub-folder"},
         {"..\\a=1,2025-01-01,$app,", "", "name"},
         {"../a=1,2025-01-01,$app,", "", "name"},
+        {"a\0b=1,2025-01-01,$app,"s, "", "name"},
+        {"a=1,2025-01-01,sub\0dir,"s, "", "folder"},
+        {"a=1,2025-01-01,$app,sub\0dir"s, "", "sub-folder"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
-        auto list = parseUpdateList(QByteArray("UPDATE=2025-01-01\n") + c.line);
+        auto list = parseUpdateList(QByteArray("UPDATE=2025-01-01\n") + QByteArray::fromStdString(c.line));
         update::resolveFolders(list.entries, tokens);
         ASSERT_EQ(list.entries.size(), 1);
         EXPECT_EQ(list.entries[0].refused.section(u' ', 0, 0).toStdString(), c.refused);

@@ -21,8 +21,11 @@ TUp_fileinfo parseEntry(const QString &name, const QString &rest) {
     return e;
 }
 
+// A NUL ends a path at the system call, so the file written would not be the one named.
+bool holdsNul(const QString &text) { return text.contains(QChar(u'\0')); }
+
 bool leavesItsFolder(const QString &relative) {
-    if (relative.startsWith(u'/')) return true;
+    if (relative.startsWith(u'/') || holdsNul(relative)) return true;
     for (const QString &part : relative.split(u'/'))
         if (part == QStringLiteral("..")) return true;
     return false;
@@ -30,7 +33,7 @@ bool leavesItsFolder(const QString &relative) {
 
 bool isPlainFileName(const QString &name) {
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !name.contains(u'/') &&
-           !name.contains(u'\\');
+           !name.contains(u'\\') && !holdsNul(name);
 }
 
 }  // namespace

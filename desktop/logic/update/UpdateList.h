@@ -43,7 +43,8 @@ struct FolderTokens {
 
 // Replaces each folder field: "$sys", "$desk", "$win", "$app" in that order, "$user" becomes
 // the program folder. A name that is not a plain file name, a sub-folder that leaves its folder
-// and a literal folder that is absolute or leaves the program folder make the entry refused.
+// and a literal folder that is absolute or leaves the program folder make the entry refused, as
+// does a NUL character in any of them.
 void resolveFolders(QList<TUp_fileinfo> &entries, const FolderTokens &tokens);
 
 }  // namespace update
