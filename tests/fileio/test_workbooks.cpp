@@ -53,6 +53,26 @@ void flipSheetData(QByteArray &zip) {
     for (qsizetype i = data + size / 4; i < data + size * 3 / 4; ++i) zip[i] = char(zip[i] ^ 0x5A);
 }
 
+// A workbook of one sheet "s" whose part holds `body` inside <worksheet>.
+void writeOneSheet(const QString &path, const QByteArray &body) {
+    const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    fxt::writeZip(path, {
+        {QStringLiteral("xl/workbook.xml"),
+         "<workbook " + ns + "><sheets><sheet name=\"s\" sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"s1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet " + ns + ">" + body + "</worksheet>"},
+    });
+}
+
+// An inline-string cell holding its own reference.
+QByteArray cell(const char *reference) {
+    return QByteArray("<c r=\"") + reference + "\" t=\"inlineStr\"><is><t>" + reference + "</t></is></c>";
+}
+
 }  // namespace
 
 TEST(Workbooks, LibxlsxwriterSharedStringsNumbersAndUsedRange) {
@@ -175,6 +195,49 @@ TEST(Workbooks, DamagedEmptyAndForeignFiles) {
         EXPECT_FALSE(rows->errorText().isEmpty());
     } else {
         EXPECT_EQ(status, WorkbookStatus::CannotOpen);
+    }
+}
+
+// A value outside the used range is never dropped unseen: the rows end with an error.
+TEST(Workbooks, ValuesOutsideTheUsedRangeMarkTheSheetDamaged) {
+    const struct {
+        const char *name;
+        QByteArray body;
+        int rows;  // rows streamed before the end
+        bool damaged;
+    } cases[] = {
+        {"a row below the dimension",
+         "<dimension ref=\"A1:A1\"/><sheetData><row r=\"1\">" + cell("A1") + "</row><row r=\"2\">" + cell("A2") +
+             "</row></sheetData>", 1, true},
+        {"a cell right of the dimension",
+         "<dimension ref=\"A1:A2\"/><sheetData><row r=\"1\">" + cell("A1") + cell("B1") + "</row></sheetData>", 0, true},
+        {"rows out of order",
+         "<sheetData><row r=\"2\">" + cell("A2") + "</row><row r=\"1\">" + cell("A1") + "</row></sheetData>", 2, true},
+        {"a row repeated", "<sheetData><row r=\"1\">" + cell("A1") + "</row><row r=\"1\">" + cell("B1") + "</row>" +
+             "<row r=\"2\">" + cell("A2") + "</row></sheetData>", 1, true},
+        {"a part broken after the used rows",
+         "<dimension ref=\"A1:A1\"/><sheetData><row r=\"1\">" + cell("A1") + "</row>", 1, true},
+        {"a dimension wider than the values",
+         "<dimension ref=\"A1:C5\"/><sheetData><row r=\"1\">" + cell("A1") + "</row></sheetData>", 5, false},
+        {"an empty row below the dimension",
+         "<dimension ref=\"A1:A1\"/><sheetData><row r=\"1\">" + cell("A1") + "</row><row r=\"7\"/></sheetData>", 1,
+         false},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("range.xlsx"));
+        writeOneSheet(path, c.body);
+        WorkbookStatus status{};
+        auto book = openWorkbook(path, status);
+        ASSERT_EQ(status, WorkbookStatus::Ok);
+        auto rows = book->openRows(0);
+        QStringList cells;
+        int count = 0;
+        while (rows->nextRow(cells)) ++count;
+        EXPECT_EQ(count, c.rows);
+        EXPECT_EQ(!rows->errorText().isEmpty(), c.damaged);
+        EXPECT_FALSE(rows->nextRow(cells)) << "the end stays the end";
     }
 }
 

@@ -128,20 +128,39 @@ QString SheetParser::readDimension() {
     return {};
 }
 
-// Rows 1..usedRows, a row missing from the part given as no cells.
+bool holdsValue(const QStringList &cells) {
+    return std::any_of(cells.begin(), cells.end(), [](const QString &c) { return !c.isEmpty(); });
+}
+
+int lastValueColumn(const QStringList &cells) {
+    int last = int(cells.size());
+    while (last > 0 && cells[last - 1].isEmpty()) --last;
+    return last;
+}
+
+// Rows 1..usedRows, a row missing from the part given as no cells. A value outside the used
+// range (right of the used columns, below the last used row, or in a row written after a later
+// one), as a <dimension> that is too small or rows out of order leave, marks the sheet damaged
+// instead of being dropped unseen.
 class XlsxRows : public SheetRows {
 public:
-    XlsxRows(const QString &path, const XlsxBook &book, const XlsxSheetPart &sheet, int usedRows)
-        : parser_(path, book, sheet.part), usedRows_(usedRows) {}
+    XlsxRows(const QString &path, const XlsxBook &book, const XlsxSheetPart &sheet, const SheetInfo &info)
+        : parser_(path, book, sheet.part), usedRows_(info.usedRows), usedColumns_(info.usedColumns) {}
     bool nextRow(QStringList &cells) override {
-        if (current_ >= usedRows_ || parser_.failed()) return false;
+        if (damaged_ || parser_.failed()) return false;
+        if (current_ >= usedRows_) {
+            checkPastTheEnd();
+            return false;
+        }
         ++current_;
         while (!done_ && (!pending_ || pendingRow_ < current_)) {
+            if (pending_ && holdsValue(pendingCells_)) return markDamaged();
             pending_ = parser_.nextRow(pendingRow_, pendingCells_);
             done_ = !pending_;
         }
         if (parser_.failed()) return false;
         if (pending_ && pendingRow_ == current_) {
+            if (lastValueColumn(pendingCells_) > usedColumns_) return markDamaged();
             cells.swap(pendingCells_);
             pending_ = false;
         } else {
@@ -150,17 +169,35 @@ public:
         return true;
     }
     QString errorText() const override {
-        return parser_.failed() ? QStringLiteral("손상된 시트입니다.") : QString();
+        return parser_.failed() || damaged_ ? QStringLiteral("손상된 시트입니다.") : QString();
     }
 
 private:
+    bool markDamaged() {
+        damaged_ = true;
+        return false;
+    }
+    // Reads what follows the last used row: a part that breaks off, or any value, is damage.
+    void checkPastTheEnd() {
+        if (checkedEnd_) return;
+        checkedEnd_ = true;
+        if (pending_ && holdsValue(pendingCells_)) markDamaged();
+        int row = 0;
+        QStringList cells;
+        while (!damaged_ && !done_ && parser_.nextRow(row, cells))
+            if (holdsValue(cells)) markDamaged();
+    }
+
     SheetParser parser_;
     int usedRows_;
+    int usedColumns_;
     int current_ = 0;
     int pendingRow_ = 0;
     QStringList pendingCells_;
     bool pending_ = false;
     bool done_ = false;
+    bool damaged_ = false;
+    bool checkedEnd_ = false;
 };
 
 // The used range of a sheet: its <dimension> when it names a range, else found by reading
@@ -177,8 +214,7 @@ bool findUsedRange(const QString &path, const XlsxBook &book, SheetInfo &info, c
     int row = 0;
     QStringList cells;
     while (parser.nextRow(row, cells)) {
-        int filled = int(cells.size());
-        while (filled > 0 && cells[filled - 1].isEmpty()) --filled;
+        const int filled = lastValueColumn(cells);
         if (filled == 0) continue;
         info.usedRows = std::max(info.usedRows, row);
         info.usedColumns = std::max(info.usedColumns, filled);
@@ -202,7 +238,7 @@ public:
     }
     std::unique_ptr<SheetRows> openRows(int index) override {
         if (index < 0 || index >= sheets_.size()) return nullptr;
-        return std::make_unique<XlsxRows>(path_, book_, book_.sheets[index], sheets_[index].usedRows);
+        return std::make_unique<XlsxRows>(path_, book_, book_.sheets[index], sheets_[index]);
     }
 
 private:
