@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ApiHelpers.h"
+#include "Text.h"
 #include "ZipdbTestSupport.h"
 
 using namespace zipfx;
@@ -73,6 +74,31 @@ TEST(ZipdbSources, LineThatIsNotCp949IsRejected) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find(dir.file("db.txt") + ":3: CP949 문자로 읽을 수 없는 바이트가 있습니다"), std::string::npos)
         << r.out;
+}
+
+// A file is UTF-8 only when every sequence is: overlong forms, surrogates and code points past
+// U+10FFFF would otherwise reach the store as characters the file never held.
+TEST(ZipdbSources, OnlyWellFormedUtf8IsReadAsUtf8) {
+    const struct {
+        const char *bytes;
+        zipdb::Encoding expected;
+    } cases[] = {
+        {"\xEB\x98\xA0", zipdb::Encoding::Utf8},              // 똠
+        {"\xEF\xBF\xBF \xF4\x8F\xBF\xBF", zipdb::Encoding::Utf8},  // U+FFFF, U+10FFFF
+        {"\xED\x9F\xBF \xEE\x80\x80", zipdb::Encoding::Utf8},       // around the surrogates
+        {"\xED\xA0\x80", zipdb::Encoding::Cp949},             // U+D800
+        {"\xED\xAC\x9D", zipdb::Encoding::Cp949},             // U+DB1D
+        {"\xF4\x90\x80\x80", zipdb::Encoding::Cp949},         // past U+10FFFF
+        {"\xF5\x80\x80\x80", zipdb::Encoding::Cp949},
+        {"\xE0\x80\x80", zipdb::Encoding::Cp949},             // overlong U+0000
+        {"\xF0\x80\x80\x80", zipdb::Encoding::Cp949},
+        {"\xC1\xBF", zipdb::Encoding::Cp949},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(zipdb::detectEncoding(std::string("06234|") + c.bytes + "|\n"), c.expected);
+        EXPECT_EQ(zipdb::decodeLine(c.bytes, zipdb::Encoding::Utf8).has_value(), c.expected == zipdb::Encoding::Utf8);
+    }
 }
 
 TEST(ZipdbSources, FilesWithoutHeaderAreRecognisedByColumnCount) {

@@ -7,14 +7,22 @@ namespace zipdb {
 
 namespace {
 
-// Length of the UTF-8 sequence starting at `i`, 0 when it is not a valid sequence.
+// Length of the UTF-8 sequence starting at `i`, 0 when it is not a valid sequence: overlong
+// forms, surrogates (U+D800..U+DFFF) and code points past U+10FFFF are not UTF-8.
 size_t utf8SequenceLength(std::string_view s, size_t i) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char b = byte(0);
+    const size_t n = b < 0x80                 ? 1
+                     : b >= 0xC2 && b <= 0xDF ? 2
+                     : (b & 0xF0) == 0xE0     ? 3
+                     : b >= 0xF0 && b <= 0xF4 ? 4
+                                              : 0;
     if (n == 0 || i + n > s.size()) return 0;
-    if (n == 2 && b < 0xC2) return 0;  // overlong
     for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+    if ((b == 0xE0 && byte(1) < 0xA0) || (b == 0xED && byte(1) >= 0xA0) || (b == 0xF0 && byte(1) < 0x90) ||
+        (b == 0xF4 && byte(1) >= 0x90))
+        return 0;
     return n;
 }
 
