@@ -3,8 +3,8 @@
 // realistic mix: clean road and lot addresses, bracketed notes, missing provinces, APT/@ spellings,
 // split road names, and addresses that fail (unknown numbers and roads).
 //
-//   AssignRun            the whole run: worker thread, batched results applied to in-memory grids
-//                        on this thread, the result counts (what the 우편번호 부여 button does)
+//   AssignRun            the whole run: worker thread, batched results applied to the workbench's
+//                        tables on this thread, the result counts (what the 우편번호 부여 button does)
 //   AssignRoutine        assignPostcode alone, one thread
 //   BareEngine           Kestrion_ParseAddress alone on the same addresses (CP949 ready)
 //   AssignBreakdown      the routine's steps timed apart (thread CPU time per step): the share of the
@@ -36,6 +36,9 @@
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/assign/ProvinceLookup.h"
 #include "logic/rows/AddressRow.h"
+#include "logic/workbench/AddressTable.h"
+#include "logic/workbench/FailureTable.h"
+#include "logic/workbench/WorkbenchGrids.h"
 
 namespace {
 
@@ -126,30 +129,23 @@ bool prepare() {
     return true;
 }
 
-// gridAddr and gridError in memory.
-class Grids : public assign::AssignGrids {
-public:
-    Grids() : addr(kListRows + 1), err(2) {
-        for (int r = 1; r <= kListRows; ++r) {
-            addr[static_cast<size_t>(r)][rows::kAddr1] = g.list[static_cast<size_t>(r - 1)].addr1;
-            addr[static_cast<size_t>(r)][rows::kAddr2] = g.list[static_cast<size_t>(r - 1)].addr2;
-        }
-    }
-    int addrRowCount() const override { return static_cast<int>(addr.size()); }
-    QString addrCell(int r, int c) const override { return addr[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
-    void setAddrCell(int r, int c, const QString &t) override {
-        addr[static_cast<size_t>(r)][static_cast<size_t>(c)] = t;
-    }
-    int errRowCount() const override { return static_cast<int>(err.size()); }
-    void setErrRowCount(int n) override { err.resize(static_cast<size_t>(n)); }
-    QString errCell(int r, int c) const override { return err[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
-    void setErrCell(int r, int c, const QString &t) override {
-        err[static_cast<size_t>(r)][static_cast<size_t>(c)] = t;
-    }
-    void showCounts(const assign::ResultCounts &c) override { counts = c; }
+// gridAddr and gridError as the workbench holds them.
+struct Tables {
+    workbench::AddressTable addresses;
+    workbench::FailureTable failures{addresses};
+};
 
-    std::vector<std::array<QString, rows::kAddrColumnCount>> addr;
-    std::vector<std::array<QString, rows::kErrColumnCount>> err;
+class Grids : public Tables, public workbench::WorkbenchGrids {
+public:
+    Grids() : WorkbenchGrids(addresses, failures, [this](const assign::ResultCounts &c) { counts = c; }) {
+        std::vector<rows::AddressRow> list(g.list.size());
+        for (size_t r = 0; r < list.size(); ++r) {
+            list[r][rows::kAddr1] = g.list[r].addr1;
+            list[r][rows::kAddr2] = g.list[r].addr2;
+        }
+        addresses.replaceRows(list);
+    }
+
     assign::ResultCounts counts;
 };
 

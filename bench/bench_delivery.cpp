@@ -3,7 +3,7 @@
 // realistic mix: plain five digits, written with a dash, only in 원본우편번호, unknown, none.
 //
 //   DeliveryRun        the whole action: codes copied, worker thread with its own connection,
-//                      batched results applied to in-memory grids on this thread
+//                      batched results applied to the workbench's tables on this thread
 //   SelectPerRow       the baseline: one "SELECT POST_CODE FROM POSTAL_CODE WHERE AREACD = ?" per
 //                      row on this thread, nothing else
 // Wall-clock time (the run spans two threads); "rows/s" is the list over the iteration.
@@ -21,22 +21,22 @@
 #include "logic/assign/DeliveryCodes.h"
 #include "logic/base/DataModule.h"
 #include "logic/rows/AddressRow.h"
+#include "logic/workbench/AddressTable.h"
+#include "logic/workbench/FailureTable.h"
+#include "logic/workbench/WorkbenchGrids.h"
 
 namespace {
 
 constexpr int kListRows = 150000;
 
-class ListGrids : public assign::AssignGrids {
-public:
-    std::vector<std::array<QString, rows::kAddrColumnCount>> addr;
-    int addrRowCount() const override { return int(addr.size()); }
-    QString addrCell(int row, int column) const override { return addr[size_t(row)][size_t(column)]; }
-    void setAddrCell(int row, int column, const QString &text) override { addr[size_t(row)][size_t(column)] = text; }
-    int errRowCount() const override { return 2; }
-    void setErrRowCount(int) override {}
-    QString errCell(int, int) const override { return {}; }
-    void setErrCell(int, int, const QString &) override {}
-    void showCounts(const assign::ResultCounts &) override {}
+// The list as the workbench holds it.
+struct Tables {
+    workbench::AddressTable addresses;
+    workbench::FailureTable failures{addresses};
+};
+struct ListGrids : Tables, workbench::WorkbenchGrids {
+    ListGrids() : WorkbenchGrids(addresses, failures) {}
+    QString addressCell(int row, int column) const { return addresses.cell(row, column); }
 };
 
 std::unique_ptr<TdmMain> dm;
@@ -50,16 +50,16 @@ bool prepare() {
         known << q.value(0).toString();
     if (known.isEmpty()) return false;
     Lcg rng;
-    list.addr.resize(kListRows + 1);
-    for (int row = 1; row <= kListRows; ++row) {
+    std::vector<rows::AddressRow> rowsOfList(kListRows);
+    for (auto &r : rowsOfList) {
         const QString code = known[rng.next(int(known.size()))];
         const int kind = rng.next(100);
-        auto &r = list.addr[size_t(row)];
         if (kind < 70) r[rows::kZip] = code;
         else if (kind < 80) r[rows::kZip] = code.left(3) + u'-' + code.mid(3);
         else if (kind < 90) r[rows::kOrigZip] = code;
         else if (kind < 95) r[rows::kZip] = QStringLiteral("9%1").arg(rng.next(10000), 4, 10, QLatin1Char('0'));
     }
+    list.addresses.replaceRows(rowsOfList);
     return true;
 }
 
@@ -79,8 +79,8 @@ void bmDeliveryRun(benchmark::State &state) {
 void bmSelectPerRow(benchmark::State &state) {
     for (auto _ : state) {
         for (int row = 1; row <= kListRows; ++row) {
-            const auto &r = list.addr[size_t(row)];
-            const QString code = assign::deliveryLookupCode(r[rows::kZip], r[rows::kOrigZip]);
+            const QString code = assign::deliveryLookupCode(list.addressCell(row, rows::kZip),
+                                                            list.addressCell(row, rows::kOrigZip));
             if (!code.isEmpty()) benchmark::DoNotOptimize(assign::lookUpDeliveryCode(*dm, code));
         }
     }

@@ -144,7 +144,7 @@ void BM_Download200MB(benchmark::State &state) {
         if (baselineFirst) runBase();
         resetPeak();
         telvora::FetchResult got;
-        const double ours = timed([&] { got = telvora::fetchToFile(url, out / "ours.bin", 204800, {}); });
+        const double ours = timed([&] { got = telvora::fetchToFile(url, out / "ours.bin", {}); });
         const double oursPeak = peakMb();
         if (!baselineFirst) runBase();
         baselineFirst = !baselineFirst;

@@ -3,6 +3,7 @@
 // tests and the benchmarks. Header-only; the engine converts with its own, hidden copy.
 #pragma once
 
+#include <cerrno>
 #include <iconv.h>
 
 #include <optional>
@@ -24,18 +25,36 @@ public:
 
     bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
+    // Where a conversion stopped: the input is done, or `src` points at a sequence that has no
+    // form in the target (Invalid) or is cut off by the end of the input (Cut).
+    enum class Stop { Done, Invalid, Cut, Failed };
+
+    // Converts from `src` on into `dst` (which must have room for all of it), advancing both,
+    // up to the end of the input or the first sequence that cannot be converted. Starts afresh:
+    // no shift state is carried over from an earlier call.
+    Stop convert(const char *&src, size_t &srcLeft, char *&dst, size_t &dstLeft) {
+        if (!valid()) return Stop::Failed;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char *in = const_cast<char *>(src);
+        const size_t result = iconv(cd_, &in, &srcLeft, &dst, &dstLeft);
+        const int error = errno;
+        src = in;
+        if (result != static_cast<size_t>(-1)) return srcLeft == 0 ? Stop::Done : Stop::Failed;
+        if (error == EILSEQ) return Stop::Invalid;
+        if (error == EINVAL) return Stop::Cut;
+        return Stop::Failed;
+    }
+
     // Converts the whole of `in` and appends the result to `out`; false, with `out` unchanged,
     // when any byte of it cannot be converted (also a sequence cut at the end).
     bool append(std::string_view in, std::string &out) {
-        if (!valid()) return false;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         // Four bytes out per byte in covers every conversion between CP949 and UTF-8.
         std::string buffer(in.size() * 4 + 8, '\0');
-        char *src = const_cast<char *>(in.data());
+        const char *src = in.data();
         size_t srcLeft = in.size();
         char *dst = buffer.data();
         size_t dstLeft = buffer.size();
-        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || srcLeft != 0) return false;
+        if (convert(src, srcLeft, dst, dstLeft) != Stop::Done) return false;
         out.append(buffer.data(), buffer.size() - dstLeft);
         return true;
     }

@@ -16,7 +16,7 @@
 #include "logic/base/EngineMessages.h"
 #include "logic/base/EngineStart.h"
 #include "gui/bulk/uBulkOpen.h"
-#include "gui/lookup/uMain.h"
+#include "gui/shell/uMain.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
 #include "logic/rows/AddressRow.h"

@@ -10,7 +10,7 @@
 #include "gui/common/GuiNotifier.h"
 #include "gui/common/KoreanTranslation.h"
 #include "gui/shell/StartUp.h"
-#include "gui/lookup/uMain.h"
+#include "gui/shell/uMain.h"
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);

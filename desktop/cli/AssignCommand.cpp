@@ -1,24 +1,16 @@
 // dorvanta-cli assign: the workbench's postcode assignment (two attempts) for each address.
-#include <QFile>
-#include <QStringDecoder>
-
-#include "CliCommon.h"
-#include "logic/base/Cp949.h"
-#include "logic/base/DataModule.h"
-#include "logic/assign/AnsiBytes.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "Terminal.h"
+#include "logic/base/Blanks.h"
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/assign/ProvinceLookup.h"
+#include "logic/base/DataModule.h"
 
 namespace cli {
 
 namespace {
-
-// A line of standard input: UTF-8 when it is valid UTF-8, else CP949.
-QString decodeLine(const QByteArray &line) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(line);
-    return utf8.hasError() ? cp949::decode(line) : text;
-}
 
 class Assigner {
 public:
@@ -43,30 +35,14 @@ private:
 }  // namespace
 
 int runAssign(const QStringList &args) {
-    Options o;
-    QString error;
-    if (!parseOptions(args, false, o, error)) {
-        err(error);
-        return kUsage;
-    }
-    TdmMain dm(o.dataDir);
-    if (!openDatabase(dm)) return kUsage;
-    if (!startEngine(dm.dataDir())) return kUsage;
+    CommandLine line;
+    if (!line.parse(args)) return kUsage;
+    TdmMain dm(line.dataDir());
+    if (!openData(dm, DataUse::Both)) return kUsage;
     Assigner assigner(dm);
     bool allFound = true;
-    for (const QString &address : std::as_const(o.words)) allFound = assigner.assignOne(address) && allFound;
-    if (!o.words.isEmpty()) return allFound ? kFound : kNothing;
-
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) return kUsage;
-    bool first = true;
-    while (!in.atEnd()) {
-        QByteArray line = in.readLine();
-        if (first && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // a UTF-8 byte order mark
-        first = false;
-        const QString address = assign::trimBlanks(decodeLine(line));
-        if (!address.isEmpty()) allFound = assigner.assignOne(address) && allFound;
-    }
+    forEachItem(line.words(), blanks::trimBlanks,
+                [&](const QString &address) { allFound = assigner.assignOne(address) && allFound; });
     return allFound ? kFound : kNothing;
 }
 

@@ -1,18 +1,23 @@
 // dorvanta-cli bulk: bulk mode's run from a terminal. A file gives the success and failure files
 // in the output folder; "-" reads standard input and writes one line per record to standard
 // output in input order, as it goes, so the command works inside a pipeline.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTime>
 #include <cstdio>
 #include <unistd.h>
 
-#include "CliCommon.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "Terminal.h"
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/BulkRun.h"
 #include "logic/bulk/OrderedPipeline.h"
 #include "logic/bulk/StreamSource.h"
-#include "logic/fileio/TextLineReader.h"
+#include "logic/fileio/Import.h"
+#include "logic/fileio/TextCount.h"
 #include "logic/fileio/Workbook.h"
 
 namespace cli {
@@ -23,7 +28,6 @@ constexpr qint64 kMaxSheetRows = 1'000'001;
 
 struct BulkOptions {
     bulk::BulkJob job;
-    QString dataDir;
     bool fromStdin = false;
 };
 
@@ -55,61 +59,43 @@ bool parseNumber(const QString &text, int &value) {
     return ok && value >= 0;
 }
 
-// One option that takes a value; false with `error` when the value is wrong or the option unknown.
-bool parseValueOption(const QString &name, const QString &value, BulkOptions &o, QString &error) {
-    if (name == QStringLiteral("--data")) {
-        o.dataDir = value;
-    } else if (name == QStringLiteral("--out")) {
-        o.job.saveFolder = value;
-    } else if (name == QStringLiteral("--delimiter")) {
-        if (!parseDelimiter(value, o.job.delimiter))
-            error = QStringLiteral("--delimiter 에는 \"|\", \";\", \":\", \",\", tab 중 하나를 적어 주세요.");
-    } else if (name == QStringLiteral("--columns")) {
-        if (!parseColumns(value, o.job.columns))
-            error = QStringLiteral("--columns 에는 쉼표로 나눈 여섯 개의 열 번호(0 은 없음, 최대 20)를 적어 주세요.");
-    } else if (name == QStringLiteral("--threads")) {
-        if (!parseNumber(value, o.job.threads))
-            error = QStringLiteral("--threads 에는 0 이상의 수를 적어 주세요(0 은 코어마다 하나).");
-    } else {
-        error = QStringLiteral("알 수 없는 옵션이거나 값이 없습니다: ") + name;
-    }
-    return error.isEmpty();
-}
-
-bool parseBulkOptions(const QStringList &args, BulkOptions &o, QString &error) {
-    QStringList files;
-    o.job.columns = {1, 2, 3, 4, 5, 6};
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QStringLiteral("--skip-first")) {
-            o.job.skipFirstLine = true;
-        } else if (a.startsWith(QStringLiteral("--"))) {
-            if (i + 1 >= args.size()) error = QStringLiteral("알 수 없는 옵션이거나 값이 없습니다: ") + a;
-            if (!error.isEmpty() || !parseValueOption(a, args[++i], o, error)) return false;
-        } else {
-            files.append(a);
-        }
-    }
-    if (files.size() != 1) {
-        error = QStringLiteral("입력 파일을 하나 적어 주세요: dorvanta-cli bulk --out 폴더 파일 (표준 입력은 -)");
+// Reads the options into `o`; false after the usage error.
+bool readOptions(const QStringList &args, BulkOptions &o, CommandLine &line) {
+    bulk::BulkJob &job = o.job;
+    job.columns = {1, 2, 3, 4, 5, 6};
+    line.flag("--skip-first", job.skipFirstLine)
+        .flag("--skip-blank", job.skipBlankLines)
+        .value("--out", "폴더", job.saveFolder)
+        .value("--delimiter", "구분자", [&](const QString &v) { return parseDelimiter(v, job.delimiter); },
+               "--delimiter 에는 \"|\", \";\", \":\", \",\", tab 중 하나를 적어 주세요.")
+        .value("--columns", "열 번호", [&](const QString &v) { return parseColumns(v, job.columns); },
+               "--columns 에는 쉼표로 나눈 여섯 개의 열 번호(0 은 없음, 최대 20)를 적어 주세요.")
+        .value("--threads", "스레드 수", [&](const QString &v) { return parseNumber(v, job.threads); },
+               "--threads 에는 0 이상의 수를 적어 주세요(0 은 코어마다 하나).");
+    if (!line.parse(args)) return false;
+    if (line.words().size() != 1) {
+        line.usageError(QStringLiteral("입력 파일을 하나 적어 주세요(표준 입력은 -)."));
         return false;
     }
-    o.fromStdin = files[0] == QStringLiteral("-");
-    o.job.sourcePath = files[0];
-    o.job.kind = bulk::sourceKindOf(o.job.sourcePath);
-    if (!o.fromStdin && o.job.saveFolder.trimmed().isEmpty()) {
-        error = QStringLiteral("--out 에 결과 파일을 저장할 폴더를 적어 주세요.");
+    o.fromStdin = line.words()[0] == QStringLiteral("-");
+    job.sourcePath = line.words()[0];
+    job.kind = bulk::sourceKindOf(job.sourcePath);
+    if (!o.fromStdin && job.saveFolder.trimmed().isEmpty()) {
+        line.usageError(QStringLiteral("--out 에 결과 파일을 저장할 폴더를 적어 주세요."));
         return false;
     }
     return true;
 }
 
 // The record count as the set-up window finds it; -1 with a message when the input is refused.
-qint64 countRecords(const bulk::BulkJob &job) {
+// `leftAfterBlank`: the records a blank line leaves out of a text run without --skip-blank.
+qint64 countRecords(const bulk::BulkJob &job, qint64 &leftAfterBlank) {
     if (job.kind == bulk::SourceKind::Text) {
-        const qint64 lines = fileio::countTextLines(job.sourcePath);
+        const fileio::TextCount count = fileio::countTextRecords(job.sourcePath, job.delimiter);
+        const qint64 lines = count.total(job.skipBlankLines ? fileio::BlankLines::Skip : fileio::BlankLines::Stop);
+        leftAfterBlank = job.skipBlankLines ? 0 : count.afterBlank;
         if (lines > kMaxTextLines) err(QStringLiteral("텍스트파일은 최대 1,000만건 까지 가능합니다."));
-        return lines > kMaxTextLines ? -1 : std::max<qint64>(lines, 0);
+        return lines > kMaxTextLines ? -1 : lines;
     }
     fileio::WorkbookStatus status{};
     const auto book = fileio::openWorkbook(job.sourcePath, status);
@@ -151,8 +137,13 @@ bulk::BulkHooks progressHooks(qint64 &shown) {
 }
 
 int runFiles(BulkOptions &o, TdmMain &dm) {
-    o.job.totalCount = countRecords(o.job);
+    qint64 leftAfterBlank = 0;
+    o.job.totalCount = countRecords(o.job, leftAfterBlank);
     if (o.job.totalCount < 0) return kNothing;
+    if (!QDir().mkpath(o.job.saveFolder)) {
+        err(QStringLiteral("결과 폴더를 만들 수 없습니다: ") + o.job.saveFolder);
+        return kNothing;
+    }
     qint64 shown = -1;
     QElapsedTimer timer;
     timer.start();
@@ -164,6 +155,7 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
     }
     if (!end.dbError.isEmpty()) err(QStringLiteral("DB 에러!!: ") + end.dbError);
     for (const QString &line : summary(end, timer.elapsed())) out(line);
+    if (leftAfterBlank > 0) out(fileio::leftAfterBlankText(leftAfterBlank));
     const bulk::ResultPaths paths = bulk::resultPaths(o.job);
     out(QStringLiteral("성공 파일: ") + paths.success);
     out(QStringLiteral("실패 파일: ") + paths.failure);
@@ -171,7 +163,7 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
 }
 
 int runStream(BulkOptions &o, TdmMain &dm) {
-    bulk::StreamSource source(STDIN_FILENO, o.job.delimiter);
+    bulk::StreamSource source(STDIN_FILENO, o.job.delimiter, o.job.skipBlankLines);
     bulk::StreamSink sink(stdout);
     bulk::RunPlan plan;
     plan.rules.columns = o.job.columns;
@@ -189,14 +181,10 @@ int runStream(BulkOptions &o, TdmMain &dm) {
 
 int runBulk(const QStringList &args) {
     BulkOptions o;
-    QString error;
-    if (!parseBulkOptions(args, o, error)) {
-        err(error);
-        return kUsage;
-    }
-    TdmMain dm(o.dataDir);
-    if (!openDatabase(dm)) return kUsage;
-    if (!startEngine(dm.dataDir())) return kUsage;
+    CommandLine line;
+    if (!readOptions(args, o, line)) return kUsage;
+    TdmMain dm(line.dataDir());
+    if (!openData(dm, DataUse::Both)) return kUsage;
     return o.fromStdin ? runStream(o, dm) : runFiles(o, dm);
 }
 

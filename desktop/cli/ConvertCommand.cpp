@@ -4,10 +4,14 @@
 
 #include <algorithm>
 
-#include "CliCommon.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "Terminal.h"
+#include "logic/base/Notifier.h"
 #include "logic/fileio/Export.h"
 #include "logic/fileio/FileKinds.h"
 #include "logic/fileio/Import.h"
+#include "logic/fileio/OwnHeading.h"
 #include "logic/fileio/SpreadsheetConverter.h"
 
 namespace cli {
@@ -15,10 +19,12 @@ namespace {
 
 struct ConvertOptions {
     fileio::ImportSettings settings;
-    QString output;
+    QList<int> columns{1, 2, 3, 4, 5, 6};
+    QList<int> sheets{1};
     bool utf8 = false;
     bool force = false;
-    bool header = true;
+    bool noHeader = false;
+    bool skipBlank = false;  // --skip-blank: blank lines are passed over instead of ending the list
 };
 
 // The list in memory, filled by the import and read by the export.
@@ -48,50 +54,40 @@ bool parseIntList(const QString &text, QList<int> &out) {
     return true;
 }
 
-bool parseConvertOptions(const QStringList &args, ConvertOptions &o, QString &error) {
-    QStringList files;
-    QList<int> columns{1, 2, 3, 4, 5, 6};
-    QList<int> sheets{1};
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == QStringLiteral("--delimiter") && hasValue) {
-            const QString d = args[++i];
-            o.settings.delimiter = d == QStringLiteral("tab") ? QChar(QLatin1Char('\t')) : (d.isEmpty() ? QChar(QLatin1Char('|')) : d[0]);
-        } else if (a == QStringLiteral("--columns") && hasValue) {
-            if (!parseIntList(args[++i], columns) || columns.size() != 6) {
-                error = QStringLiteral("--columns 에는 쉼표로 나눈 여섯 개의 열 번호(0 은 없음)를 적어 주세요.");
-                return false;
-            }
-        } else if (a == QStringLiteral("--sheets") && hasValue) {
-            if (!parseIntList(args[++i], sheets) || sheets.contains(0)) {
-                error = QStringLiteral("--sheets 에는 쉼표로 나눈 시트 번호(1부터)를 적어 주세요.");
-                return false;
-            }
-        } else if (a == QStringLiteral("--skip-first")) {
-            o.settings.skipFirstLine = true;
-        } else if (a == QStringLiteral("--utf8")) {
-            o.utf8 = true;
-        } else if (a == QStringLiteral("--force")) {
-            o.force = true;
-        } else if (a == QStringLiteral("--no-header")) {
-            o.header = false;
-        } else if (a.startsWith(QStringLiteral("--"))) {
-            error = QStringLiteral("알 수 없는 옵션이거나 값이 없습니다: ") + a;
-            return false;
-        } else {
-            files.append(a);
-        }
-    }
-    if (files.size() != 2) {
-        error = QStringLiteral("입력 파일과 출력 파일을 적어 주세요: dorvanta-cli convert 입력 출력");
+bool parseDelimiter(const QString &text, QChar &delimiter) {
+    delimiter = text == QStringLiteral("tab") ? QChar(QLatin1Char('\t')) : (text.isEmpty() ? QChar(QLatin1Char('|')) : text[0]);
+    return true;
+}
+
+// Reads the options into `o`; false after the usage error.
+bool readOptions(const QStringList &args, ConvertOptions &o, CommandLine &line) {
+    line.flag("--skip-first", o.settings.skipFirstLine)
+        .flag("--utf8", o.utf8)
+        .flag("--force", o.force)
+        .flag("--skip-blank", o.skipBlank)
+        .flag("--no-header", o.noHeader)
+        .value("--delimiter", "구분자", [&](const QString &v) { return parseDelimiter(v, o.settings.delimiter); }, "")
+        .value("--columns", "열 번호",
+               [&](const QString &v) { return parseIntList(v, o.columns) && o.columns.size() == 6; },
+               "--columns 에는 쉼표로 나눈 여섯 개의 열 번호(0 은 없음)를 적어 주세요.")
+        .value("--sheets", "시트 번호", [&](const QString &v) { return parseIntList(v, o.sheets) && !o.sheets.contains(0); },
+               "--sheets 에는 쉼표로 나눈 시트 번호(1부터)를 적어 주세요.");
+    if (!line.parse(args)) return false;
+    if (o.skipBlank) o.settings.blanks = fileio::BlankLines::Skip;
+    if (line.words().size() != 2) {
+        line.usageError(QStringLiteral("입력 파일과 출력 파일을 적어 주세요."));
         return false;
     }
-    o.settings.path = files[0];
-    o.output = files[1];
-    for (int i = 0; i < 6; ++i) o.settings.columns[size_t(i)] = columns[i];
-    for (const int s : sheets) o.settings.sheets.append(s - 1);
+    o.settings.path = line.words()[0];
+    for (int i = 0; i < 6; ++i) o.settings.columns[size_t(i)] = o.columns[i];
+    for (const int s : std::as_const(o.sheets)) o.settings.sheets.append(s - 1);
     return true;
+}
+
+// The output kinds the export writes, told by the name: "|" text, .xlsx, .xls.
+bool writableOutput(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QStringLiteral("txt") || suffix == QStringLiteral("xlsx") || suffix == QStringLiteral("xls");
 }
 
 // Sheet count and column count of a spreadsheet input, as the import dialog finds them.
@@ -116,27 +112,34 @@ bool prepareSheets(fileio::ImportSettings &s, Notifier &notifier) {
 
 int runConvert(const QStringList &args) {
     ConvertOptions o;
-    QString error;
-    if (!parseConvertOptions(args, o, error)) {
-        err(error);
-        return kUsage;
+    CommandLine line;
+    if (!readOptions(args, o, line)) return kUsage;
+    const QString output = line.words()[1];
+    if (!writableOutput(output))
+        return line.usageError(QStringLiteral("출력 파일은 .txt, .xlsx, .xls 로만 쓸 수 있습니다: ") + output);
+    if (QFileInfo::exists(output) && !o.force) {
+        err(QStringLiteral("같은 이름의 파일이 있습니다. 덮어쓰려면 --force 를 붙이세요."));
+        return kNothing;
     }
-    StreamNotifier notifier(o.force);
+    StreamNotifier notifier(true);  // the export's overwrite question: --force answered it
     o.settings.spreadsheet = fileio::isSpreadsheetPath(o.settings.path);
     if (o.settings.spreadsheet && !prepareSheets(o.settings, notifier)) return kNothing;
+    fileio::adoptOwnHeading(o.settings);
     ListTable list;
     const fileio::LoadResult loaded = fileio::loadList(o.settings, list, notifier);
     if (!loaded.opened || loaded.limitReached) return kNothing;
+    list.setRowCount(loaded.rowsWritten);  // the grid keeps one empty row; a file does not
     const fileio::AddressExportGrid grid(list);
     const fileio::ExportOutcome outcome =
-        fileio::isSpreadsheetPath(o.output)
-            ? fileio::exportSpreadsheet(grid, o.output, fileio::findSpreadsheetConverter(), notifier)
-            : fileio::exportText(grid, o.output, o.header, notifier,
+        fileio::isSpreadsheetPath(output)
+            ? fileio::exportSpreadsheet(grid, output, fileio::findSpreadsheetConverter(), notifier)
+            : fileio::exportText(grid, output, !o.noHeader, notifier,
                                  o.utf8 ? fileio::TextEncoding::Utf8 : fileio::TextEncoding::Cp949);
     if (!outcome.done) return kNothing;
-    out(fileio::completionText(QStringLiteral("%1건을 저장했습니다: %2").arg(list.rowCount()).arg(o.output), outcome.text)
+    out(fileio::completionText(QStringLiteral("%1건을 저장했습니다: %2").arg(list.rowCount()).arg(output), outcome.text)
             .replace(QLatin1Char('\r'), QLatin1Char('\n'))
             .replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
+    if (loaded.leftAfterBlank > 0) out(fileio::leftAfterBlankText(loaded.leftAfterBlank));
     return kFound;
 }
 

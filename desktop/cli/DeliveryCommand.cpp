@@ -1,34 +1,32 @@
 // dorvanta-cli delivery: the delivery code (집배코드) of each postcode, as "집배코드 생성" fills it.
-#include "CliCommon.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "Terminal.h"
 #include "logic/assign/DeliveryCodes.h"
 #include "logic/base/DataModule.h"
 
 namespace cli {
 
 int runDelivery(const QStringList &args) {
-    Options o;
-    QString error;
-    if (!parseOptions(args, false, o, error)) {
-        err(error);
-        return kUsage;
-    }
-    TdmMain dm(o.dataDir);
-    if (!openDatabase(dm)) return kUsage;
-    QStringList postcodes;
-    for (const QString &word : o.words.isEmpty() ? readStandardInput().split(QLatin1Char('\n')) : o.words)
-        if (!word.trimmed().isEmpty()) postcodes.append(word.trimmed());
+    CommandLine line;
+    if (!line.parse(args)) return kUsage;
+    TdmMain dm(line.dataDir());
+    if (!openData(dm, DataUse::Database)) return kUsage;
     bool allFound = true;
-    for (const QString &postcode : std::as_const(postcodes)) {
+    const auto lookUp = [&](const QString &item) {
+        const QString postcode = item.trimmed();
+        if (postcode.isEmpty()) return;
         const QString code = assign::deliveryLookupCode(postcode, QString());
-        QString delivery;
-        try {
-            if (!code.isEmpty()) delivery = assign::lookUpDeliveryCode(dm, code);
-        } catch (const DbError &e) {
-            err(QStringLiteral("DB 에러!!: ") + e.message());
-            return kUsage;
-        }
+        const QString delivery = code.isEmpty() ? QString() : assign::lookUpDeliveryCode(dm, code);
         out(postcode + u'\t' + delivery);
         allFound = allFound && !delivery.isEmpty();
+    };
+    try {
+        forEachItem(line.words(), [](const QString &text) { return text.trimmed(); }, lookUp);
+    } catch (const DbError &e) {
+        err(QStringLiteral("DB 에러!!: ") + e.message());
+        return kUsage;
     }
     return allFound ? kFound : kNothing;
 }

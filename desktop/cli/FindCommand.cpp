@@ -1,13 +1,15 @@
 // dorvanta-cli find: the main window's search from a terminal.
 #include <QStringList>
 
-#include "logic/lookup/AreaTables.h"
-#include "CliCommon.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "Terminal.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
-#include "logic/datacheck/DataCheck.h"
-#include "logic/lookup/QueryAnalysis.h"
+#include "logic/lookup/AreaTables.h"
 #include "logic/lookup/LookUp.h"
+#include "logic/lookup/SearchQuery.h"
 
 namespace cli {
 
@@ -30,34 +32,35 @@ QString headerLine(bool allFields) {
 }  // namespace
 
 int runFind(const QStringList &args) {
-    Options o;
-    QString error;
-    if (!parseOptions(args, true, o, error) || o.words.isEmpty()) {
-        err(error.isEmpty() ? QStringLiteral("검색어를 적어 주세요. (dorvanta-cli --help)") : error);
-        return kUsage;
-    }
-    const QString query = o.words.join(QLatin1Char(' '));
+    bool fields = false, header = false;
+    CommandLine line;
+    line.flag("--fields", fields).flag("--header", header);
+    if (!line.parse(args)) return kUsage;
+    if (line.words().isEmpty()) return line.usageError(QStringLiteral("검색어를 적어 주세요."));
+    const QString query = line.words().join(QLatin1Char(' '));
     if (query.trimmed().isEmpty()) {
         err(QStringLiteral("검색어를 입력해 주세요."));
         return kUsage;
     }
-    TdmMain dm(o.dataDir);
-    if (!reportDataProblem(CheckDataFiles(dm.dataDir())) || !reportDataProblem(CheckDatabaseReadable(dm)))
-        return kUsage;
+    TdmMain dm(line.dataDir());
     StreamNotifier notifier;
     AreaNameTable areas;
-    if (!areas.load(dm, notifier) || !startEngine(dm.dataDir())) return kUsage;
+    if (!openData(dm, DataUse::Both) || !areas.load(dm, notifier)) return kUsage;
     QList<ResultRow> rows;
+    SearchQuery analysed;
     try {
-        rows = LookUp({dm, areas, notifier}, query, SearchMode::MainWindow);
+        rows = LookUp({dm, areas, notifier}, query, SearchMode::MainWindow, &analysed);
     } catch (const DbError &e) {
         err(QStringLiteral("DB 에러!!: ") + e.message());
         return kUsage;
     }
-    if (o.header && !rows.isEmpty()) out(headerLine(o.fields));
-    for (const ResultRow &r : rows) out(rowLine(r, o.fields));
-    if (rows.isEmpty()) err(QStringLiteral("- 검색 결과가 없습니다 -"));
-    return rows.isEmpty() ? kNothing : kFound;
+    if (header && !rows.isEmpty()) out(headerLine(fields));
+    for (const ResultRow &r : rows) out(rowLine(r, fields));
+    if (!rows.isEmpty()) return kFound;
+    err(QStringLiteral("- 검색 결과가 없습니다 -"));
+    if (!analysed.RoadName.isEmpty() && analysed.MainNo.isEmpty())
+        err(QStringLiteral("도로명 뒤에 건물번호를 붙여 다시 찾아 주세요(예: 세종대로 209)."));
+    return kNothing;
 }
 
 }  // namespace cli

@@ -1,9 +1,9 @@
 // dorvanta-cli replace: the workbench's replace-all over an address list on standard input
 // (a row per line, TAB between cells, as the workbench copies and pastes), written back to
 // standard output.
-#include <QTextStream>
-
-#include "CliCommon.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "Terminal.h"
 #include "logic/workbench/AddressTable.h"
 #include "logic/workbench/FindReplace.h"
 #include "logic/workbench/WorkbenchState.h"
@@ -11,23 +11,18 @@
 namespace cli {
 
 int runReplace(const QStringList &args) {
-    Options o;
-    QString error;
-    if (!parseOptions(args, false, o, error) || o.words.size() != 2 || o.words[0].isEmpty()) {
-        err(error.isEmpty() ? QStringLiteral("사용법: dorvanta-cli replace 찾을내용 바꿀내용 < 목록") : error);
-        return kUsage;
-    }
-    QTextStream in(stdin);
-    in.setEncoding(QStringConverter::Utf8);
-    const QString text = in.readAll();
+    CommandLine line;
+    if (!line.parse(args)) return kUsage;
+    if (line.words().size() != 2 || line.words()[0].isEmpty())
+        return line.usageError(QStringLiteral("찾을내용과 바꿀내용을 적어 주세요: dorvanta-cli replace 찾을내용 바꿀내용 < 목록"));
     workbench::AddressTable table;
     table.setRowCount(0);
-    const workbench::PasteResult pasted = table.paste({1, 1}, text);
+    const workbench::PasteResult pasted = table.paste({1, 1}, readStandardInput());
     if (pasted.limitReached) {
         err(workbench::kRowLimitText);
         return kUsage;
     }
-    const int changed = workbench::replaceAll(table, o.words[0], o.words[1]);
+    const int changed = workbench::replaceAll(table, line.words()[0], line.words()[1]);
     const int lastColumn = pasted.pasted ? pasted.written.right : 1;
     for (int r = 1; r <= table.rowCount(); ++r) out(table.copyText({r, 1, r, lastColumn}));
     err(changed > 0 ? workbench::replacedCountText(changed) : workbench::kNotFoundText);

@@ -1,26 +1,18 @@
 // dorvanta-cli suggest: the address correction of the workbench's failure list for each address.
-#include <QFile>
-#include <QStringDecoder>
-
-#include "CliCommon.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "DataFolder.h"
+#include "Terminal.h"
 #include "logic/assign/AddressRefiner.h"
-#include "logic/assign/AnsiBytes.h"
-#include "logic/base/Cp949.h"
+#include "logic/base/Blanks.h"
 #include "logic/base/DataModule.h"
 
 namespace cli {
 
 namespace {
 
-// A line of standard input: UTF-8 when it is valid UTF-8, else CP949.
-QString decodeLine(const QByteArray &line) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(line);
-    return utf8.hasError() ? cp949::decode(line) : text;
-}
-
 QString withoutTrailingBlanks(QString text) {
-    while (!text.isEmpty() && assign::isBlank(text.back())) text.chop(1);
+    while (!text.isEmpty() && blanks::isBlank(text.back())) text.chop(1);
     return text;
 }
 
@@ -34,40 +26,22 @@ bool suggestOne(const QString &address, TdmMain &dm) {
     return !lines.isEmpty();
 }
 
-int suggestAll(TdmMain &dm, const QStringList &words) {
-    bool allFound = true;
-    for (const QString &address : words) allFound = suggestOne(address, dm) && allFound;
-    if (!words.isEmpty()) return allFound ? kFound : kNothing;
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) return kUsage;
-    bool first = true;
-    while (!in.atEnd()) {
-        QByteArray line = in.readLine();
-        if (first && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // a UTF-8 byte order mark
-        first = false;
-        const QString address = assign::trimBlanks(decodeLine(line));
-        if (!address.isEmpty()) allFound = suggestOne(address, dm) && allFound;
-    }
-    return allFound ? kFound : kNothing;
-}
-
 }  // namespace
 
 int runSuggest(const QStringList &args) {
-    Options o;
-    QString error;
-    if (!parseOptions(args, false, o, error)) {
-        err(error);
-        return kUsage;
-    }
-    TdmMain dm(o.dataDir);
-    if (!openDatabase(dm)) return kUsage;
+    CommandLine line;
+    if (!line.parse(args)) return kUsage;
+    TdmMain dm(line.dataDir());
+    if (!openData(dm, DataUse::Database)) return kUsage;
+    bool allFound = true;
     try {
-        return suggestAll(dm, o.words);
+        forEachItem(line.words(), blanks::trimBlanks,
+                    [&](const QString &address) { allFound = suggestOne(address, dm) && allFound; });
     } catch (const DbError &e) {
         err(QStringLiteral("DB 에러!!: ") + e.message());
         return kUsage;
     }
+    return allFound ? kFound : kNothing;
 }
 
 }  // namespace cli

@@ -1,6 +1,8 @@
 // dorvanta-cli update: the start-up update check from a terminal. Without --yes it only lists
 // the files that would be fetched.
-#include "CliCommon.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "Terminal.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
 #include "logic/base/ProgramState.h"
@@ -10,26 +12,6 @@
 namespace cli {
 
 namespace {
-
-struct UpdateOptions {
-    QString programDir, dataDir;
-    bool yes = false;
-};
-
-bool parseUpdateOptions(const QStringList &args, UpdateOptions &o, QString &error) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QStringLiteral("--yes")) {
-            o.yes = true;
-        } else if ((a == QStringLiteral("--program") || a == QStringLiteral("--data")) && i + 1 < args.size()) {
-            (a == QStringLiteral("--program") ? o.programDir : o.dataDir) = args[++i];
-        } else {
-            error = QStringLiteral("알 수 없는 옵션입니다: ") + a + QStringLiteral(" (dorvanta-cli --help)");
-            return false;
-        }
-    }
-    return true;
-}
 
 QString withSlash(const QString &dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }
 
@@ -57,17 +39,17 @@ int exitFor(update::CheckOutcome outcome) {
 }  // namespace
 
 int runUpdate(const QStringList &args) {
-    UpdateOptions o;
-    QString error;
-    if (!parseUpdateOptions(args, o, error)) {
-        err(error);
-        return kUsage;
-    }
-    const QString programDir = withSlash(o.programDir.isEmpty() ? TdmMain::programDir() : o.programDir);
-    const TdmMain dm(o.dataDir.isEmpty() ? programDir : o.dataDir);
+    bool yes = false;
+    QString programDir;
+    CommandLine line;
+    line.flag("--yes", yes).value("--program", "프로그램 폴더", programDir);
+    if (!line.parse(args)) return kUsage;
+    if (!line.words().isEmpty()) return line.usageError(QStringLiteral("알 수 없는 인자입니다: ") + line.words().first());
+    programDir = withSlash(programDir.isEmpty() ? TdmMain::programDir() : programDir);
+    const TdmMain dm(line.dataDir().isEmpty() ? programDir : line.dataDir());
     const ProgramState state = LoadProgramState(programDir, settings::folder(programDir));
     update::UpdateContext context{programDir, dm.dataDir(), state.DesktopDir, state.HomeDir, state.UpdateUrl};
-    StreamNotifier notifier(o.yes);
+    StreamNotifier notifier(yes);
     update::UpdateCheck check(context, notifier);
     QObject::connect(&check, &update::UpdateCheck::statusChanged, [](const QString &text) { err(text); });
     update::CheckMark mark = update::CheckMark::Idle;

@@ -1,5 +1,7 @@
 // dorvanta-cli verify: every file of the data folder against ZipDB/manifest, by size and SHA-256.
-#include "CliCommon.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "Terminal.h"
 #include "logic/base/DataModule.h"
 #include "logic/datacheck/DataCheck.h"
 
@@ -21,13 +23,11 @@ QString statusText(const FileVerdict &v) {
 }  // namespace
 
 int runVerify(const QStringList &args) {
-    Options o;
+    CommandLine line;
+    if (!line.parse(args)) return kUsage;
+    if (!line.words().isEmpty()) return line.usageError(QStringLiteral("verify 는 인자를 받지 않습니다."));
+    const QString dataDir = TdmMain(line.dataDir()).dataDir();
     QString error;
-    if (!parseOptions(args, false, o, error) || !o.words.isEmpty()) {
-        err(error.isEmpty() ? QStringLiteral("verify 는 인자를 받지 않습니다. (dorvanta-cli --help)") : error);
-        return kUsage;
-    }
-    const QString dataDir = TdmMain(o.dataDir).dataDir();
     const std::optional<DataManifest> manifest = ReadManifest(dataDir, &error);
     if (!manifest) {
         err(error.isEmpty() ? QStringLiteral("데이터 목록(manifest)이 없습니다: ") + dataDir + kManifestPath : error);

@@ -13,6 +13,12 @@ CHaAddrList m_AddrListGR;
 CHaAddrMapPN m_AddrMapPN;
 CHaAddrMapBCD m_AddrMapBCD;
 
+// Defined beside the process-wide number map it reads, so that the store classes themselves
+// depend on no instance of the engine.
+bool CHaAddrTree::treeAddGRSynonym(int buildingNumber, int buildingKey, std::u16string_view synonym) {
+    return treeAddGRSynonym(m_AddrMapPN, buildingNumber, buildingKey, synonym);
+}
+
 bool CEngineReformer::init(const std::string &zipDbFolder) {
     bool allExist = true;
     try {

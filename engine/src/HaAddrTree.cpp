@@ -27,8 +27,6 @@ std::u16string decimal(int value) { return numberName(value, 0); }
 
 }  // namespace
 
-extern CHaAddrMapPN m_AddrMapPN;
-
 CHaAddrTree::CHaAddrTree() : top_(std::make_unique<AddressNodeArray>()) {}
 
 CHaAddrTree::~CHaAddrTree() {
@@ -474,10 +472,6 @@ __AddressNode *CHaAddrTree::treeAddGR(const CStringArrayW &names, int extraCode,
     leaf->dongRange = dongRange;
     leaf->buildingKey = static_cast<uint16_t>(buildingKey);
     return leaf;
-}
-
-bool CHaAddrTree::treeAddGRSynonym(int buildingNumber, int buildingKey, std::u16string_view synonym) {
-    return treeAddGRSynonym(m_AddrMapPN, buildingNumber, buildingKey, synonym);
 }
 
 bool CHaAddrTree::treeAddGRSynonym(CHaAddrMapPN &map, int buildingNumber, int buildingKey,

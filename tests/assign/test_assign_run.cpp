@@ -1,12 +1,13 @@
-// The assignment run over in-memory grids: which rows it takes, what it writes where, the re-run
-// of the failure grid, stopping, progress and the counts of the result display.
+// The assignment run over the workbench's tables: which rows it takes, what it writes where, the
+// re-run of the failure grid and the address rows its rows belong to, stopping, progress and the
+// counts of the result display.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 #include "AssignTestSupport.h"
 #include "logic/base/Notifier.h"
-#include "logic/assign/StopFlag.h"
 
 using namespace assign;
 using assignfx::MemoryGrids;
@@ -29,7 +30,7 @@ std::function<bool()> stopAfter(int rows) {
 TEST(AssignRun, CheckWorkMessages) {
     MemoryGrids g(5);
     RecordingNotifier n;
-    EXPECT_FALSE(checkWork(g, WorkMode::Invalid, n));
+    EXPECT_FALSE(checkWork(g, static_cast<WorkMode>(-1), n));
     EXPECT_FALSE(checkWork(g, WorkMode::CleanUp, n));
     g.setAddress(1, kTeheran, {}, qs("06236"));  // done already
     EXPECT_FALSE(checkWork(g, WorkMode::Address, n));
@@ -48,9 +49,9 @@ TEST(AssignRun, CheckWorkMessages) {
     g.setFailures({qs("3||유형2|주소")});
     EXPECT_TRUE(checkWork(g, WorkMode::Failure, n));
     EXPECT_TRUE(n.messages.isEmpty());
-    EXPECT_EQ(workModeFromGridText(qs("주소")), WorkMode::Address);
-    EXPECT_EQ(workModeFromGridText(qs("오류")), WorkMode::Failure);
-    EXPECT_EQ(workModeFromGridText(qs("정제")), WorkMode::Invalid);
+    EXPECT_EQ(gridModeText(WorkMode::Address), qs("주소"));
+    EXPECT_EQ(gridModeText(WorkMode::Failure), qs("오류"));
+    EXPECT_EQ(gridModeText(WorkMode::CleanUp), QString());
 }
 
 TEST(AssignRun, AddressModeWritesPostcodesAndFailureRows) {
@@ -147,8 +148,9 @@ TEST(AssignRun, StoppedReRunKeepsTheRowsItDidNotReach) {
     const ResultPanelTexts t = showRunResult(g, run);
     EXPECT_EQ(QStringList({t.total, t.converted, t.failed}),
               QStringList({qs("전체: 2 건"), qs("변환: 1 건"), qs("실패: 1 건")}));
-    EXPECT_EQ(g.failures(),
-              QStringList({qs("1||유형2|") + kMissing + qs("|||"), qs("3|||a|||"), qs("4|||b|||"), qs("5|||c|||")}));
+    // The rows not reached keep their types.
+    EXPECT_EQ(g.failures(), QStringList({qs("1||유형2|") + kMissing + qs("|||"), qs("3||유형1|a|||"),
+                                         qs("4||유형1|b|||"), qs("5||유형1|c|||")}));
     EXPECT_EQ(g.addrCell(2, rows::kZip), qs("06236"));
 }
 
@@ -156,10 +158,9 @@ TEST(AssignRun, StoppedAddressRunKeepsWhatWasDone) {
     constexpr int kRows = 3000;
     MemoryGrids g(kRows);
     for (int row = 1; row < kRows; ++row) g.setAddress(row, row % 2 ? kTeheran : kMissing);
-    StopRequested = 0;
     AssignmentRun run(g, WorkMode::Address, assignfx::data().dm());
-    // The real flag, raised from the window thread on the first progress report.
-    QObject::connect(&run, &AssignmentRun::progress, [] { StopRequested = 1; });
+    // The run's own stop token, set from the window thread on the first progress report.
+    QObject::connect(&run, &AssignmentRun::progress, [&run] { run.stopToken().requestStop(); });
     const auto progress = assignfx::runToEnd(run);
     EXPECT_FALSE(run.end().completed);
     const int done = run.end().processed;
@@ -212,3 +213,54 @@ TEST(AssignRun, DatabaseErrorLeavesTheProvinceOutAndTheRunGoesOn) {
     EXPECT_EQ(g.addrCell(2, rows::kZip), qs("06236"));
     EXPECT_EQ(g.addrCell(3, rows::kZip), qs("06236"));
 }
+
+// A re-run writes a found row into the address row its failure row belongs to, wherever rows
+// were inserted, deleted or pasted since; a row whose 우편번호, 주소1 or 주소2 was edited by hand
+// on the address list is not written over, and its failure row leaves the list with a note.
+struct TieCase {
+    const char *name;
+    std::function<void(workbench::AddressTable &)> edit;
+    int rowNow;   // where the failed address row stands after the edit
+    bool byHand;  // the edit changed that row's address cells
+};
+
+class ReRunTies : public ::testing::TestWithParam<TieCase> {};
+
+TEST_P(ReRunTies, ReachTheAddressRowWhereverItStandsAndLeaveAHandFixAlone) {
+    const TieCase &c = GetParam();
+    MemoryGrids g(8);
+    for (int row = 1; row < 8; ++row) g.setAddress(row, qs("행 %1").arg(row));
+    g.setAddress(3, kMissing);
+    g.setFailures({qs("3||유형2|") + kMissing});
+    g.failureTable.setCell(1, rows::kErrAddr1, kTeheran);  // corrected in the failure grid
+    c.edit(g.addressTable);
+    QStringList before;
+    for (int row = 1; row < g.addrRowCount(); ++row) before << g.addrCell(row, rows::kAddr1);
+
+    AssignmentRun run(g, WorkMode::Failure, assignfx::data().dm());
+    assignfx::runToEnd(run);
+    const ResultPanelTexts t = showRunResult(g, run);
+
+    EXPECT_EQ(g.failures(), QStringList({qs("||||||")}));
+    for (int row = 1; row < g.addrRowCount(); ++row) {
+        const bool written = row == c.rowNow && !c.byHand;
+        EXPECT_EQ(g.addrCell(row, rows::kZip), written ? qs("06236") : QString()) << row;
+        EXPECT_EQ(g.addrCell(row, rows::kAddr1), written ? kTeheran : before[row - 1]) << row;
+    }
+    EXPECT_EQ(t.total, c.byHand ? qs("전체: 0 건") : qs("전체: 1 건"));
+    EXPECT_EQ(t.excluded, c.byHand ? qs("제외: 1 건 (주소록에서 직접 수정)") : QString());
+}
+
+using Table = workbench::AddressTable;
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ReRunTies,
+    ::testing::Values(
+        TieCase{"RowsInsertedAbove", [](Table &a) { a.insertEmptyRows(1, 2); }, 5, false},
+        TieCase{"RowDeletedAbove", [](Table &a) { a.deleteRows(1, 1); }, 2, false},
+        TieCase{"CopiedRowsInsertedAbove", [](Table &a) { a.insertCopied({2, 5, 2, 8}, qs("가\r\n나")); }, 5, false},
+        TieCase{"PastedOverOtherRows", [](Table &a) { a.paste({1, 3}, qs("가\r\n나\r\n")); }, 3, false},
+        TieCase{"OtherColumnEdited", [](Table &a) { a.setCell(3, rows::kRecipient, qs("홍길동")); }, 3, false},
+        TieCase{"FixedByHand", [](Table &a) { a.setCell(3, rows::kAddr1, qs("직접 고친 주소")); }, 3, true},
+        TieCase{"PastedOverItsRow", [](Table &a) { a.paste({2, 3}, qs("가\r\n붙인 주소")); }, 3, true}),
+    [](const auto &param) { return std::string(param.param.name); });

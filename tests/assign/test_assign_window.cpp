@@ -8,13 +8,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "AssignTestSupport.h"
 #include "gui/assign/ResultPanel.h"
 #include "gui/assign/RunAssignment.h"
-#include "gui/assign/uVerification.h"
-#include "logic/assign/StopFlag.h"
+#include "gui/common/uVerification.h"
+#include "logic/assign/AssignmentRun.h"
+#include "logic/base/StopToken.h"
 
 using assignfx::qs;
 
@@ -76,7 +79,19 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
             QTest::mouseClick(stop, Qt::LeftButton);
         });
     });
-    ASSERT_TRUE(runAssignment(&host, grids, assign::WorkMode::Address, assignfx::data().dm(), notifier, panel));
+    // Halfway through, the worker waits (at most 30 s) for the window's "중지", so the click always
+    // lands in the middle of the run however busy the machine is.
+    const auto waitForStopHalfway = [](assign::AssignmentRun &run) {
+        StopToken &token = run.stopToken();
+        run.setStopCheck([&token, rows = 0]() mutable {
+            if (++rows == kRows / 2)
+                for (int i = 0; i < 3000 && !token.stopRequested(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return token.stopRequested();
+        });
+    };
+    ASSERT_TRUE(runAssignment(&host, grids, assign::WorkMode::Address, assignfx::data().dm(), notifier, panel,
+                              waitForStopHalfway));
 
     EXPECT_TRUE(seen.shown);
     EXPECT_TRUE(seen.onTop);
@@ -84,7 +99,6 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
     EXPECT_EQ(seen.title, qs("우편번호 부여"));
     EXPECT_EQ(seen.time, qs("00:00:00"));
     EXPECT_EQ(seen.button, qs("중지"));
-    EXPECT_EQ(assign::StopRequested.load(), 1);
     QWidget *progress = topLevel(QStringLiteral("frmVerification"));
     EXPECT_TRUE(progress == nullptr || !progress->isVisible());
 
@@ -109,7 +123,7 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
     EXPECT_FALSE(panel->isVisible());
 
     // Nothing to re-run in failure mode: the message, and no progress window.
-    assign::resetErrGrid(grids);
+    grids.clearFailures();
     EXPECT_FALSE(runAssignment(&host, grids, assign::WorkMode::Failure, assignfx::data().dm(), notifier, panel));
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_EQ(notifier.messages[0].text, qs("변환할 자료가 없습니다."));

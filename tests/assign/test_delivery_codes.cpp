@@ -12,7 +12,6 @@
 #include "AssignTestSupport.h"
 #include "ProcessRun.h"
 #include "logic/assign/DeliveryCodes.h"
-#include "logic/assign/StopFlag.h"
 #include "logic/base/Notifier.h"
 
 using namespace assign;
@@ -101,7 +100,7 @@ TEST(DeliveryCodes, RefusalsShowTheirMessage) {
         {WorkMode::Failure, true, " |||주소", false, nothing},  // 순번 blank
         {WorkMode::Failure, true, "2||유형3|주소", true, {}},
         {WorkMode::CleanUp, false, "2||유형3|주소", false, badMode},
-        {WorkMode::Invalid, false, "", false, badMode},
+        {static_cast<WorkMode>(-1), false, "", false, badMode},
     };
     for (const Case &c : cases) {
         MemoryGrids g(4);
@@ -128,7 +127,9 @@ TEST(DeliveryCodes, ProgressStepsAndStopBetweenRows) {
     EXPECT_EQ(progress.back(), (QPair<int, int>{1000, 1000}));
 
     for (int row = 1; row < 1001; ++row) setRow(g, row, "12422", "", "old");
+    whole.stopToken().requestStop();  // a stop belongs to its run and does not carry over
     DeliveryCodeRun stopped(g, data().dm());
+    EXPECT_FALSE(stopped.stopToken().stopRequested());
     auto seen = std::make_shared<std::atomic<int>>(0);
     stopped.setStopCheck([seen] { return seen->fetch_add(1) >= 25; });
     runToEnd(stopped);
@@ -136,8 +137,6 @@ TEST(DeliveryCodes, ProgressStepsAndStopBetweenRows) {
     EXPECT_EQ(stopped.end().processed, 25);
     EXPECT_EQ(g.addrCell(25, rows::kDeliveryCode), qs("가평B01"));
     EXPECT_EQ(g.addrCell(26, rows::kDeliveryCode), qs("old"));  // not reached: left as it was
-    EXPECT_EQ(StopRequested.load(), 0);  // the run cleared it; "중지" or the end sets it
-    StopRequested = 1;
 }
 
 TEST(DeliveryCodes, ADatabaseErrorEndsTheRunOnceWithItsMessage) {

@@ -91,7 +91,42 @@ TEST_F(BulkPreviewTest, TextCountStopsAtTheFirstEmptyLineAndPreviewsFiveRecords)
         EXPECT_EQ(rawLines(preview), c.preview) << c.name;
         EXPECT_FALSE(preview.spreadsheet) << c.name;
         EXPECT_EQ(preview.fileName, FileNameAction::Set) << c.name;
+        EXPECT_EQ(preview.blanks, fileio::BlankLines::Stop) << c.name;
     }
+    // Only the file with a line after its blank line asks; "아니요" keeps the blank line as the end.
+    EXPECT_EQ(notifier.messages, (QList<Message>{{Kind::Question, QString(),
+                                                   QStringLiteral("빈 줄 뒤에 1줄이 더 있습니다. 빈 줄을 건너뛰고 모두 불러올까요?")}}));
+}
+
+// "예" passes blank lines over: the count and the preview take every line, and the job says so.
+TEST_F(BulkPreviewTest, BlankLinesPassedOverWhenTheUserSaysYes) {
+    writeBytes(path(QStringLiteral("list.txt")), cp949::encode(QStringLiteral("가|서울\r\n\r\n\r\n나|부산\r\n\r\n다|대구")));
+    notifier.answers = {true};
+    const BulkPreview preview = loadBulkPreview(path(QStringLiteral("list.txt")), notifier);
+    EXPECT_EQ(notifier.messages.value(0).text, QStringLiteral("빈 줄 뒤에 2줄이 더 있습니다. 빈 줄을 건너뛰고 모두 불러올까요?"));
+    EXPECT_EQ(preview.blanks, fileio::BlankLines::Skip);
+    EXPECT_EQ(preview.count, 3);
+    EXPECT_EQ(rawLines(preview), (QStringList{QStringLiteral("가|서울"), QStringLiteral("나|부산"), QStringLiteral("다|대구")}));
+    StartState state;
+    state.fileName = path(QStringLiteral("list.txt"));
+    state.firstPreviewCell = preview.records[0].raw;
+    state.delimiterIndex = 0;
+    state.columns = {0, 2, 0, 0, 0, 0};
+    state.saveFolder = dir.path();
+    state.skipBlankLines = preview.blanks == fileio::BlankLines::Skip;
+    EXPECT_TRUE(checkStart(state).job.skipBlankLines);
+}
+
+// A quoted field holding a line break makes one record of two lines when the delimiter reads
+// it as quoted: the records and the count are read again when the delimiter changes.
+TEST_F(BulkPreviewTest, QuotedRecordsFollowTheDelimiter) {
+    writeBytes(path(QStringLiteral("list.csv")), cp949::encode(QStringLiteral("가,\"서울\r\n강남구\"\r\n나,부산\r\n")));
+    BulkPreview preview = loadBulkPreview(path(QStringLiteral("list.csv")), notifier);
+    EXPECT_TRUE(preview.byDelimiter);
+    EXPECT_EQ(preview.count, 3);
+    reloadTextPreview(preview, path(QStringLiteral("list.csv")), QLatin1Char(','), notifier);
+    EXPECT_EQ(preview.count, 2);
+    EXPECT_EQ(rawLines(preview), (QStringList{QStringLiteral("가,\"서울\r\n강남구\""), QStringLiteral("나,부산")}));
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
@@ -263,6 +298,7 @@ TEST(BulkStartChecks, RunInOrderAndBuildTheJob) {
     EXPECT_EQ(job.delimiter, QLatin1Char(','));
     EXPECT_EQ(job.columns, ready.columns);
     EXPECT_TRUE(job.skipFirstLine);
+    EXPECT_FALSE(job.skipBlankLines);
     EXPECT_EQ(job.totalCount, 1234);
     StartState sheet = ready;
     sheet.fileName = QStringLiteral("/d/a.XLSX");

@@ -1,4 +1,4 @@
-// The run object the set-up window drives: signals on the window thread, the stop flag, a run
+// The run object the set-up window drives: signals on the window thread, its stop token, a run
 // that cannot start, and a second start while one is going.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "BulkTestSupport.h"
-#include "logic/assign/StopFlag.h"
 #include "logic/base/Cp949.h"
 
 using namespace bulkfx;
@@ -47,7 +46,6 @@ TEST(BulkRunObject, SignalsStopAndErrors) {
     writeBytes(input, cp949Lines(generatedRecords(45)));
     bulk::BulkRun run(data().dm());
 
-    assign::StopRequested = 0;
     Seen seen = runToEnd(run, textJob(input, dir.path(), 45, 2), true);
     EXPECT_EQ(seen.finished, 1);
     EXPECT_EQ(seen.progress, (QList<qint64>{10, 20, 30, 40, 45}));
@@ -55,32 +53,29 @@ TEST(BulkRunObject, SignalsStopAndErrors) {
     EXPECT_EQ(run.counters().processed, 45);
     EXPECT_TRUE(run.errorText().isEmpty());
 
-    assign::StopRequested = 1;  // "중지" before the first record
+    run.stopToken().requestStop();  // "중지" before the first record
     seen = runToEnd(run, textJob(input, dir.path(), 45, 2));
     EXPECT_EQ(seen.finished, 1);
     EXPECT_EQ(run.counters().processed, 0);
     EXPECT_TRUE(run.end().stopped);
     EXPECT_EQ(crlfLines(cp949::decode(readBytes(dir.filePath(qs("run_성공.txt"))))).size(), 1);
 
-    assign::StopRequested = 0;
+    EXPECT_FALSE(run.stopToken().stopRequested());  // the next run starts afresh
     const QString missing = dir.filePath(QStringLiteral("missing.txt"));
     seen = runToEnd(run, textJob(missing, dir.path(), 45, 2));
     EXPECT_EQ(seen.finished, 1);
     EXPECT_EQ(run.errorText(), qs("%1 파일열기에 실패하였습니다 \r해당파일이 열려있는지 확인하십시오.").arg(missing));
     EXPECT_EQ(run.counters().processed, 0);
-    assign::StopRequested = 1;
 }
 
 TEST(BulkRunObject, DestroyedWhileRunningStopsAndWaits) {
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("long.txt"));
     writeBytes(input, cp949Lines(generatedRecords(20000)));
-    assign::StopRequested = 0;
     {
         bulk::BulkRun run(data().dm());
         run.start(textJob(input, dir.path(), 20000, 2));
     }
-    assign::StopRequested = 1;
     const QStringList lines = crlfLines(cp949::decode(readBytes(dir.filePath(qs("long_성공.txt")))));
     EXPECT_LT(lines.size(), 20000);  // left early, the file complete up to its last line
     EXPECT_EQ(lines.first(), qs("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2"));

@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <stdexcept>
+#include <utility>
 
 #include "BulkTestSupport.h"
 #include "FileioTestSupport.h"
 #include "logic/base/Cp949.h"
 #include "logic/bulk/RecordAssigner.h"
+#include "logic/bulk/ResultFolder.h"
 #include "logic/fileio/FileKinds.h"
 
 using namespace bulkfx;
@@ -63,23 +65,79 @@ TEST(BulkFaults, InputsAndResultFilesThatCannotBeOpened) {
     fxt::writeXlsxLibxlsxwriter(sheet, {{QStringLiteral("s"), {{qs("a"), qs("서울 강남구 테헤란로 152")}}}});
     writeBytes(damaged, "PK\x03\x04 not a package");
     const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder"));
+    const QString missingResult = missingFolder + qs("/ok_성공.txt");
     struct Case {
-        QString input, folder;
+        QString input, folder, error;
+        bool resultFile;
     };
+    const QString missing = dir.filePath(QStringLiteral("missing.txt"));
     const Case cases[] = {
-        {dir.filePath(QStringLiteral("missing.txt")), dir.path()},
-        {text, missingFolder},
-        {sheet, missingFolder},  // the spreadsheet run checks its result files too
-        {damaged, dir.path()},
+        {missing, dir.path(), fileio::openFailedText(missing), false},
+        {text, missingFolder, bulk::resultFileFailedText(missingResult, qs("폴더가 없습니다.")), true},
+        // the spreadsheet run checks its result files too
+        {sheet, missingFolder, bulk::resultFileFailedText(missingResult, qs("폴더가 없습니다.")), true},
+        {damaged, dir.path(), fileio::openFailedText(damaged), false},
     };
     for (const Case &c : cases) {
         const RunResult r = run(textJob(c.input, c.folder, 1, 2));
-        EXPECT_EQ(r.end.errorText, fileio::openFailedText(c.input)) << c.input.toStdString();
+        EXPECT_EQ(r.end.errorText, c.error) << c.input.toStdString();
+        EXPECT_EQ(r.end.resultFileError, c.resultFile) << c.input.toStdString();
         EXPECT_EQ(r.end.counters.processed, 0);
         EXPECT_TRUE(r.progress.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(qs("missing_성공.txt"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(qs("bad_성공.txt"))));
+}
+
+// Results are written under temporary names and put in place at the end: a run whose failure
+// file cannot be made (a folder of that name is in the way) leaves an older success file whole
+// and names the failure file; a finished run leaves only its two files behind.
+TEST(BulkFaults, OlderResultsStayWholeUntilARunCanReplaceThem) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("list.txt"));
+    writeBytes(input, cp949Lines({qs("김|서울 강남구 테헤란로 152"), qs("이|서울 종로구 없는로 1")}));
+    const QString success = dir.filePath(qs("list_성공.txt"));
+    const QString failure = dir.filePath(qs("list_실패.txt"));
+    const QByteArray older = cp949Lines({qs("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2"), qs("1|06236|||||지난 결과|")});
+    writeBytes(success, older);
+    ASSERT_TRUE(QDir().mkdir(failure));
+    const auto entries = [&] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QStringList before = entries();
+
+    RunResult r = run(textJob(input, dir.path(), 2, 2));
+    EXPECT_EQ(r.end.errorText, bulk::resultFileFailedText(failure, qs("같은 이름의 폴더가 있습니다.")));
+    EXPECT_TRUE(r.end.resultFileError);
+    EXPECT_EQ(readBytes(success), older);
+    EXPECT_EQ(entries(), before);  // no temporary file left
+
+    ASSERT_TRUE(QDir().rmdir(failure));
+    r = run(textJob(input, dir.path(), 2, 2));
+    EXPECT_TRUE(r.end.errorText.isEmpty()) << r.end.errorText.toStdString();
+    EXPECT_EQ(crlfLines(cp949::decode(readBytes(success))).size(), 2);
+    EXPECT_EQ(crlfLines(cp949::decode(readBytes(failure))).size(), 2);
+    EXPECT_EQ(entries(), QStringList({qs("list.txt"), qs("list_성공.txt"), qs("list_실패.txt")}));
+
+    // Stopped before its first record, a run still puts its files (first lines only) in place.
+    r = run(textJob(input, dir.path(), 2, 2), 0, {[] { return true; }, {}, {}});
+    EXPECT_TRUE(r.end.stopped);
+    EXPECT_EQ(readBytes(success), cp949Lines({qs("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2")}));
+    EXPECT_EQ(entries(), QStringList({qs("list.txt"), qs("list_성공.txt"), qs("list_실패.txt")}));
+}
+
+// The folder check the window makes before a run: a new file can be made, or why not.
+TEST(BulkFaults, ResultFolderCheck) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(file, "x");
+    const std::pair<QString, QString> cases[] = {
+        {dir.path(), QString()},
+        {dir.filePath(QStringLiteral("none")), qs("폴더가 없습니다.")},
+        {file, qs("폴더가 아니라 파일입니다.")},
+    };
+    for (const auto &[folder, problem] : cases) EXPECT_EQ(bulk::folderWriteProblem(folder), problem) << folder.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{qs("a.txt")});  // the probe is gone
 }
 
 // Engine answers chosen by a word of the address: results 9, 10 and -1, a found code without a

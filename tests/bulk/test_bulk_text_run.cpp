@@ -116,15 +116,30 @@ TEST(BulkTextRun, ResultFilesKeepTheInputEncoding) {
     struct Case {
         const char *name;
         QByteArray input, success;
+        qint64 unencodable;
     };
     // 똠 and 펲 are syllables a careless CP949 codec gets wrong; 😀 and ₩ have no CP949 form.
     const QString cp949Record = qs("똠펲|서울 강남구 테헤란로 152||02-1");
     const QString utf8Record = qs("😀 ₩ 똠|서울 강남구 테헤란로 152||02-1");
     const QByteArray utf8Success = (kSuccessHead + qs("\r\n1|06236||서울 강남구 테헤란로 152||😀 ₩ 똠|02-1|\r\n")).toUtf8();
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar ch : utf8Record + qs("\r\n")) {
+        utf16 += char(ch.unicode() & 0xFF);
+        utf16 += char(ch.unicode() >> 8);
+    }
+    // A byte that stands for no character: back as it was in CP949, "&#N;" (and counted) in UTF-8.
+    QByteArray cp949Kept = cp949Lines({cp949Record});
+    cp949Kept.insert(0, "\xC9\xA1");
+    QByteArray utf8Stray = (utf8Record + qs("\r\n")).toUtf8();
+    utf8Stray.insert(0, "\xFF");
     const Case cases[] = {
-        {"cp949", cp949Lines({cp949Record}), cp949Lines({kSuccessHead, qs("1|06236||서울 강남구 테헤란로 152||똠펲|02-1|")})},
-        {"utf8", (utf8Record + qs("\r\n")).toUtf8(), utf8Success},
-        {"utf8 bom", "\xEF\xBB\xBF" + (utf8Record + qs("\n")).toUtf8(), "\xEF\xBB\xBF" + utf8Success},
+        {"cp949", cp949Lines({cp949Record}), cp949Lines({kSuccessHead, qs("1|06236||서울 강남구 테헤란로 152||똠펲|02-1|")}), 0},
+        {"utf8", (utf8Record + qs("\r\n")).toUtf8(), utf8Success, 0},
+        {"utf8 bom", "\xEF\xBB\xBF" + (utf8Record + qs("\n")).toUtf8(), "\xEF\xBB\xBF" + utf8Success, 0},
+        {"utf16 gives utf8 with a bom", utf16, "\xEF\xBB\xBF" + utf8Success, 0},
+        {"cp949 kept bytes", cp949Kept,
+         cp949::encode(kSuccessHead + qs("\r\n1|06236||서울 강남구 테헤란로 152||")) + "\xC9\xA1" + cp949::encode(qs("똠펲|02-1|\r\n")), 0},
+        {"utf8 stray byte", utf8Stray, QString(utf8Success).replace(qs("||😀"), qs("||&#255;😀")).toUtf8(), 1},
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;
@@ -132,7 +147,18 @@ TEST(BulkTextRun, ResultFilesKeepTheInputEncoding) {
         writeBytes(input, c.input);
         const RunResult r = run(textJob(input, dir.path(), 1));
         EXPECT_EQ(r.success, c.success) << c.name;
-        EXPECT_EQ(r.end.unencodable, 0) << c.name;
+        EXPECT_EQ(r.end.unencodable, c.unencodable) << c.name;
         EXPECT_EQ(r.end.counters.succeeded, 1) << c.name;
     }
+}
+
+// A blank line ends a text run, or is passed over when the job says so.
+TEST(BulkTextRun, BlankLinesEndTheRunOrArePassedOver) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("gap.txt"));
+    writeBytes(input, cp949Lines({qs("김|서울 강남구 테헤란로 152"), QString(), qs("이|서울 강남구 테헤란로 152"), QString()}));
+    bulk::BulkJob job = textJob(input, dir.path(), 2);
+    EXPECT_EQ(run(job).end.counters.processed, 1);
+    job.skipBlankLines = true;
+    EXPECT_EQ(run(job).end.counters.processed, 2);
 }

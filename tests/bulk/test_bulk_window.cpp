@@ -10,15 +10,20 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
 #include "SearchTestSupport.h"
 #include "gui/bulk/uBulkOpen.h"
+#include "gui/common/DocumentOpener.h"
+#include "gui/common/uVerification.h"
 #include "logic/base/Cp949.h"
 #include "logic/bulk/BulkPreview.h"
 #include "logic/bulk/BulkRun.h"
+#include "logic/bulk/ResultFolder.h"
 
 namespace {
 
@@ -147,6 +152,19 @@ TEST_F(BulkWindowTest, SetUpRunResultPanelAndConfirm) {
         EXPECT_EQ(text(qPrintable(QStringLiteral("lbErr%1").arg(k))), QStringLiteral("유형%1: %2 건").arg(k).arg(failed ? 1 : 0));
     }
     EXPECT_EQ(fileLines(out + QStringLiteral("/list_성공.txt")).size(), 3);
+    EXPECT_EQ(get("lbSuccFile")->toolTip(), QStringLiteral("성공 파일: ") + out + QStringLiteral("/list_성공.txt"));
+    EXPECT_EQ(get("lbFailFile")->toolTip(), QStringLiteral("실패 파일: ") + out + QStringLiteral("/list_실패.txt"));
+    EXPECT_TRUE(text("lbSuccFile").startsWith(QStringLiteral("성공 파일: ")));
+    EXPECT_TRUE(text("lbFailFile").endsWith(QStringLiteral("list_실패.txt")));
+    {
+        DocumentOpener opener(notifier, QStringLiteral("true"));
+        opener.install();
+        QSignalSpy opened(&opener, &DocumentOpener::finished);
+        EXPECT_EQ(u8(get<QAbstractButton>("btnOpenFolder")->text()), "결과 폴더 열기");
+        click("btnOpenFolder");
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+        EXPECT_EQ(opened[0][0].toUrl(), QUrl::fromLocalFile(out));
+    }
 
     click("btnOK");
     EXPECT_FALSE(get("pnlResult")->isVisible());
@@ -225,17 +243,70 @@ TEST_F(BulkWindowTest, WideWorksheetPreview) {
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
-// Result files that cannot be created: the run reports it under "주소록" and the panel shows 0.
-TEST_F(BulkWindowTest, AResultFolderThatCannotBeWrittenIsReported) {
+// A result folder that cannot be written is refused before the run; a result file that cannot be
+// made (a folder of its name in the way) is named, and the older success file stays whole.
+TEST_F(BulkWindowTest, ResultFilesThatCannotBeWrittenAreNamed) {
+    const QString usable = out;
     out = dir.filePath(QStringLiteral("없는폴더/하위"));
     writeFile(QStringLiteral("list.txt"), {QStringLiteral("서울 강남구 테헤란로 152")});
     click("BitBtnOpen");
     choose(2, 1);
     click("BitBtnSave");
-    runToPanel();
+    click("sbZipcode");
+    EXPECT_FALSE(window->running());
+    EXPECT_FALSE(window->findChild<QWidget *>(QStringLiteral("frmVerification"))->isVisible());
     ASSERT_EQ(notifier.messages.size(), 1);
-    EXPECT_EQ(u8(notifier.messages[0].caption), "주소록");
-    EXPECT_EQ(notifier.messages[0].text,
-              chosenFile + QStringLiteral(" 파일열기에 실패하였습니다 \r해당파일이 열려있는지 확인하십시오."));
+    EXPECT_EQ(notifier.messages[0].text, bulk::resultFolderFailedText(out, QStringLiteral("폴더가 없습니다.")));
+    EXPECT_FALSE(get("pnlResult")->isVisible());
+
+    out = usable;
+    click("BitBtnSave");
+    const QString success = out + QStringLiteral("/list_성공.txt");
+    const QString failure = out + QStringLiteral("/list_실패.txt");
+    QFile older(success);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older result\r\n");
+    older.close();
+    ASSERT_TRUE(QDir().mkdir(failure));
+    runToPanel();
+    ASSERT_EQ(notifier.messages.size(), 2);
+    EXPECT_EQ(u8(notifier.messages[1].caption), "주소록");
+    EXPECT_EQ(notifier.messages[1].text, bulk::resultFileFailedText(failure, QStringLiteral("같은 이름의 폴더가 있습니다.")));
+    EXPECT_EQ(fileLines(success), QStringList{QStringLiteral("older result")});
     EXPECT_EQ(u8(text("lbTotalCnt")), "전체: 0 건");
+    EXPECT_TRUE(text("lbSuccFile").isEmpty());  // nothing was published
+    EXPECT_FALSE(get("btnOpenFolder")->isVisible());
+}
+
+// The rate and time left of the progress window, shown only once a run has gone on for 10 s.
+TEST(ProgressRate, ShownForRunsOver10Seconds) {
+    struct Case {
+        qint64 done, total, elapsed;
+        const char *text;
+    };
+    const Case cases[] = {
+        {0, 1000, 0, ""},
+        {900, 1000, 9000, ""},
+        {100, 1000, 10000, "초당 10건, 남은 시간 00:01:30"},
+        {0, 1000, 10000, "초당 0건"},  // nothing done yet: no time left to tell
+        {1000, 1000, 12000, "초당 83건, 남은 시간 00:00:00"},
+        {3600000, 10000000, 3600000, "초당 1000건, 남은 시간 01:46:40"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(u8(rateText(c.done, c.total, c.elapsed)), c.text) << c.elapsed;
+}
+
+// A blank line with lines after it: "예" passes blank lines over for the count and the run.
+TEST_F(BulkWindowTest, BlankLinesPassedOverWhenAsked) {
+    writeFile(QStringLiteral("gap.txt"), {QStringLiteral("서울 강남구 테헤란로 152"), QString(), QString(),
+                                          QStringLiteral("서울 강남구 테헤란로 152")});
+    notifier.answers = {true};
+    click("BitBtnOpen");
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(u8(notifier.messages[0].text), "빈 줄 뒤에 1줄이 더 있습니다. 빈 줄을 건너뛰고 모두 불러올까요?");
+    EXPECT_EQ(u8(text("stFileCnt")), "2 건");
+    EXPECT_EQ(get<QTableWidget>("addrGrid")->rowCount(), 2);
+    choose(2, 1);
+    click("BitBtnSave");
+    runToPanel();
+    EXPECT_EQ(u8(text("lbTotalCnt")), "전체: 2 건");
 }

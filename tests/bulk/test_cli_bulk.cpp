@@ -2,6 +2,7 @@
 // standard input to standard output in input order, usage errors.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -64,6 +65,24 @@ TEST(CliBulk, FilesStandardStreamsAndUsage) {
     EXPECT_TRUE(help.out.join(u'\n').contains(qs("bulk --out 폴더 파일")));
 }
 
+// Without --skip-blank a blank line ends the input and the lines after it are named; with it
+// they are processed.
+TEST(CliBulk, BlankLinesLeftOrSkipped) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("gap.txt"));
+    writeBytes(input, cp949Lines({qs("김|서울 강남구 테헤란로 152"), QString(), qs("이|서울 강남구 테헤란로 152"),
+                                  qs("박|가평군 가평읍 석봉로 123")}));
+    const QStringList args{"bulk", "--data", data().dm().dataDir(), "--columns", "0,2,0,1,0,0", "--out", dir.path(), input};
+    const ProcessRun stopped = cli(args);
+    ASSERT_EQ(stopped.code, 0) << stopped.err.toStdString();
+    EXPECT_EQ(stopped.out.value(0), qs("전체: 1 건"));
+    EXPECT_TRUE(stopped.out.contains(qs("빈 줄 뒤에 남은 줄: 2"))) << stopped.out.join(u'\n').toStdString();
+    const ProcessRun all = cli(QStringList{args[0], "--skip-blank"} + args.mid(1));
+    ASSERT_EQ(all.code, 0) << all.err.toStdString();
+    EXPECT_EQ(all.out.value(0), qs("전체: 3 건"));
+    EXPECT_FALSE(all.out.join(u'\n').contains(qs("빈 줄 뒤에")));
+}
+
 // The text limit, with a generated file: 10,000,002 lines are refused before anything is written.
 TEST(CliBulk, MoreThan10000001LinesAreRefused) {
     QTemporaryDir dir;
@@ -104,4 +123,27 @@ TEST(CliBulk, StandardInputAnswersEachLineAsItArrives) {
         EXPECT_EQ(p.exitCode(), 0);
         EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
     }
+}
+
+// --out names a folder that does not exist yet: it is made, with its parents.
+TEST(CliBulk, OutMakesAMissingFolder) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("list.txt"));
+    writeBytes(input, cp949Lines({qs("김|서울 강남구 테헤란로 152")}));
+    const QString out = dir.filePath(QStringLiteral("new/deeper"));
+    const ProcessRun run = cli({"bulk", "--data", data().dm().dataDir(), "--columns", "0,2,0,1,0,0", "--out", out, input});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(readBytes(out + qs("/list_성공.txt")),
+              cp949Lines({qs("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2"), qs("1|06236||서울 강남구 테헤란로 152||김||")}));
+    EXPECT_TRUE(QFile::exists(out + qs("/list_실패.txt")));
+
+    // A failure file that cannot be made: named with the reason, exit 1, the older results whole.
+    const QByteArray older = readBytes(out + qs("/list_성공.txt"));
+    ASSERT_TRUE(QFile::remove(out + qs("/list_실패.txt")));
+    ASSERT_TRUE(QDir().mkdir(out + qs("/list_실패.txt")));
+    const ProcessRun blocked = cli({"bulk", "--data", data().dm().dataDir(), "--columns", "0,2,0,1,0,0", "--out", out, input});
+    EXPECT_EQ(blocked.code, 1);
+    EXPECT_TRUE(blocked.err.contains(qs("결과 파일을 만들 수 없습니다: ") + out + qs("/list_실패.txt"))) << blocked.err.toStdString();
+    EXPECT_TRUE(blocked.err.contains(qs("같은 이름의 폴더가 있습니다.")));
+    EXPECT_EQ(readBytes(out + qs("/list_성공.txt")), older);
 }

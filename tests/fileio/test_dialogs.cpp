@@ -89,9 +89,13 @@ TEST(ImportDialog, PreviewMappingRuleApplyMessagesAndLoad) {
     });
     EXPECT_TRUE(runImport(nullptr, list, notifier, QStringLiteral("N"), hooks));
     EXPECT_EQ(counts, QStringList{QStringLiteral("2 건")});
-    ASSERT_EQ(notifier.messages.size(), 2);
+    // The line after the blank line is offered; "아니요" keeps the blank line as the end.
+    ASSERT_EQ(notifier.messages.size(), 3);
     EXPECT_EQ(notifier.messages[0].text, QStringLiteral("입력할 파일을 선택하십시요"));
-    EXPECT_EQ(notifier.messages[1].text, QStringLiteral("주소1은 필수 항목입니다. 반드시 선택하십시요."));
+    EXPECT_EQ(notifier.messages[1],
+              (RecordingNotifier::Message{RecordingNotifier::Kind::Question, QString(),
+                                          QStringLiteral("빈 줄 뒤에 1줄이 더 있습니다. 빈 줄을 건너뛰고 모두 불러올까요?")}));
+    EXPECT_EQ(notifier.messages[2].text, QStringLiteral("주소1은 필수 항목입니다. 반드시 선택하십시요."));
     EXPECT_TRUE(list.failuresCleared);
     ASSERT_EQ(list.rowCount(), 2);
     EXPECT_EQ(list.rows[1][rows::kOrigZip], QStringLiteral("04524"));
@@ -114,6 +118,53 @@ TEST(ImportDialog, PreviewMappingRuleApplyMessagesAndLoad) {
     onModal([&](QWidget *dialog) { click(dialog, "BitBtnClose2"); });
     EXPECT_FALSE(runImport(nullptr, list, notifier, QStringLiteral("N"), hooks));
     EXPECT_EQ(list.rowCount(), 3);
+}
+
+// A UTF-16 file of the program's own list with a blank line: the encoding is shown, "예" passes
+// the blank line over, the heading sets every list and is skipped, and "총 건수" follows
+// "첫번째 줄 제외".
+TEST(ImportDialog, EncodingBlankLinesOwnHeadingAndTheCount) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("own.txt"));
+    const QString text = rows::addrColumnTitles().join(QLatin1Char('|')) + QStringLiteral("|\r\n") +
+                         QStringLiteral("1|06236|06236|서울 강남구 테헤란로 152||홍길동|||A1|\r\n\r\n") +
+                         QStringLiteral("2||04524|서울 중구 세종대로 110||김철수|||B2|\r\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    fxt::writeBytes(path, bytes);
+    fxt::MemoryList list;
+    RecordingNotifier notifier;
+    notifier.answers = {true};
+    FileDialogHooks hooks;
+    hooks.openFile = [&](QWidget *) { return path; };
+    QStringList seen;
+    onModal([&](QWidget *dialog) {
+        click(dialog, "btnFileOpen");
+        seen << child<QLabel>(dialog, "stEncoding")->text() << child<QLabel>(dialog, "stFileCnt")->text();
+        EXPECT_TRUE(child<QCheckBox>(dialog, "chbFirst")->isChecked());
+        for (int i = 1; i <= 6; ++i)
+            seen << child<QComboBox>(dialog, QStringLiteral("ComboBox%1").arg(i).toLatin1().constData())->currentText();
+        child<QCheckBox>(dialog, "chbFirst")->setChecked(false);
+        seen << child<QLabel>(dialog, "stFileCnt")->text();
+        child<QCheckBox>(dialog, "chbFirst")->setChecked(true);
+        click(dialog, "BitBtnInsert2");
+    });
+    EXPECT_TRUE(runImport(nullptr, list, notifier, QStringLiteral("N"), hooks));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("인코딩: UTF-16 LE"), QStringLiteral("2 건"), QStringLiteral("3열"),
+                                 QStringLiteral("4열"), QStringLiteral("5열"), QStringLiteral("6열"), QStringLiteral("7열"),
+                                 QStringLiteral("8열"), QStringLiteral("3 건")}));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("빈 줄 뒤에 1줄이 더 있습니다. 빈 줄을 건너뛰고 모두 불러올까요?"));
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.rows[0][rows::kZip], QStringLiteral("06236"));
+    EXPECT_EQ(list.rows[0][rows::kAddr1], QStringLiteral("서울 강남구 테헤란로 152"));
+    EXPECT_EQ(list.rows[0][rows::kDeliveryCode], QStringLiteral("A1"));
+    EXPECT_EQ(list.rows[1][rows::kOrigZip], QStringLiteral("04524"));
+    EXPECT_EQ(list.rows[1][rows::kRecipient], QStringLiteral("김철수"));
+    EXPECT_EQ(list.rows[1][rows::kDeliveryCode], QStringLiteral("B2"));
 }
 
 TEST(ImportDialog, SpreadsheetPreviewDisablesTheDelimiter) {

@@ -1,11 +1,15 @@
-// Delimited text: encodings found per file, the field rules, the record count, streaming.
+// Delimited text: encodings found per file, bytes kept byte for byte, the field rules, the record
+// count, streaming.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "logic/base/Cp949.h"
 #include "FileioTestSupport.h"
+#include "logic/base/RawBytes.h"
 #include "logic/fileio/DelimitedTextReader.h"
+#include "logic/fileio/Export.h"
+#include "logic/fileio/TextCount.h"
 #include "logic/fileio/TextFields.h"
 #include "logic/fileio/TextLineReader.h"
 
@@ -18,8 +22,8 @@ const QStringList kLines{
     QStringLiteral("04524|서울 중구 세종대로 110| 똠방각하 |金敎授|031-000-0000|"),
     QStringLiteral("01234|경기 양평군 양서면 도곡리 400|펲|李|  |010")};
 
-QList<QStringList> readAll(const QString &path, TextEncoding *encoding = nullptr) {
-    DelimitedTextReader reader(QLatin1Char('|'));
+QList<QStringList> readAll(const QString &path, TextEncoding *encoding = nullptr, BlankLines blanks = BlankLines::Stop) {
+    DelimitedTextReader reader(QLatin1Char('|'), blanks);
     EXPECT_TRUE(reader.open(path));
     QList<QStringList> records;
     Record record;
@@ -28,22 +32,40 @@ QList<QStringList> readAll(const QString &path, TextEncoding *encoding = nullptr
     return records;
 }
 
+// `lines` joined by CR LF in UTF-16 with its byte-order mark.
+QByteArray utf16Bytes(const QStringList &lines, bool bigEndian) {
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (const QChar c : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
+}
+
 }  // namespace
 
 TEST(TextFiles, EncodingIsFoundPerFileAndGivesTheSameCells) {
     QTemporaryDir dir;
-    struct Case { const char *name; bool utf8, bom; TextEncoding expected; };
-    const Case cases[] = {{"cp949.txt", false, false, TextEncoding::Cp949},
-                          {"utf8.txt", true, false, TextEncoding::Utf8},
-                          {"utf8bom.txt", true, true, TextEncoding::Utf8}};
+    struct Case { const char *name; QByteArray bytes; TextEncoding expected; bool bom; const char *shown; };
+    const Case cases[] = {{"cp949.txt", fxt::textBytes(kLines, false), TextEncoding::Cp949, false, "CP949"},
+                          {"utf8.txt", fxt::textBytes(kLines, true), TextEncoding::Utf8, false, "UTF-8"},
+                          {"utf8bom.txt", fxt::textBytes(kLines, true, true), TextEncoding::Utf8, true, "UTF-8 (BOM)"},
+                          {"utf16le.txt", utf16Bytes(kLines, false), TextEncoding::Utf16Le, true, "UTF-16 LE"},
+                          {"utf16be.txt", utf16Bytes(kLines, true), TextEncoding::Utf16Be, true, "UTF-16 BE"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name));
-        fxt::writeBytes(path, fxt::textBytes(kLines, c.utf8, c.bom));
+        fxt::writeBytes(path, c.bytes);
         TextEncoding found{};
         const auto records = readAll(path, &found);
         EXPECT_EQ(found, c.expected);
-        EXPECT_EQ(detectTextEncoding(path), c.expected);
+        bool bom = !c.bom;
+        EXPECT_EQ(detectTextEncoding(path, &bom), c.expected);
+        EXPECT_EQ(bom, c.bom);
+        EXPECT_EQ(encodingName(found, bom), QString::fromLatin1(c.shown));
+        const TextCount count = countTextRecords(path, QLatin1Char('|'));
+        EXPECT_EQ(count.records, 3);
+        EXPECT_EQ(count.afterBlank, 0);
         ASSERT_EQ(records.size(), 3);
         EXPECT_EQ(records[0][1], QStringLiteral("06236"));
         EXPECT_EQ(records[1][3], QStringLiteral("똠방각하"));
@@ -80,7 +102,34 @@ TEST(TextFiles, EncodingIsDecidedWhereTheFirstNonAsciiBytesAre) {
     ASSERT_EQ(records.size(), lines.size());
     EXPECT_EQ(found, TextEncoding::Utf8);
     EXPECT_EQ(records.last()[2], QStringLiteral("서울 종로구 세종대로 209"));
-    EXPECT_EQ(countTextLines(path), lines.size());
+    EXPECT_EQ(countTextRecords(path, QLatin1Char('|')).records, lines.size());
+}
+
+// A UTF-8 file with a few stray bytes stays UTF-8: its Hangul reads right and the stray bytes
+// are kept; a CP949 file whose syllables happen to hold a valid UTF-8 pair stays CP949.
+TEST(TextFiles, Utf8IsDecidedOnceForTheFileAndAFewStrayBytesDoNotTurnItIntoCp949) {
+    QTemporaryDir dir;
+    QByteArray utf8 = fxt::textBytes(kLines, true);
+    utf8.insert(utf8.indexOf("|") + 1, "\xFF");
+    utf8.insert(utf8.lastIndexOf("|"), "\xC0");
+    const QString path = dir.filePath(QStringLiteral("stray-utf8.txt"));
+    fxt::writeBytes(path, utf8);
+    DelimitedTextReader reader(QLatin1Char('|'));
+    ASSERT_TRUE(reader.open(path));
+    Record record;
+    QList<QStringList> records;
+    while (reader.nextRecord(record)) records.append(record.fields);
+    EXPECT_EQ(reader.encoding(), TextEncoding::Utf8);
+    EXPECT_TRUE(reader.mayHoldRawBytes());
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[0][2], QChar(char16_t(0xEFFF)) + QStringLiteral("서울 강남구 테헤란로 152"));
+    EXPECT_EQ(records[1][3], QStringLiteral("똠방각하"));
+
+    // 치 is C4 A1 in CP949, a valid UTF-8 pair on its own; the syllables around it are not.
+    const QString cp = dir.filePath(QStringLiteral("cp949.txt"));
+    fxt::writeBytes(cp, fxt::textBytes({QStringLiteral("서울특별시 종로구|치과")}, false));
+    EXPECT_EQ(detectTextEncoding(cp), TextEncoding::Cp949);
+    EXPECT_EQ(readAll(cp).value(0).value(2), QStringLiteral("치과"));
 }
 
 TEST(TextFields, LoadAndPreviewRules) {
@@ -112,37 +161,71 @@ TEST(TextFields, LoadAndPreviewRules) {
     EXPECT_EQ(load.field(21), QString());
 }
 
-TEST(TextFiles, CountStopsAtTheFirstEmptyLine) {
+// LF, CR LF and CR alone each end a line; the first blank line ends the file unless blank lines
+// are passed over, and the records after it are counted either way.
+TEST(TextFiles, LineEndsBlankLinesAndTheCount) {
     QTemporaryDir dir;
-    struct Case { const char *name; QByteArray bytes; qint64 count; };
+    struct Case { const char *name; QByteArray bytes; qint64 records, afterBlank; };
     const Case cases[] = {
-        {"third empty", "a|1\r\nb|2\r\n\r\nc|3\r\nd|4\r\n", 2},
-        {"lf only, no final break", "a\nb\nc", 3},
-        {"empty file", "", 0},
-        {"first line empty", "\r\nx\r\n", 0},
-        {"bom and one line", "\xEF\xBB\xBF" "a|b\r\n", 1},
+        {"third empty", "a|1\r\nb|2\r\n\r\nc|3\r\nd|4\r\n", 2, 2},
+        {"lf only, no final break", "a\nb\nc", 3, 0},
+        {"cr only", "a\rb\rc\r", 3, 0},
+        {"cr only with a blank line", "a\r\rb\r\r\rc", 1, 2},
+        {"mixed ends", "a\r\nb\nc\rd", 4, 0},
+        {"empty file", "", 0, 0},
+        {"first line empty", "\r\nx\r\n", 0, 1},
+        {"bom and one line", "\xEF\xBB\xBF" "a|b\r\n", 1, 0},
+        {"blank lines at the end only", "a\r\n\r\n\r\n", 1, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QStringLiteral("count.txt"));
         fxt::writeBytes(path, c.bytes);
-        EXPECT_EQ(countTextLines(path), c.count);
-        EXPECT_EQ(readAll(path).size(), c.count);
+        const TextCount count = countTextRecords(path, QLatin1Char('|'));
+        EXPECT_TRUE(count.opened);
+        EXPECT_FALSE(count.byDelimiter);
+        EXPECT_EQ(count.records, c.records);
+        EXPECT_EQ(count.afterBlank, c.afterBlank);
+        EXPECT_EQ(readAll(path).size(), c.records);
+        EXPECT_EQ(readAll(path, nullptr, BlankLines::Skip).size(), c.records + c.afterBlank);
+        DelimitedTextReader stopped(QLatin1Char('|'));
+        ASSERT_TRUE(stopped.open(path));
+        Record record;
+        while (stopped.nextRecord(record)) {}
+        EXPECT_EQ(stopped.recordsLeftAfterBlank(), c.afterBlank);
     }
-    EXPECT_EQ(countTextLines(dir.filePath(QStringLiteral("missing.txt"))), -1);
+    EXPECT_FALSE(countTextRecords(dir.filePath(QStringLiteral("missing.txt")), QLatin1Char('|')).opened);
+
+    // A CR that ends one 1 MB piece of the file and the LF that starts the next are one line end.
+    QByteArray split((1 << 20) - 1, 'x');
+    split += "\r\nlast\r\n";
+    const QString path = dir.filePath(QStringLiteral("split.txt"));
+    fxt::writeBytes(path, split);
+    EXPECT_EQ(readAll(path).size(), 2);
+    EXPECT_EQ(countTextRecords(path, QLatin1Char('|')).afterBlank, 0);
 }
 
-// A stray byte spoils only its own character: the rest of the line and the file read on.
-TEST(TextFiles, StrayByteInCp949BecomesOneReplacementCharacter) {
+// A stray byte and a pair of the user-defined area are kept byte for byte: the rest of the line
+// and the file read on, and written back to CP949 the file comes out unchanged.
+TEST(TextFiles, Cp949BytesWithoutACharacterSurviveReadingAndWriting) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stray.txt"));
     QByteArray bytes = fxt::textBytes(kLines, false);
     bytes.insert(bytes.indexOf("|") + 1, "\xFF");
+    bytes.insert(bytes.indexOf("\x8C\x63"), "\xC9\xA1");  // before 똠
     fxt::writeBytes(path, bytes);
     TextEncoding found{};
     const auto records = readAll(path, &found);
     EXPECT_EQ(found, TextEncoding::Cp949);
     ASSERT_EQ(records.size(), 3);
-    EXPECT_EQ(records[0][2], QStringLiteral("\uFFFD서울 강남구 테헤란로 152"));
-    EXPECT_EQ(records[1][3], QStringLiteral("똠방각하"));
+    EXPECT_EQ(records[0][2], QChar(char16_t(0xEFFF)) + QStringLiteral("서울 강남구 테헤란로 152"));
+    EXPECT_EQ(records[1][3], QString(QChar(char16_t(0xEFC9))) + QChar(char16_t(0xEFA1)) + QStringLiteral("똠방각하"));
+
+    TextLineReader reader;
+    ASSERT_TRUE(reader.open(path));
+    QByteArray again;
+    QString line;
+    while (reader.nextLine(line)) again += cp949::encode(line) + reader.lineEnd().toString().toLatin1();
+    EXPECT_TRUE(reader.rawBytesSeen());
+    EXPECT_EQ(again, bytes);
 }

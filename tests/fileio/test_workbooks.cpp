@@ -263,3 +263,35 @@ TEST(Workbooks, XlsThroughTheConverterReadWithFreeXL) {
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1], (QStringList{QStringLiteral("01234"), QStringLiteral("서울 종로구 똠방길 1"), QStringLiteral("42")}));
 }
+
+// An .xls number shows through its cell's format as the .xlsx reader shows it ("00000" keeps the
+// leading zero, dates as dates): the openpyxl workbook read as .xlsx and, converted, as .xls. The
+// small workbook's stream lies in the compound file's short-stream container, the large one's in
+// ordinary sectors.
+TEST(Workbooks, XlsNumbersShowAsTheirFormatsSayLikeXlsx) {
+    const QString converter = fxt::converter();
+    if (converter.isEmpty()) GTEST_SKIP() << "libreoffice-calc-nogui (scripts/install-deps.sh) is not installed";
+    const QString large = QString::fromUtf8(kOpenpyxlBook) +
+                          QStringLiteral("for i in range(600): s3.append(['%05d' % i, '부산 해운대구 우동 %d' % i, i])\n"
+                                         "wb.save(sys.argv[1])\n");
+    for (const QString &script : {QString::fromUtf8(kOpenpyxlBook), large}) {
+        SCOPED_TRACE(script.size());
+        QTemporaryDir dir;
+        const QString xlsx = dir.filePath(QStringLiteral("py.xlsx"));
+        ASSERT_TRUE(fxt::runPython(script, xlsx)) << "python3-openpyxl is installed by install-deps.sh";
+        const QString xls = dir.filePath(QStringLiteral("py.xls"));
+        QString error;
+        ASSERT_TRUE(convertWorkbook(converter, xlsx, xls, QStringLiteral("xls"), error)) << fxt::u8(error);
+        WorkbookStatus status{};
+        auto fromXlsx = openWorkbook(xlsx, status);
+        auto fromXls = openWorkbook(xls, status);
+        ASSERT_TRUE(fromXlsx && fromXls);
+        const auto rows = allRows(*fromXls, 1);
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[1].value(4), QStringLiteral("01234"));
+        EXPECT_EQ(rows[2].value(4), QStringLiteral("00007"));
+        EXPECT_EQ(rows[1].value(3), QStringLiteral("2024-03-01"));
+        EXPECT_EQ(rows, allRows(*fromXlsx, 1));
+        EXPECT_EQ(allRows(*fromXls, 2), allRows(*fromXlsx, 2));
+    }
+}

@@ -21,7 +21,7 @@
 #include "LibKestrionPost.h"
 #include "logic/base/Notifier.h"
 #include "gui/shell/StartUp.h"
-#include "gui/lookup/uMain.h"
+#include "gui/shell/uMain.h"
 #include "gui/shell/uSplash.h"
 
 using guifx::u8;

@@ -62,7 +62,7 @@ TEST(RunScript, BuildsOnlyTheProgramsAndTheSampleData) {
                                                                     {KESTRION_SOURCE_DIR, "<src>"}};
     for (const auto &[dir, mark] : marks)
         for (size_t at; (at = commands.out.find(dir)) != std::string::npos;) commands.out.replace(at, dir.size(), mark);
-    EXPECT_NE(commands.out.find("<src>/desktop/gui/lookup/uMain.cpp"), std::string::npos);
+    EXPECT_NE(commands.out.find("<src>/desktop/gui/shell/uMain.cpp"), std::string::npos);
     EXPECT_NE(commands.out.find("zipdb-build --date"), std::string::npos);
     for (const char *unwanted : {"<src>/bench/", "<src>/tests/", "<src>/fuzz/", "<bin>/tests/", "<bin>/bench/", "gtest",
                                  "benchmark", "check-layout"})

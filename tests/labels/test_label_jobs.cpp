@@ -34,16 +34,17 @@ TEST(LabelJobs, RowsGoToTheirSheetsByRangeAndTestPrint) {
         labels::LabelRun run;
         QList<QList<int>> pages;  // rows printed per page
         int labelsFilled;         // blank labels rounding out the last band included
+        int drawn;                // labels of data rows
     };
     const Case cases[] = {
-        {"25 rows on 12 a sheet", 25, runOf(1), {range(1, 12), range(13, 24), {25}}, 26},
-        {"7 rows on 21 a sheet", 7, runOf(6), {range(1, 7)}, 9},
-        {"sheet 2 to 2 of 14", 40, runOf(2, false, 2, 2), {range(15, 28)}, 14},
-        {"test print of 27 with 100 rows", 100, runOf(8, true, 0, 0, true), {range(1, 27)}, 27},
-        {"test print of sheet 2 to 3", 100, runOf(1, false, 2, 3, true), {range(13, 24)}, 12},
-        {"first sheet 0 counts as sheet 1", 40, runOf(2, false, 0, 1), {range(1, 14)}, 14},
-        {"range past the data: the empty page", 25, runOf(1, false, 5, 6), {{}}, 0},
-        {"one row in the 6 layout fills two labels", 1, runOf(0), {{1}}, 2},
+        {"25 rows on 12 a sheet", 25, runOf(1), {range(1, 12), range(13, 24), {25}}, 26, 25},
+        {"7 rows on 21 a sheet", 7, runOf(6), {range(1, 7)}, 9, 7},
+        {"sheet 2 to 2 of 14", 40, runOf(2, false, 2, 2), {range(15, 28)}, 14, 14},
+        {"test print of 27 with 100 rows", 100, runOf(8, true, 0, 0, true), {range(1, 27)}, 27, 27},
+        {"test print of sheet 2 to 3", 100, runOf(1, false, 2, 3, true), {range(13, 24)}, 12, 12},
+        {"first sheet 0 counts as sheet 1", 40, runOf(2, false, 0, 1), {range(1, 14)}, 14, 14},
+        {"range past the data: the empty page", 25, runOf(1, false, 5, 6), {{}}, 0, 0},
+        {"one row in the 6 layout fills two labels", 1, runOf(0), {{1}}, 2, 1},
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
@@ -53,6 +54,7 @@ TEST(LabelJobs, RowsGoToTheirSheetsByRangeAndTestPrint) {
         ASSERT_EQ(pdf.pages, c.pages.size());
         EXPECT_EQ(result.pages, c.pages.size());
         EXPECT_EQ(result.labels, c.labelsFilled);
+        EXPECT_EQ(result.drawn, c.drawn);
         for (int page = 1; page <= pdf.pages; ++page) {
             EXPECT_EQ(rowsOnPage(pdf, page), c.pages[page - 1]) << "page " << page;
             const QList<PdfWord> words = pdf.onPage(page);
@@ -100,4 +102,25 @@ TEST(LabelJobs, AnEmptyListGivesOnePageWithTheFooterOnly) {
         for (const PdfWord &w : pdf.words) text += w.text;
         EXPECT_EQ(u8(text), "A424매");
     }
+}
+
+TEST(LabelJobs, RowsWithoutAnyPostcodeAreCountedAndNamed) {
+    const labels::ListRows list = numberedRows(14);
+    labels::ListRows mixed;
+    for (int row = 1; row <= 14; ++row) {
+        rows::AddressRow r;
+        for (int column = 1; column < rows::kAddrColumnCount; ++column) r[column] = list.cell(row, column);
+        if (row == 3) {  // the as-imported postcode is still there
+            r[rows::kZip].clear();
+            r[rows::kOrigZip] = QStringLiteral("123-456");
+        }
+        if (row == 2 || row >= 4) r[rows::kZip] = QStringLiteral(" ");
+        mixed.append(r);
+    }
+    const QList<int> missing = labels::rowsWithoutPostcode(mixed, 14);
+    EXPECT_EQ(missing, QList<int>({2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(u8(labels::missingPostcodeText(missing)),
+              "우편번호가 없는 행 12개 (2, 4, 5, 6, 7, 8, 9, 10, 11, 12번 외 2개)는 우편번호 없이 인쇄됩니다.");
+    EXPECT_EQ(u8(labels::missingPostcodeText({7})), "우편번호가 없는 행 1개 (7번)는 우편번호 없이 인쇄됩니다.");
+    EXPECT_EQ(labels::missingPostcodeText({}), QString());
 }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "logic/base/IniFile.h"
 #include "LabelsTestSupport.h"
 #include "logic/labels/LabelSettings.h"
@@ -127,4 +129,27 @@ TEST_F(PrintSettingsTest, AJobReadsFrameModeHonorificAndMargins) {
     EXPECT_EQ(s.leftMm, 0);
     store("PAPER", QStringLiteral("0"));
     EXPECT_TRUE(labels::readPrintSettings(ini).framed);
+}
+
+// The margins the sheets allow: a finite number from -20 to 50 mm; text that is not a number is 0.
+TEST(Margins, FiniteNumbersWithinTheSheetsRange) {
+    struct Case {
+        const char *typed;
+        std::optional<double> mm;  // nothing: refused
+    };
+    const Case cases[] = {
+        {"nan", std::nullopt}, {"inf", std::nullopt},  {"-inf", std::nullopt}, {"1e9", std::nullopt},
+        {"-50", std::nullopt}, {"50.1", std::nullopt}, {"-20", -20},           {"50", 50},
+        {" 13 ", 13},          {"abc", 0},             {"", 0},                {"-2.5", -2.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromLatin1(c.typed);
+        EXPECT_EQ(labels::typedMarginMm(typed), c.mm);
+        EXPECT_EQ(labels::marginMm(typed), c.mm.value_or(0.0)) << "a stored value out of range prints as 0";
+        const QString refusal = labels::marginRefusal(QStringLiteral("13"), typed);
+        EXPECT_EQ(refusal.isEmpty(), c.mm.has_value()) << u8(refusal);
+    }
+    EXPECT_EQ(u8(labels::marginRefusal(QStringLiteral("1e9"), QStringLiteral("5"))),
+              "용지여백 위쪽 \"1e9\"은(는) 쓸 수 없습니다. 여백은 -20 부터 50 mm 까지의 숫자로 적어 주세요.");
 }

@@ -29,8 +29,9 @@ struct CliRun {
     QString out, err;
 };
 
-CliRun cli(const QStringList &args) {
+CliRun cli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(DORVANTA_CLI), args);
     EXPECT_TRUE(p.waitForFinished(60000));
     return CliRun{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -115,6 +116,7 @@ TEST(LabelsCli, RefusesBadUseAndEmptyLists) {
         {{layout, QStringLiteral("1"), QStringLiteral("--sheets"), QStringLiteral("2"), outOpt, out, list}, 2, "--sheets"},
         {{layout, QStringLiteral("1"), QStringLiteral("--zip-mode"), QStringLiteral("3"), outOpt, out, list}, 2, "--zip-mode"},
         {{layout, QStringLiteral("1"), outOpt, out, dir.filePath(QStringLiteral("none.txt"))}, 1, "목록파일을 읽지 못했습니다"},
+        {{layout, QStringLiteral("1"), QStringLiteral("--left"), QStringLiteral("abc"), outOpt, out, list}, 2, "--left"},
         {{layout, QStringLiteral("1"), outOpt, out, blank}, 1, "인쇄할 자료가 없습니다."},
         {{layout, QStringLiteral("1"), outOpt, dir.filePath(QStringLiteral("no/such/dir/x.pdf")), list}, 1, "PDF"},
     };
@@ -123,8 +125,52 @@ TEST(LabelsCli, RefusesBadUseAndEmptyLists) {
         EXPECT_EQ(run.code, c.code) << u8(c.args.join(u' '));
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << u8(run.err);
     }
+    // Margins beyond what a sheet allows write nothing.
+    for (const char *margin : {"nan", "inf", "-inf", "1e9", "-50", "50.1"}) {
+        const CliRun run = cli({QStringLiteral("labels"), layout, QStringLiteral("1"), QStringLiteral("--top"),
+                                QString::fromLatin1(margin), outOpt, out, list});
+        EXPECT_EQ(run.code, 2) << margin;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--top 은 -20 부터 50 까지의 밀리미터 숫자입니다."))) << u8(run.err);
+    }
     EXPECT_FALSE(QFile::exists(out));
+    for (const char *margin : {"-20", "50"}) {
+        const CliRun run = cli({QStringLiteral("labels"), layout, QStringLiteral("1"), QStringLiteral("--left"),
+                                QString::fromLatin1(margin), outOpt, out, list});
+        EXPECT_EQ(run.code, 0) << margin << u8(run.err);
+    }
     const CliRun help = cli({QStringLiteral("labels"), QStringLiteral("--help")});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("27매용"))) << u8(help.out);
+}
+
+// Qt's own warnings (here: no runtime folder) stay off the terminal unless --verbose asks for them.
+TEST(LabelsCli, QuietWithoutARuntimeFolder) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list.txt"));
+    writeBytes(list, "1|06001||R1||||||\r\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QStringList args{QStringLiteral("labels"), QStringLiteral("--layout"), QStringLiteral("1"),
+                           QStringLiteral("--out"), dir.filePath(QStringLiteral("x.pdf")), list};
+    const CliRun quiet = cli(args, env);
+    EXPECT_EQ(quiet.code, 0);
+    EXPECT_EQ(u8(quiet.err), "");
+    const CliRun verbose = cli(args + QStringList{QStringLiteral("--verbose")}, env);
+    EXPECT_EQ(verbose.code, 0);
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << u8(verbose.err);
+}
+
+// The count is of labels drawn, and rows without any postcode are named before the file is written.
+TEST(LabelsCli, CountsDrawnLabelsAndNamesRowsWithoutAPostcode) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list.txt"));
+    writeBytes(list, "1|06001||R1||||||\r\n2|||R2||||||\r\n3||123-456|R3||||||\r\n4|||R4||||||\r\n");
+    const QString pdf = dir.filePath(QStringLiteral("x.pdf"));
+    const CliRun run = cli({QStringLiteral("labels"), QStringLiteral("--layout"), QStringLiteral("5"),
+                            QStringLiteral("--out"), pdf, list});
+    EXPECT_EQ(run.code, 0) << u8(run.err);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("1쪽, 라벨 4개"))) << u8(run.out);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("우편번호가 없는 행 2개 (2, 4번)"))) << u8(run.err);
+    EXPECT_EQ(rowsOnPage(readPdf(pdf), 1), QList<int>({1, 2, 3, 4}));
 }

@@ -257,3 +257,35 @@ TEST_F(PrintSetupTest, ThePreviewWindowShowsEveryPage) {
     EXPECT_EQ(pages, 3);
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
+
+// A margin out of the sheets' range keeps the window open and stores nothing; text that is not
+// a number prints as 0. Rows without any postcode are named before the set-up window opens.
+TEST_F(PrintSetupTest, MarginsOutOfRangeAreRefusedAndMissingPostcodesNamed) {
+    labels::ListRows list = labelsfx::numberedRows(3);
+    rows::AddressRow noPostcode;
+    noPostcode[rows::kAddr1] = QStringLiteral("R4");
+    list.append(noPostcode);
+    RecordingNotifier notifier;
+    RecordingOutput output;
+    onSetupWindow([&notifier](QWidget *setup) {
+        for (const char *margin : {"nan", "inf", "-inf", "1e9", "-50", "50.1"}) {
+            child<QLineEdit>(setup, "EditTop")->setText(QString::fromLatin1(margin));
+            click(setup, "BitBtnPrint");
+            EXPECT_TRUE(setup->isVisible()) << margin;
+            ASSERT_FALSE(notifier.messages.isEmpty());
+            EXPECT_EQ(notifier.messages.last().kind, RecordingNotifier::Kind::Warning);
+            EXPECT_TRUE(notifier.messages.last().text.startsWith(QStringLiteral("용지여백 위쪽"))) << margin;
+        }
+        child<QLineEdit>(setup, "EditTop")->setText(QStringLiteral("-20"));
+        child<QLineEdit>(setup, "EditLeft")->setText(QStringLiteral("abc"));
+        click(setup, "BitBtnPrint");
+    });
+    EXPECT_EQ(runLabelPrint(nullptr, list, notifier, ini, &output), TfrmPrt::kPrint);
+    ASSERT_EQ(notifier.messages.size(), 7);
+    EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{RecordingNotifier::Kind::Information,
+                                                                QStringLiteral("알림"),
+                                                                QStringLiteral("우편번호가 없는 행 1개 (4번)는 우편번호 없이 인쇄됩니다.")}));
+    ASSERT_EQ(output.jobs.size(), 1);
+    EXPECT_EQ(output.jobs[0].second.settings.topMm, -20);
+    EXPECT_EQ(output.jobs[0].second.settings.leftMm, 0);
+}

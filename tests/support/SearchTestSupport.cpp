@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <filesystem>
 
 #include "logic/lookup/AreaTables.h"
@@ -88,28 +89,38 @@ void SearchData::open(bool withEngine) {
     }
 }
 
-QString SearchData::run(QString (*search)(SearchContext &, SearchMode), SearchQuery q, SearchMode mode) {
+QList<ResultRow> SearchData::run(Search search, SearchQuery q, SearchMode mode) {
     SearchContext ctx{*dm_, q, notifier};
     return search(ctx, mode);
 }
 
-QString SearchData::find(const QString &text, SearchQuery *after) {
+QList<ResultRow> SearchData::find(const QString &text, SearchQuery *after) {
     AreaNameTable areas;
     EXPECT_TRUE(areas.load(*dm_, notifier));
     SearchQuery q;
     AnalyseQuery(q, text, QStringLiteral("F"), *dm_, areas, notifier);
     SearchContext ctx{*dm_, q, notifier};
-    const QString rows = RunSearch(ctx);
+    QList<ResultRow> rows = RunSearch(ctx);
     if (after) *after = q;
     return rows;
 }
 
 std::string u8(const QString &text) { return text.toStdString(); }
 
-std::vector<std::string> addresses(const QString &rows) {
+std::vector<std::string> addresses(const QList<ResultRow> &rows) {
     std::vector<std::string> out;
-    for (const ResultRow &r : ResultRow::parseAll(rows)) out.push_back(u8(r.address));
+    for (const ResultRow &r : rows) out.push_back(u8(r.address));
     return out;
+}
+
+QString rowsText(const QList<ResultRow> &rows) {
+    QString text;
+    for (const ResultRow &r : rows)
+        text += QStringList{r.postcode,     r.address,     r.englishOrKind, r.fromNumber, r.toNumber,
+                            r.shortAddress, r.baseAddress, r.underAddress,  r.setFlag}
+                    .join(QLatin1Char(';')) +
+                QLatin1Char('|');
+    return text;
 }
 
 }  // namespace searchfx

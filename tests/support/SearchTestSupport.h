@@ -2,6 +2,7 @@
 // buildings, road ranges, lot ranges and boxes; the engine started on it; a search run on it.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 #include <string>
@@ -33,10 +34,10 @@ public:
     // The bundled sample (build/bin).
     explicit SearchData(const QString &dataDir, bool withEngine = false);
 
-    QString run(QString (*search)(SearchContext &, SearchMode), SearchQuery q,
-                SearchMode mode = SearchMode::MainWindow);
+    using Search = QList<ResultRow> (*)(SearchContext &, SearchMode);
+    QList<ResultRow> run(Search search, SearchQuery q, SearchMode mode = SearchMode::MainWindow);
     // AnalyseQuery and RunSearch on `text`; `after` receives the analysed record.
-    QString find(const QString &text, SearchQuery *after = nullptr);
+    QList<ResultRow> find(const QString &text, SearchQuery *after = nullptr);
 
     TdmMain &dm() { return *dm_; }
     RecordingNotifier notifier;
@@ -48,7 +49,10 @@ private:
 };
 
 // The address column (field 2) of every row.
-std::vector<std::string> addresses(const QString &rows);
+std::vector<std::string> addresses(const QList<ResultRow> &rows);
+// The nine fields of each row, ";" between them and "|" after each row, so that a test states a
+// whole answer in one string.
+QString rowsText(const QList<ResultRow> &rows);
 std::string u8(const QString &text);
 
 }  // namespace searchfx

@@ -57,5 +57,5 @@ QList<ResultRow> MainWindowTest::expectedRows(const QString &text) {
     SearchQuery q;
     AnalyseQuery(q, text, QStringLiteral("F"), *dm, areas, quiet);
     SearchContext ctx{*dm, q, quiet};
-    return ResultRow::parseAll(RunSearch(ctx));
+    return RunSearch(ctx);
 }

@@ -11,7 +11,7 @@
 #include "logic/base/Notifier.h"
 #include "gui/lookup/ResultGrid.h"
 #include "logic/lookup/ResultRow.h"
-#include "gui/lookup/uMain.h"
+#include "gui/shell/uMain.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 
 #include "LoopbackServer.h"
 #include "TempFolder.h"
+#include "ZipMaker.h"
 #include "updatelib/core/DownloadRun.h"
 #include "updatelib/core/ListSplit.h"
 
@@ -112,24 +113,45 @@ TEST_F(DownloadRunTest, FailedTransferKeepsTheOldFileAndStopsTheRun) {
     const std::string body = patternBytes(5000, 7);
     server.serve("server-error.bin", "<html>busy</html>", 500);
     server.drop("dropped.bin", body, 2500);
-    server.serve("wrong-size.bin", body);
     server.serve("next.txt", "next");
+    const std::string zipPath = dir / "made.zip";
+    ASSERT_TRUE(makeZip(zipPath, {ZipEntry{"data.bin", body}}));
+    std::string damaged = readFile(zipPath);
+    std::remove(zipPath.c_str());
+    const std::size_t central = damaged.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    damaged[central + 16] ^= 0x5a;  // the entry's CRC in the central directory
+    server.serve("damaged.zip", damaged);
     const struct {
         const char *name, *size;
-    } cases[] = {{"missing.bin", "0"}, {"server-error.bin", "0"}, {"dropped.bin", "0"}, {"wrong-size.bin", "9"}};
+        const char *reason;
+    } cases[] = {{"missing.bin", "0", telvora::kFetchRefused},
+                 {"server-error.bin", "0", telvora::kFetchRefused},
+                 {"dropped.bin", "5", telvora::kFetchCut},
+                 {"damaged.zip", "5", telvora::kFetchDamaged}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(dir / c.name, "old");
         const std::size_t before = server.requestCount();
         EXPECT_EQ(run(std::string(c.name) + "|next.txt", std::string(c.size) + "|1", dir.path() + "|" + dir.path()), -1);
+        EXPECT_EQ(report.error, std::string(c.name) + ": " + c.reason);
         EXPECT_EQ(readFile(dir / c.name), "old");
         EXPECT_EQ(server.requestCount(), before + 1) << "the file after a failure is not fetched";
         EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{c.name}) << "no temporary file is left";
         std::remove((dir / c.name).c_str());
     }
-    // Sizes that round either way agree with the list.
-    EXPECT_EQ(run("wrong-size.bin", "4", dir.path()), 0);
-    EXPECT_EQ(run("wrong-size.bin", "5", dir.path()), 0);
+}
+
+// The list's size only steers the progress bar: a file of another size is taken whole.
+TEST_F(DownloadRunTest, TheListedSizeIsNoConditionOfTheTransfer) {
+    const std::string body = patternBytes(5000, 7);
+    server.serve("other-size.bin", body);
+    for (const char *listed : {"0", "2", "9", "x"}) {
+        SCOPED_TRACE(listed);
+        writeFile(dir / "other-size.bin", "old");
+        EXPECT_EQ(run("other-size.bin", listed, dir.path()), 0) << report.error;
+        EXPECT_EQ(readFile(dir / "other-size.bin"), body);
+    }
 }
 
 TEST_F(DownloadRunTest, SlowServerIsWaitedFor) {
@@ -176,7 +198,7 @@ TEST_F(DownloadRunTest, UnverifiedCertificateIsRefused) {
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     EXPECT_EQ(result, -1);
-    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(telvora::kFetchCertificate), std::string::npos) << r.error;
     EXPECT_TRUE(listFolder(folder).empty());
 }
 

@@ -134,6 +134,38 @@ TEST_F(UnpackTest, AttributesAndTimesAreApplied) {
     EXPECT_EQ(st.st_atime, 1500000000);
 }
 
+// The user's umask decides the permissions whatever the archive stored; nothing is world-writable.
+TEST_F(UnpackTest, PermissionsFollowTheUmaskAndAreNeverWorldWritable) {
+    const struct {
+        const char *name;
+        ZipEntry entry;
+        mode_t under022, under002;
+    } cases[] = {
+        {"dos.txt", entry("dos.txt", "d"), 0644, 0664},
+        {"open.txt", unixEntry("open.txt", "o", S_IFREG | 0777), 0755, 0775},
+        {"plain.txt", unixEntry("plain.txt", "p", S_IFREG | 0666), 0644, 0664},
+        {"tool", unixEntry("tool", "t", S_IFREG | 0755), 0755, 0775},
+        {"dir", unixEntry("dir/", "", S_IFDIR | 0777), 0755, 0775},
+        {"made", unixEntry("made/x.txt", "x", S_IFREG | 0666), 0755, 0775},
+    };
+    std::vector<ZipEntry> entries;
+    for (const auto &c : cases) entries.push_back(c.entry);
+    for (const mode_t mask : {mode_t(022), mode_t(002)}) {
+        SCOPED_TRACE(mask);
+        const mode_t saved = umask(mask);
+        const auto report = unpack(entries);
+        umask(saved);
+        EXPECT_TRUE(report.skipped.empty());
+        for (const auto &c : cases) {
+            struct stat st{};
+            ASSERT_EQ(stat((root() + c.name).c_str(), &st), 0) << c.name;
+            EXPECT_EQ(st.st_mode & 0777, mask == 022 ? c.under022 : c.under002) << c.name;
+            EXPECT_EQ(st.st_mode & S_IWOTH, 0u) << c.name;
+        }
+        std::system(("chmod -R u+w '" + root() + "' && rm -rf '" + root() + "'*").c_str());
+    }
+}
+
 TEST_F(UnpackTest, DamagedOrMissingArchiveReplacesNothing) {
     writeFile(root() + "data.bin", "old");
     ASSERT_TRUE(makeZip(archive(), {entry("data.bin", patternBytes(20000))}));

@@ -2,6 +2,7 @@
 // dates written, the installers and the hand-over, and every failure that must stop it.
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QThread>
 
@@ -99,7 +100,6 @@ TEST_F(UpdateCheckTest, AFailedFileStopsTheDownloadAndNothingIncompleteRuns) {
         {"missing", [] {}},
         {"server error", [&] { server.serve("up/zipdb", "<html>error</html>", 500); }},
         {"dropped", [&] { server.drop("up/zipdb", installer.toStdString(), 1500); }},
-        {"wrong size", [&] { server.serve("up/zipdb", installer.left(100).toStdString()); }},
     };
     serveList(update::kDownloadList, QStringLiteral("2025-01-15"),
               {QStringLiteral("a.txt=1,2025-01-10,$app,"), QStringLiteral("zipdb=3,2025-01-10,$app,ZipDB\\"),
@@ -118,6 +118,11 @@ TEST_F(UpdateCheckTest, AFailedFileStopsTheDownloadAndNothingIncompleteRuns) {
         ASSERT_EQ(notifier.messages.size(), 2);
         EXPECT_EQ(notifier.messages[1].kind, Kind::Warning);
         EXPECT_TRUE(notifier.messages[1].text.startsWith(QStringLiteral("업데이트 파일을 받지 못했습니다.")));
+        // Korean throughout: only the file's own name is in Latin letters.
+        EXPECT_TRUE(notifier.messages[1].text.contains(QStringLiteral("zipdb: ")));
+        EXPECT_FALSE(QString(notifier.messages[1].text).remove(QStringLiteral("zipdb")).contains(
+            QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << notifier.messages[1].text.toStdString();
         EXPECT_EQ(QDir(dir(QStringLiteral("ZipDB"))).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("AddressListDataGR.bin")});
         EXPECT_FALSE(QFileInfo::exists(dir(QStringLiteral("b.txt"))));

@@ -144,8 +144,8 @@ TEST_F(CandidatePopupTest, RangeCandidateChosenInTheFailureGridTakesTheTypedNumb
     ASSERT_NE(workbench::immediateChoice(workbench::candidateItems(found)), 0);
     ASSERT_EQ(q.MainNo, QStringLiteral("121"));
     ASSERT_EQ(q.SubNo, QStringLiteral("3"));
-    workbench::FailureRow failed;
-    failed.cells = {QStringLiteral("5"), QString(), QStringLiteral("유형3"), QStringLiteral("테헤란로 121-3")};
+    workbench::FailureRow failed{5, 3, {}};
+    failed.cells[rows::kErrAddr1] = QStringLiteral("테헤란로 121-3");
     bench->failureTable().appendRows({failed});
     bench->showFailureTab();
     GridView *sheet = bench->gridError();
@@ -191,9 +191,9 @@ TEST_F(CandidatePopupTest, EscapeAClickInTheGridTheViewToggleAndATabSwitchCloseT
 }
 
 TEST_F(CandidatePopupTest, DoubleClickOnAFailureRowNumberShowsThatAddressRow) {
-    workbench::FailureRow first, second;
-    first.cells = {QStringLiteral("3"), QString(), QStringLiteral("유형2"), QStringLiteral("주소 하나")};
-    second.cells = {QStringLiteral("7"), QString(), QStringLiteral("유형2"), QStringLiteral("주소 둘")};
+    workbench::FailureRow first{3, 2, {}}, second{7, 2, {}};
+    first.cells[rows::kErrAddr1] = QStringLiteral("주소 하나");
+    second.cells[rows::kErrAddr1] = QStringLiteral("주소 둘");
     bench->failureTable().appendRows({first, second});
     bench->showFailureTab();
     QHeaderView *numbers = bench->gridError()->verticalHeader();
@@ -219,10 +219,10 @@ TEST(ProposalList, ListMarkClickOpensTheTextsUnderTheProposalAndAChoiceReturnsTh
     TfrmAddr bench(notifier, actions);
     bench.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&bench));
-    workbench::FailureRow marked, plain;
-    marked.cells = {QStringLiteral("4"), QString(), QStringLiteral("유형3"), QStringLiteral("테헤란로"), QString(),
+    workbench::FailureRow marked{4, 3, {}};
+    marked.cells = {QString(), QString(), QString(), QStringLiteral("테헤란로"), QString(),
                     QStringLiteral("서울특별시 강남구 테헤란로 152"), QStringLiteral("0")};
-    plain.cells = marked.cells;
+    workbench::FailureRow plain = marked;
     plain.cells[rows::kErrCandidates].clear();
     bench.failureTable().appendRows({plain, marked});
     bench.showFailureTab();

@@ -17,7 +17,7 @@ TEST(AddressTable, NewWorkbenchHasAThousandNumberedEmptyRows) {
         for (int c = 1; c < 9; ++c) EXPECT_TRUE(t.cell(r, c).isEmpty());
     }
     EXPECT_EQ(t.lastDataRow(), 0);
-    FailureTable f;
+    FailureTable f(t);
     EXPECT_EQ(f.rowCount(), 1);
     EXPECT_TRUE(f.isEmptyState());
     EXPECT_EQ(f.failureCount(), 0);
@@ -98,8 +98,9 @@ TEST(AddressTable, PasteStopsAtTheRowLimit) {
 }
 
 TEST(FailureTable, PasteStaysOnOneRowAndNeverWritesTheHiddenColumn) {
-    FailureTable f;
-    f.appendRows({FailureRow{{"12", "", "유형1", "a", "b", "c", "0"}}, FailureRow{{"15", "", "유형2", "x", "", "", ""}}});
+    AddressTable a;
+    FailureTable f(a);
+    f.appendRows({FailureRow{12, 1, {"", "", "", "a", "b", "c", "0"}}, FailureRow{15, 2, {"", "", "", "x"}}});
     f.paste({1, 4}, QStringLiteral("p\tq\tr\r\ns\tt"));
     EXPECT_EQ(f.rowCount(), 2);
     EXPECT_EQ(u8(f.cell(1, 4)), "s");  // the second line overwrote the first on the same row
@@ -196,7 +197,7 @@ TEST(AddressTable, ImportReadsAndCounts) {
     EXPECT_EQ(t.replaceRows(list), 3);
     EXPECT_EQ(t.rowCount(), 3);
     EXPECT_EQ(t.lastDataRow(), 3);
-    EXPECT_EQ(t.countResults(), (ResultCounts{2, 1, 1}));
+    EXPECT_EQ(t.countResults(), (assign::ResultCounts{2, 1, 1}));
     auto snap = t.snapshot();
     t.setCell(1, 3, QStringLiteral("changed"));
     EXPECT_EQ(u8(snap->cell(1, 3)), u8(QStringLiteral("서울 종로구 세종대로 209")));
@@ -213,19 +214,21 @@ TEST(AddressTable, ImportReadsAndCounts) {
 }
 
 TEST(FailureTable, AppendReplacesTheEmptyRowAndRemovalKeepsOne) {
-    FailureTable f;
-    f.appendRows({FailureRow{{"3", "", "유형1", "a", "", "", ""}}, FailureRow{{"7", "", "성공", "b", "", "", ""}}});
+    AddressTable a;
+    FailureTable f(a);
+    f.appendRows({FailureRow{3, 1, {"", "", "", "a"}}, FailureRow{7, 2, {"", "", "", "b"}}});
     EXPECT_EQ(f.rowCount(), 2);
     EXPECT_EQ(wbfx::column(f, 0, 1, 2), "3,7");
-    EXPECT_EQ(f.removeRowsWhere(2, QStringLiteral("성공")), 1);
+    EXPECT_EQ(wbfx::column(f, 2, 1, 2), u8(QStringLiteral("유형1,유형2")));
+    EXPECT_EQ(f.removeRowsAt({2, 5}), 1);  // rows that do not exist are left out
     EXPECT_EQ(f.failureCount(), 1);
     f.clearGridData();
     EXPECT_EQ(u8(f.cell(1, 0)), "3");  // numbers stay
+    EXPECT_EQ(u8(f.cell(1, 2)), "");
     EXPECT_EQ(u8(f.cell(1, 3)), "");
-    f.setCell(1, 2, QStringLiteral("성공"));
-    EXPECT_EQ(f.removeRowsWhere(2, QStringLiteral("성공")), 1);
+    EXPECT_EQ(f.removeRowsAt({1}), 1);
     EXPECT_TRUE(f.isEmptyState());
-    f.appendRows({FailureRow{{"9", "", "유형8", "c", "", "", ""}}});
+    f.appendRows({FailureRow{9, 8, {"", "", "", "c"}}});
     f.reset();
     EXPECT_TRUE(f.isEmptyState());
 }

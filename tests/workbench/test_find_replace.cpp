@@ -70,9 +70,13 @@ TEST(Find, EmptyTextNeverMatchesAndCaseCounts) {
 }
 
 TEST(Find, FailureGridLeavesItsHiddenColumnOut) {
-    FailureTable f;
-    f.appendRows({FailureRow{{"5", "", "유형1", "a", "", "", "0"}}, FailureRow{{"9", "", "유형2", "b0", "", "", ""}}});
+    AddressTable a;
+    FailureTable f(a);
+    f.appendRows({FailureRow{5, 1, {"", "", "", "a", "", "", "0"}}, FailureRow{9, 2, {"", "", "", "b0", "", "", ""}}});
     EXPECT_EQ(findText(f, QStringLiteral("0"), R::AllCells, D::Forward, {1, 0}), (CellPos{2, 3}));
+    // The type is found as it is shown.
+    EXPECT_EQ(findText(f, QStringLiteral("유형2"), R::AllCells, D::Forward, {1, 0}), (CellPos{2, 2}));
+    EXPECT_EQ(findText(f, QStringLiteral("유형1"), R::AllCells, D::Backward, {1, 0}), (CellPos{1, 2}));
 }
 
 TEST(Replace, AllCountsCellsAndChangesEveryOccurrence) {

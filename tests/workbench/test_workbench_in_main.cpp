@@ -51,6 +51,14 @@ TEST_F(MainWindowTest, TileOpensAFreshWorkbenchAndCloseGivesTheSpaceBack) {
 }
 
 TEST_F(MainWindowTest, PastePictureCopiesResultRowsWithAPostcode) {
+    // The no-result row is no result: nothing is pasted.
+    searchByEnter(QStringLiteral("없는길없음"));
+    guifx::click(window.get(), QStringLiteral("imgAddrPaste"));
+    TfrmAddr *bench = window->workbench();
+    ASSERT_NE(bench, nullptr);
+    const workbench::AddressTable &t = bench->addressTable();
+    EXPECT_EQ(t.lastDataRow(), 0);
+    EXPECT_EQ(window->width(), 1266);
     const QString query = QStringLiteral("역삼동");
     const QList<ResultRow> expected = expectedRows(query);
     ASSERT_GT(expected.size(), 1);
@@ -58,10 +66,7 @@ TEST_F(MainWindowTest, PastePictureCopiesResultRowsWithAPostcode) {
     grid->setCurrentCell(0, 1);
     grid->toggleEnglishLine();  // an English line has no postcode and is skipped
     guifx::click(window.get(), QStringLiteral("imgAddrPaste"));
-    TfrmAddr *bench = window->workbench();
-    ASSERT_NE(bench, nullptr);
-    const workbench::AddressTable &t = bench->addressTable();
-    EXPECT_EQ(window->width(), 1266);
+    EXPECT_EQ(window->workbench(), bench);
     for (int i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(u8(t.cell(i + 1, rows::kOrigZip)), u8(expected[i].postcode));
         EXPECT_EQ(u8(t.cell(i + 1, rows::kAddr1)), u8(expected[i].address));

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "TableFixture.h"
+#include "logic/assign/RunTypes.h"
 #include "logic/workbench/AddressTable.h"
 #include "logic/workbench/FailureTable.h"
 #include "logic/workbench/WorkbenchModel.h"
@@ -35,10 +36,12 @@ TEST(WorkbenchModel, FollowsTheTableThroughEveryKindOfChange) {
 }
 
 TEST(WorkbenchModel, FailureGridEditsOnlyTheAddressColumns) {
-    FailureTable f;
+    AddressTable a;
+    FailureTable f(a);
     WorkbenchModel m(f);
-    f.appendRows({FailureRow{{"17", "", "유형3", "a", "b", "c", ""}}});
+    f.appendRows({FailureRow{17, 3, {"", "", "", "a", "b", "c", ""}}});
     EXPECT_EQ(u8(m.headerData(0, Qt::Vertical, Qt::DisplayRole).toString()), "17");
+    EXPECT_EQ(u8(m.data(m.index(0, 2), Qt::DisplayRole).toString()), u8(QStringLiteral("유형3")));
     for (int c = 0; c < 7; ++c) {
         const bool editable = m.flags(m.index(0, c)) & Qt::ItemIsEditable;
         EXPECT_EQ(editable, c == 3 || c == 4) << c;
@@ -48,8 +51,8 @@ TEST(WorkbenchModel, FailureGridEditsOnlyTheAddressColumns) {
 }
 
 TEST(WorkbenchState, ModeTextsWidthsAndEditorPaste) {
-    EXPECT_EQ(u8(gridModeText(WorkMode::Address)), u8(QStringLiteral("주소")));
-    EXPECT_EQ(u8(gridModeText(WorkMode::Failure)), u8(QStringLiteral("오류")));
+    EXPECT_EQ(u8(assign::gridModeText(assign::WorkMode::Address)), u8(QStringLiteral("주소")));
+    EXPECT_EQ(u8(assign::gridModeText(assign::WorkMode::Failure)), u8(QStringLiteral("오류")));
     EXPECT_EQ(addrColumnWidths(View::Large)[3], 392);
     EXPECT_EQ(errColumnWidths(View::Compact)[5], 198);
     EXPECT_EQ(u8(viewButtonCaption(View::Compact)), u8(QStringLiteral("크게보기")));

@@ -257,7 +257,7 @@ TEST_F(WorkbenchWindow, CloseAsksOnlyWithDataAndEmptiesTheLists) {
     open(actions);
     window->addressTable().paste({1, 3}, QStringLiteral("a\r\nb\r\n"));
     window->addressTable().setRowCount(1200);
-    window->failureTable().appendRows({FailureRow{{"1", "", "유형1", "a", "", "", ""}}});
+    window->failureTable().appendRows({FailureRow{1, 1, {"", "", "", "a", "", "", ""}}});
     notifier.answers = {true};
     window->close();
     ASSERT_EQ(notifier.messages.size(), 1);

@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, CleanUpAndAcceptingProposals) {
     QVector<workbench::FailureRow> failures;
     for (int i = 0; i < addresses.size(); ++i) {
         workbench::FailureRow r;
-        r.cells[rows::kErrSeq] = QString::number(i + 1);
+        r.addressRow = i + 1;
         r.cells[rows::kErrAddr1] = addresses[i];
         r.cells[rows::kErrCandidates] = QStringLiteral("0");  // left by an earlier run
         failures.append(r);
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, CleanUpAndAcceptingProposals) {
 
     guifx::click(bench, QStringLiteral("sbModify"));
 
-    EXPECT_EQ(bench->workMode(), workbench::WorkMode::Failure);
+    EXPECT_EQ(bench->workMode(), assign::WorkMode::Failure);
     QStringList expected;
     for (int i = 0; i < addresses.size(); ++i) {
         const assign::Refinement r = assign::refineAddress(assign::refineInput(addresses[i], {}, false), i + 1, *dm);
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, ProposalListOffersThePlacesTheDatabaseFits) {
     TfrmAddr *bench = window->workbench();
     ASSERT_NE(bench, nullptr);
     workbench::FailureRow row;
-    row.cells[rows::kErrSeq] = QStringLiteral("5");
+    row.addressRow = 5;
     row.cells[rows::kErrAddr1] = QStringLiteral("중구 중앙로");
     row.cells[rows::kErrAddr2] = QStringLiteral("10");
     row.cells[rows::kErrProposal] = QStringLiteral("대전광역시 중구 중앙로 10");

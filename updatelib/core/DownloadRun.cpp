@@ -82,7 +82,7 @@ int runDownload(const DownloadArgs &args, const RunOptions &options, RunReport *
         progress.position(0);
         PieceCallback onPiece;
         if (progress.present()) onPiece = [&](std::uint64_t written) { progress.position(static_cast<std::int64_t>(written)); };
-        const FetchResult got = fetchToFile(args.base + files[j], folders[j] + files[j], kb, onPiece, options.fetch);
+        const FetchResult got = fetchToFile(args.base + files[j], folders[j] + files[j], onPiece, options.fetch);
         if (!got.ok) return fail(report, kRunFailed, got.error);
         progress.position(kb * 1024);
     }

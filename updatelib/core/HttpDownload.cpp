@@ -1,5 +1,7 @@
 #include "updatelib/core/HttpDownload.h"
 
+#include "updatelib/core/ArchiveCheck.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -105,29 +107,57 @@ FILE *createTemporary(const std::string &target, std::string &tempPath) {
     return file;
 }
 
-FetchResult failure(FetchResult r, std::string why) {
+// The few texts a user is told; the client's own words stay in the detail.
+const char *reasonOf(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return kFetchNoServer;
+    case CURLE_OPERATION_TIMEDOUT:
+        return kFetchTimedOut;
+    case CURLE_HTTP_RETURNED_ERROR:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FILE_COULDNT_READ_FILE:
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return kFetchRefused;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+        return kFetchCut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+        return kFetchCertificate;
+    case CURLE_WRITE_ERROR:
+        return kFetchWrite;
+    default:
+        return kFetchOther;
+    }
+}
+
+FetchResult failure(FetchResult r, const std::string &path, const char *reason, std::string detail) {
     r.ok = false;
-    r.error = std::move(why);
+    r.error = fetchErrorText(nameOf(path), reason);
+    r.detail = std::move(detail);
+    std::fprintf(stderr, "telvora: %s\n", r.detail.c_str());
     return r;
 }
 
 }  // namespace
 
-bool sizeAgrees(std::uint64_t bytes, std::int64_t kb) {
-    if (kb <= 0) return true;
-    const auto listed = static_cast<std::uint64_t>(kb);
-    return bytes / kPieceBytes == listed || (bytes + kPieceBytes - 1) / kPieceBytes == listed;
-}
+std::string fetchErrorText(const std::string &name, const char *reason) { return name + ": " + reason; }
 
-FetchResult fetchToFile(const std::string &url, const std::string &localPath, std::int64_t expectedKb,
-                        const PieceCallback &onPiece, const FetchOptions &options) {
+FetchResult fetchToFile(const std::string &url, const std::string &localPath, const PieceCallback &onPiece,
+                        const FetchOptions &options) {
     initialiseCurlOnce();
     FetchResult result;
     CurlHandle h;
-    if (!h.curl) return failure(result, "libcurl could not start");
+    if (!h.curl) return failure(result, localPath, kFetchOther, "libcurl could not start");
     std::string tempPath;
     Sink sink{createTemporary(localPath, tempPath), 0, &onPiece, false};
-    if (!sink.file) return failure(result, localPath + ": " + std::strerror(errno));
+    if (!sink.file) return failure(result, localPath, kFetchWrite, localPath + ": " + std::strerror(errno));
     configure(h, url, options);
     curl_easy_setopt(h.curl, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(h.curl, CURLOPT_WRITEDATA, &sink);
@@ -135,20 +165,34 @@ FetchResult fetchToFile(const std::string &url, const std::string &localPath, st
     curl_easy_setopt(h.curl, CURLOPT_FAILONERROR, 1L);
     const CURLcode code = curl_easy_perform(h.curl);
     curl_easy_getinfo(h.curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_off_t announced = -1;  // Content-Length; -1 when the server sent none
+    curl_easy_getinfo(h.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     result.bytes = sink.written;
     const bool closed = std::fclose(sink.file) == 0;
-    std::string why;
-    if (code != CURLE_OK) why = url + ": " + curl_easy_strerror(code);
-    else if (sink.failed || !closed) why = localPath + ": write error";
-    else if (isHttp(url) && (result.status < 200 || result.status > 299))
-        why = url + ": HTTP status " + std::to_string(result.status);
-    else if (!sizeAgrees(result.bytes, expectedKb))
-        why = url + ": " + std::to_string(result.bytes) + " bytes, listed " + std::to_string(expectedKb) + " KB";
-    else if (std::rename(tempPath.c_str(), localPath.c_str()) != 0)
-        why = localPath + ": " + std::strerror(errno);
-    if (!why.empty()) {
+    const char *reason = nullptr;
+    std::string detail;
+    if (sink.failed || !closed) {
+        reason = kFetchWrite;
+        detail = localPath + ": write error";
+    } else if (code != CURLE_OK) {
+        reason = reasonOf(code);
+        detail = url + ": " + curl_easy_strerror(code);
+    } else if (isHttp(url) && (result.status < 200 || result.status > 299)) {
+        reason = kFetchRefused;
+        detail = url + ": HTTP status " + std::to_string(result.status);
+    } else if (announced >= 0 && result.bytes != static_cast<std::uint64_t>(announced)) {
+        reason = kFetchCut;
+        detail = url + ": " + std::to_string(result.bytes) + " of " + std::to_string(announced) + " bytes";
+    } else if (isZipName(localPath) && !archiveIntact(tempPath)) {
+        reason = kFetchDamaged;
+        detail = url + ": zip archive fails its CRC check";
+    } else if (std::rename(tempPath.c_str(), localPath.c_str()) != 0) {
+        reason = kFetchWrite;
+        detail = localPath + ": " + std::strerror(errno);
+    }
+    if (reason) {
         unlink(tempPath.c_str());
-        return failure(result, why);
+        return failure(result, localPath, reason, detail);
     }
     result.ok = true;
     return result;

@@ -42,18 +42,19 @@ bool madeOnDosFamily(uLong versionMadeBy) {
 }
 
 void readAttributes(const unz_file_info64 &info, EntryInfo &entry) {
-    const mode_t mask = currentUmask();
+    // The user's umask decides the permissions, never the archive, and no file is world-writable;
+    // an entry stored read-only stays so, one stored executable keeps its execute bits.
+    const mode_t allowed = ~currentUmask() & ~mode_t(S_IWOTH);
     if (madeOnDosFamily(info.version)) {
         entry.directory = (info.external_fa & kDosDirectory) != 0;
-        entry.mode = ((info.external_fa & kDosReadOnly) ? 0444 : 0666) & ~mask;
+        entry.mode = ((info.external_fa & kDosReadOnly) ? 0444 : 0666) & allowed;
         return;
     }
     const auto unixMode = static_cast<mode_t>(info.external_fa >> 16);
     entry.directory = S_ISDIR(unixMode);
     entry.symlink = S_ISLNK(unixMode);
-    const mode_t permissions = unixMode & 0777;
-    entry.mode = permissions ? permissions : (0666 & ~mask);
-    if (!(unixMode & S_IWUSR)) entry.mode &= ~mode_t(0222);
+    entry.mode = ((unixMode & 0111) ? 0777 : 0666) & allowed;
+    if ((unixMode & 0777) && !(unixMode & S_IWUSR)) entry.mode &= ~mode_t(0222);
 }
 
 // The DOS date and time are local time.
@@ -102,7 +103,7 @@ bool makeFolders(const std::string &root, const std::string &relative, int &made
                 why = path + " is not a folder";
                 return false;
             }
-        } else if (mkdir(path.c_str(), 0777) == 0) {
+        } else if (mkdir(path.c_str(), 0777 & ~mode_t(S_IWOTH)) == 0) {
             ++made;
         } else {
             why = path + ": " + std::strerror(errno);

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kPanelWidth = 300, kPanelHeight = 190, kLineHeight = 22;
+
 QLabel *label(const QString &name, QWidget *parent) {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
@@ -19,7 +21,7 @@ ResultPanel::ResultPanel(QWidget *parent) : QFrame(parent) {
     setObjectName(QStringLiteral("pnlResult"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setFixedSize(300, 190);
+    setFixedSize(kPanelWidth, kPanelHeight);
     title_ = label(QStringLiteral("lbTitle"), this);
     QFont bold = title_->font();
     bold.setBold(true);
@@ -27,6 +29,8 @@ ResultPanel::ResultPanel(QWidget *parent) : QFrame(parent) {
     total_ = label(QStringLiteral("lbTotal"), this);
     converted_ = label(QStringLiteral("lbSuccess"), this);
     failed_ = label(QStringLiteral("lbFail"), this);
+    excluded_ = label(QStringLiteral("lbExcluded"), this);
+    excluded_->hide();
     QLabel *note = label(QStringLiteral("lbNote"), this);
     note->setText(assign::ResultPanelTexts::note());
     ok_ = new QPushButton(QStringLiteral("확인"), this);
@@ -35,7 +39,7 @@ ResultPanel::ResultPanel(QWidget *parent) : QFrame(parent) {
     auto *layout = new QVBoxLayout(this);
     for (QWidget *w :
          {static_cast<QWidget *>(title_), static_cast<QWidget *>(total_), static_cast<QWidget *>(converted_),
-          static_cast<QWidget *>(failed_), static_cast<QWidget *>(note)})
+          static_cast<QWidget *>(failed_), static_cast<QWidget *>(excluded_), static_cast<QWidget *>(note)})
         layout->addWidget(w);
     layout->addWidget(ok_, 0, Qt::AlignHCenter);
     hide();
@@ -46,6 +50,9 @@ void ResultPanel::showResult(const assign::ResultPanelTexts &texts) {
     total_->setText(texts.total);
     converted_->setText(texts.converted);
     failed_->setText(texts.failed);
+    excluded_->setText(texts.excluded);
+    excluded_->setVisible(!texts.excluded.isEmpty());
+    setFixedSize(kPanelWidth, kPanelHeight + (texts.excluded.isEmpty() ? 0 : kLineHeight));
     if (parentWidget()) move(parentWidget()->rect().center() - rect().center());
     show();
     raise();

@@ -1,5 +1,6 @@
 // The result panel of an assignment run (pnlResult), shown centred over the workbench's grid
-// area: title, total, converted and failed counts, the note and "확인", which hides it.
+// area: title, total, converted and failed counts, the rows a re-run left out (only when there
+// are any), the note and "확인", which hides it.
 #pragma once
 
 #include <QFrame>
@@ -18,6 +19,6 @@ public:
     void showResult(const assign::ResultPanelTexts &texts);
 
 private:
-    QLabel *title_, *total_, *converted_, *failed_;
+    QLabel *title_, *total_, *converted_, *failed_, *excluded_;
     QPushButton *ok_;
 };

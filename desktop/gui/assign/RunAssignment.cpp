@@ -3,16 +3,17 @@
 #include <QApplication>
 
 #include "gui/assign/ResultPanel.h"
-#include "gui/assign/RunBehindProgress.h"
+#include "gui/common/RunBehindProgress.h"
 #include "logic/assign/AssignmentRun.h"
 #include "logic/assign/CleanUpRun.h"
 #include "logic/base/Notifier.h"
 
 bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode mode, TdmMain &dm, Notifier &notifier,
-                   ResultPanel *panel) {
+                   ResultPanel *panel, const std::function<void(assign::AssignmentRun &)> &prepare) {
     if (!assign::checkWork(grids, mode, notifier)) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     assign::AssignmentRun run(grids, mode, dm);
+    if (prepare) prepare(run);
     // The progress window is application-modal: the grids stay as the run left them.
     runBehindProgress(parent, QStringLiteral("우편번호 부여"), run);
     const assign::ResultPanelTexts texts = assign::showRunResult(grids, run);

@@ -1,9 +1,14 @@
 // "우편번호 부여": what the workbench's sbZipcode calls.
 #pragma once
 
+#include <functional>
+
 #include "logic/assign/AssignGrids.h"
 #include "logic/assign/RunTypes.h"
 
+namespace assign {
+class AssignmentRun;
+}
 class Notifier;
 class QWidget;
 class ResultPanel;
@@ -13,9 +18,10 @@ class TdmMain;
 // (Address for the grid mode text "주소", Failure for "오류"; any other mode is refused) on a
 // worker thread behind the progress window, applying its results to `grids` as they come. After
 // the run: the counters through `grids` and the result texts in `panel`. Returns when all is
-// done; false when the run did not start.
+// done; false when the run did not start. `prepare`, when given, sees the run before it starts
+// (e.g. to replace its stop check).
 bool runAssignment(QWidget *parent, assign::AssignGrids &grids, assign::WorkMode mode, TdmMain &dm, Notifier &notifier,
-                   ResultPanel *panel);
+                   ResultPanel *panel, const std::function<void(assign::AssignmentRun &)> &prepare = {});
 
 // "주소정제": the clean-up run over the failure rows of `grids` behind the progress window
 // ("주소 정제"): each row's proposal in 수정주소, "0" in 수정리스트 when it is one of several. A

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "gui/assign/RunBehindProgress.h"
+#include "gui/common/RunBehindProgress.h"
 #include "logic/assign/DeliveryCodes.h"
 #include "logic/base/Notifier.h"
 #include "logic/lookup/SearchContext.h"

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,13 +15,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QUrl>
+#include <utility>
 
-#include "gui/assign/uVerification.h"
+#include "gui/common/uVerification.h"
 #include "gui/common/WaitCursor.h"
-#include "logic/assign/StopFlag.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/BulkRun.h"
 #include "logic/bulk/BulkStartCheck.h"
+#include "logic/bulk/ResultFolder.h"
 #include "logic/fileio/DocumentSecurity.h"
 #include "logic/fileio/FileKinds.h"
 #include "logic/fileio/Import.h"
@@ -135,7 +138,7 @@ void TfrmBulkOpen::buildChoices() {
         row->addWidget(button);
     }
     connect(delimiters_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on) splitPreview();
+        if (on) delimiterChosen();
     });
     skipFirst_ = named(new QCheckBox(QStringLiteral("첫번째 줄 제외"), this), "chbFirst", QRect(496, 196, 130, 22));
     for (int i = 0; i < 6; ++i) {
@@ -193,7 +196,12 @@ void TfrmBulkOpen::buildResultPanel() {
         types_[size_t(k - 1)] = count;
         label(failureReasonText(k), result_, QRect(290, y, 322, 22));
     }
+    successFile_ = named(new QLabel(result_), "lbSuccFile", QRect(16, 282, 390, 20));
+    failureFile_ = named(new QLabel(result_), "lbFailFile", QRect(16, 304, 390, 20));
+    openFolder_ = named(new QPushButton(QStringLiteral("결과 폴더 열기"), result_), "btnOpenFolder",
+                        QRect(412, 300, 104, 28));
     auto *ok = named(new QPushButton(QStringLiteral("확인"), result_), "btnOK", QRect(522, 300, 80, 28));
+    connect(openFolder_, &QPushButton::clicked, this, &TfrmBulkOpen::openResultFolder);
     connect(ok, &QPushButton::clicked, this, &TfrmBulkOpen::okClicked);
     result_->hide();
 }
@@ -248,12 +256,35 @@ void TfrmBulkOpen::openClicked() {
 }
 
 void TfrmBulkOpen::showPreview(const BulkPreview &preview) {
+    preview_ = preview;
+    delimiterBox_->setEnabled(!preview.spreadsheet);
+    columnsIgnored_->setVisible(preview.columnsIgnored);
+    showRecords(preview);
+    setListItems(preview.spreadsheet ? preview.listColumns : 0);
+    {
+        // "세로바(|)" is chosen again; a text preview is split by it at once.
+        const QSignalBlocker block(delimiters_);
+        delimiters_->button(0)->setChecked(true);
+    }
+    if (!preview.spreadsheet) splitPreview();
+    skipFirst_->setChecked(false);
+}
+
+// A text file whose records depend on the delimiter (quoted fields) is read again by the new one.
+void TfrmBulkOpen::delimiterChosen() {
+    if (!spreadsheet_ && preview_.byDelimiter && grid_->rowCount() > 0) {
+        const int id = std::max(delimiters_->checkedId(), 0);
+        reloadTextPreview(preview_, fileName_->text(), QLatin1Char(fileio::kDelimiters[size_t(id)]), notifier_);
+        showRecords(preview_);
+    }
+    splitPreview();
+}
+
+void TfrmBulkOpen::showRecords(const BulkPreview &preview) {
     count_ = preview.count;
     spreadsheet_ = preview.spreadsheet;
     fileCount_->setText(fileio::recordCountText(preview.count));
     grid_->setShowGrid(preview.count > 0);
-    delimiterBox_->setEnabled(!preview.spreadsheet);
-    columnsIgnored_->setVisible(preview.columnsIgnored);
     grid_->setRowCount(int(preview.records.size()));
     if (preview.spreadsheet) grid_->setColumnCount(preview.listColumns + 1);
     setTitles();
@@ -265,14 +296,6 @@ void TfrmBulkOpen::showPreview(const BulkPreview &preview) {
             grid_->setItem(r, c, new QTableWidgetItem(record.field(c)));
     }
     for (int c = 1; preview.spreadsheet && c <= preview.listColumns; ++c) grid_->setColumnHidden(c, false);
-    setListItems(preview.spreadsheet ? preview.listColumns : 0);
-    {
-        // "세로바(|)" is chosen again; a text preview is split by it at once.
-        const QSignalBlocker block(delimiters_);
-        delimiters_->button(0)->setChecked(true);
-    }
-    if (!preview.spreadsheet) splitPreview();
-    skipFirst_->setChecked(false);
 }
 
 void TfrmBulkOpen::splitPreview() {
@@ -310,6 +333,7 @@ void TfrmBulkOpen::startClicked() {
     state.delimiterIndex = delimiters_->checkedId();
     for (size_t i = 0; i < lists_.size(); ++i) state.columns[i] = lists_[i]->currentIndex();
     state.skipFirstLine = skipFirst_->isChecked();
+    state.skipBlankLines = preview_.blanks == fileio::BlankLines::Skip;
     state.saveFolder = saveFolder_->text();
     state.totalCount = count_;
     const StartCheck check = checkStart(state);
@@ -317,8 +341,15 @@ void TfrmBulkOpen::startClicked() {
         notifier_.information(QString(), check.message);
         return;
     }
+    const QString folderProblem = folderWriteProblem(check.job.saveFolder);
+    if (!folderProblem.isEmpty()) {
+        notifier_.error(QString(), resultFolderFailedText(check.job.saveFolder, folderProblem));
+        return;
+    }
+    paths_ = resultPaths(check.job);
+    resultFolder_ = check.job.saveFolder;
     WaitCursor wait;
-    assign::StopRequested = 0;
+    progress_->beginRun(run_->stopToken());
     progress_->show();
     progress_->raise();
     setRunning(true);
@@ -330,14 +361,14 @@ void TfrmBulkOpen::setRunning(bool on) {
 }
 
 void TfrmBulkOpen::runFinished() {
-    assign::StopRequested = 1;
     const auto *elapsed = progress_->findChild<QLabel *>(QStringLiteral("Label2"));
     const QString time = elapsed ? elapsed->text() : formatElapsed(0);
     progress_->finishRun();
     setRunning(false);
     const QString error = run_->errorText();
     if (!error.isEmpty()) {
-        const bool openFailed = error == fileio::openFailedText(fileName_->text());
+        const bool openFailed =
+            error == fileio::openFailedText(fileName_->text()) || run_->end().resultFileError;
         notifier_.error(openFailed ? kOpenFailedCaption : QString(), error);
     }
     if (!run_->end().dbError.isEmpty()) notifier_.error(QStringLiteral("DB 에러!!"), run_->end().dbError);
@@ -347,9 +378,27 @@ void TfrmBulkOpen::runFinished() {
     failed_->setText(texts.failed);
     time_->setText(texts.processTime);
     for (size_t k = 0; k < types_.size(); ++k) types_[k]->setText(texts.types[k]);
+    showResultFiles(error.isEmpty());
     result_->move(10, 70);
     result_->show();
     result_->raise();
+}
+
+// The two files the run put in place, their paths shortened in the middle to fit (whole in the
+// tool tip), and the folder button; nothing when the run published no files.
+void TfrmBulkOpen::showResultFiles(bool published) {
+    const std::pair<QLabel *, QString> lines[] = {{successFile_, QStringLiteral("성공 파일: ") + paths_.success},
+                                                  {failureFile_, QStringLiteral("실패 파일: ") + paths_.failure}};
+    for (const auto &[fileLabel, line] : lines) {
+        fileLabel->setText(published ? fileLabel->fontMetrics().elidedText(line, Qt::ElideMiddle, fileLabel->width())
+                                     : QString());
+        fileLabel->setToolTip(published ? line : QString());
+    }
+    openFolder_->setVisible(published);
+}
+
+void TfrmBulkOpen::openResultFolder() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(resultFolder_));
 }
 
 void TfrmBulkOpen::okClicked() {

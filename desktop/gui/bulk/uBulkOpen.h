@@ -1,6 +1,6 @@
 // TfrmBulkOpen "대량파일 우편번호 부여하기": the set-up of a bulk run (file, preview of five
 // records, delimiter, the six column lists, result folder), the run behind the progress window
-// and the result panel with the counts per failure type.
+// and the result panel with the counts per failure type, the result files and their folder.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +9,7 @@
 
 #include "gui/fileio/FileDialogs.h"
 #include "logic/base/Notifier.h"
+#include "logic/bulk/BulkJob.h"
 #include "logic/bulk/BulkPreview.h"
 
 class QButtonGroup;
@@ -53,6 +54,8 @@ private:
     void setTitles();
     void openClicked();
     void showPreview(const bulk::BulkPreview &preview);
+    void showRecords(const bulk::BulkPreview &preview);
+    void delimiterChosen();
     void splitPreview();
     void setListItems(int columns);
     void listChanged(int list);
@@ -60,14 +63,19 @@ private:
     void startClicked();
     void runFinished();
     void okClicked();
+    void showResultFiles(bool published);
+    void openResultFolder();
     void setRunning(bool on);
 
     TdmMain &dm_;
     Notifier &notifier_;
     qint64 count_ = 0;
     bool spreadsheet_ = false;
+    bulk::BulkPreview preview_;  // the last load (its records are in the grid)
     bulk::BulkRun *run_ = nullptr;
     TfrmVerification *progress_ = nullptr;
+    bulk::ResultPaths paths_;  // of the run going on or last ended
+    QString resultFolder_;
 
     QLineEdit *fileName_ = nullptr;
     QLineEdit *saveFolder_ = nullptr;
@@ -83,4 +91,6 @@ private:
     QFrame *result_ = nullptr;
     QLabel *total_ = nullptr, *succeeded_ = nullptr, *failed_ = nullptr, *time_ = nullptr;
     std::array<QLabel *, 8> types_{};
+    QLabel *successFile_ = nullptr, *failureFile_ = nullptr;
+    QPushButton *openFolder_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "logic/base/Cp949.h"
 #include "logic/fileio/DocumentSecurity.h"
 #include "logic/fileio/FileKinds.h"
+#include "logic/fileio/OwnHeading.h"
 #include "logic/fileio/TextFields.h"
 
 using namespace fileio;
@@ -99,13 +100,16 @@ void TfrmOpen::buildChoices(bool canAppend, const QString &makerNetwork) {
         delimiterLayout->addWidget(button);
     }
     connect(delimiters_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on) splitPreview();
+        if (on) delimiterChosen();
     });
 
     count_ = new QLabel(QStringLiteral("0 건"), this);
     count_->setObjectName(QStringLiteral("stFileCnt"));
+    encoding_ = new QLabel(this);
+    encoding_->setObjectName(QStringLiteral("stEncoding"));
     skipFirst_ = new QCheckBox(QStringLiteral("첫번째 줄 제외"), this);
     skipFirst_->setObjectName(QStringLiteral("chbFirst"));
+    connect(skipFirst_, &QCheckBox::toggled, this, &TfrmOpen::showCount);
 
     auto *mapping = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
@@ -131,6 +135,8 @@ void TfrmOpen::buildChoices(bool canAppend, const QString &makerNetwork) {
     auto *countRow = new QHBoxLayout;
     countRow->addWidget(new QLabel(QStringLiteral("총 건수"), this));
     countRow->addWidget(count_);
+    countRow->addSpacing(16);
+    countRow->addWidget(encoding_);
     countRow->addStretch();
     countRow->addWidget(skipFirst_);
     auto *buttons = new QHBoxLayout;
@@ -193,33 +199,46 @@ void TfrmOpen::openFile(bool append) {
     QApplication::processEvents();
     preview_ = readPreview(path, notifier_, sheets_);
     progress.close();
-    showPreview(preview_);
+    showPreview();
     overwrite_->setChecked(!append);
     settings_.append = append;
 }
 
-void TfrmOpen::showPreview(const Preview &preview) {
-    count_->setText(recordCountText(preview.count));
-    grid_->setShowGrid(preview.count > 0);
-    delimiterBox_->setEnabled(!preview.spreadsheet);
-    grid_->setRowCount(int(preview.records.size()));
-    for (int r = 0; r < preview.records.size(); ++r) {
-        const Record &record = preview.records[r];
+// "총 건수": the records to load, the heading left out when "첫번째 줄 제외" is ticked.
+void TfrmOpen::showCount() {
+    const qint64 skipped = skipFirst_->isChecked() && preview_.count > 0 ? 1 : 0;
+    count_->setText(recordCountText(preview_.count - skipped));
+}
+
+// The raw records in column 0 (and whole in column 1 of a text file until it is split).
+void TfrmOpen::showRecords() {
+    grid_->setRowCount(int(preview_.records.size()));
+    for (int r = 0; r < preview_.records.size(); ++r) {
+        const Record &record = preview_.records[r];
         grid_->setItem(r, 0, new QTableWidgetItem(record.raw));
-        if (!preview.spreadsheet) grid_->setItem(r, 1, new QTableWidgetItem(record.raw));
+        if (!preview_.spreadsheet) grid_->setItem(r, 1, new QTableWidgetItem(record.raw));
     }
-    if (preview.spreadsheet) {
-        grid_->setColumnCount(std::max(preview.columnCount, 1));
-        for (int r = 0; r < preview.records.size(); ++r)
-            for (int c = 1; c < preview.columnCount; ++c) {
-                grid_->setItem(r, c, new QTableWidgetItem(preview.records[r].field(c)));
+}
+
+void TfrmOpen::showPreview() {
+    grid_->setShowGrid(preview_.count > 0);
+    delimiterBox_->setEnabled(!preview_.spreadsheet);
+    encoding_->setText(preview_.opened && !preview_.spreadsheet
+                           ? QStringLiteral("인코딩: ") + encodingName(preview_.encoding, preview_.byteOrderMark)
+                           : QString());
+    showRecords();
+    if (preview_.spreadsheet) {
+        grid_->setColumnCount(std::max(preview_.columnCount, 1));
+        for (int r = 0; r < preview_.records.size(); ++r)
+            for (int c = 1; c < preview_.columnCount; ++c) {
+                grid_->setItem(r, c, new QTableWidgetItem(preview_.records[r].field(c)));
                 grid_->setColumnHidden(c, false);
             }
-        setMappingItems(preview.columnCount - 1);
+        setMappingItems(preview_.columnCount - 1);
     } else {
         setMappingItems(0);
     }
-    // "세로바(|)" is chosen again, which splits a text preview.
+    // "세로바(|)" is chosen again, which splits a text preview_.
     {
         const QSignalBlocker block(delimiters_);
         delimiters_->setExclusive(false);
@@ -227,9 +246,22 @@ void TfrmOpen::showPreview(const Preview &preview) {
         delimiters_->setExclusive(true);
         delimiters_->button(0)->setChecked(true);
     }
-    if (!preview.spreadsheet) splitPreview();
+    if (!preview_.spreadsheet) splitPreview();
     for (QComboBox *list : lists_) list->setCurrentIndex(0);
     skipFirst_->setChecked(false);
+    adoptOwnHeading();
+    showCount();
+}
+
+// A quoted field may hold line breaks, so the records of such a file follow the delimiter.
+void TfrmOpen::delimiterChosen() {
+    if (!preview_.spreadsheet && preview_.lines.byDelimiter) {
+        rereadTextPreview(preview_, fileName_->text(), delimiter());
+        showRecords();
+        showCount();
+    }
+    splitPreview();
+    adoptOwnHeading();
 }
 
 void TfrmOpen::splitPreview() {
@@ -251,6 +283,26 @@ void TfrmOpen::splitPreview() {
         grid_->setColumnCount(lastCount + 1);
         setMappingItems(lastCount);
     }
+}
+
+// Where the first record is the program's own heading (OwnHeading.h): its columns in the file.
+std::optional<int> TfrmOpen::ownHeadingOffset() const {
+    if (preview_.records.isEmpty()) return std::nullopt;
+    const Record &first = preview_.records.first();
+    return fileio::ownHeadingOffset(preview_.spreadsheet ? first : fileio::splitRecord(first.raw, delimiter()));
+}
+
+// The program's own list: every list set by its heading, the heading skipped.
+void TfrmOpen::adoptOwnHeading() {
+    const std::optional<int> offset = ownHeadingOffset();
+    if (!offset) return;
+    ImportSettings own;
+    fileio::adoptOwnHeading(own, *offset);
+    for (size_t i = 0; i < lists_.size(); ++i) {
+        const QSignalBlocker block(lists_[i]);
+        lists_[i]->setCurrentIndex(own.columns[i]);
+    }
+    skipFirst_->setChecked(true);
 }
 
 void TfrmOpen::applyClicked() {
@@ -276,5 +328,10 @@ void TfrmOpen::applyClicked() {
     settings_.recordCount = preview_.count - (settings_.skipFirstLine ? 1 : 0);
     settings_.sheets = preview_.sheets;
     settings_.previewColumns = preview_.columnCount;
+    settings_.blanks = preview_.blanks;
+    // The program's own list read with its heading skipped: 우편번호 and 집배코드 come along.
+    const std::optional<int> own = ownHeadingOffset();
+    settings_.postcodeColumn = own && settings_.skipFirstLine ? rows::kZip + *own : 0;
+    settings_.deliveryColumn = own && settings_.skipFirstLine ? rows::kDeliveryCode + *own : 0;
     accept();
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "logic/base/Notifier.h"
 #include "logic/fileio/Import.h"
@@ -36,8 +37,13 @@ private:
     void buildPreview();
     void buildChoices(bool canAppend, const QString &makerNetwork);
     void openFile(bool append);
-    void showPreview(const fileio::Preview &preview);
+    void showPreview();
+    void showRecords();
+    void showCount();
+    void delimiterChosen();
     void splitPreview();
+    void adoptOwnHeading();
+    std::optional<int> ownHeadingOffset() const;
     void setMappingItems(int columns);
     void mappingChanged(int list);
     void applyClicked();
@@ -50,6 +56,7 @@ private:
     QTableWidget *grid_ = nullptr;
     QLineEdit *fileName_ = nullptr;
     QLabel *count_ = nullptr;
+    QLabel *encoding_ = nullptr;
     QGroupBox *delimiterBox_ = nullptr;
     QButtonGroup *delimiters_ = nullptr;
     QCheckBox *skipFirst_ = nullptr;

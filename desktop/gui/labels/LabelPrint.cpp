@@ -75,7 +75,10 @@ int runLabelPrint(QWidget *parent, const rows::RowSource &list, Notifier &notifi
         notifier.warning(kCaption, kNoData);
         return 0;
     }
-    TfrmPrt setup(iniPath, labels::lastDataRow(list, rows::kPhone2), parent);
+    const int lastData = labels::lastDataRow(list, rows::kPhone2);
+    const QString missing = labels::missingPostcodeText(labels::rowsWithoutPostcode(list, lastData));
+    if (!missing.isEmpty()) notifier.information(kCaption, missing);
+    TfrmPrt setup(iniPath, lastData, parent, &notifier);
     setup.setFonts(lastFonts());
     const int result = setup.exec();
     if (result != TfrmPrt::kPrint && result != TfrmPrt::kPreview) return 0;

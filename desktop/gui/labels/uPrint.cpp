@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/common/GuiNotifier.h"
+
 namespace {
 
 QLineEdit *numberEdit(const QString &name, QWidget *parent) {
@@ -53,8 +55,12 @@ int sheetNumber(const QLineEdit *edit) { return edit->text().trimmed().toInt(); 
 
 }  // namespace
 
-TfrmPrt::TfrmPrt(const QString &iniPath, int lastDataRow, QWidget *parent)
-    : QDialog(parent), iniPath_(iniPath), lastDataRow_(lastDataRow) {
+TfrmPrt::TfrmPrt(const QString &iniPath, int lastDataRow, QWidget *parent, Notifier *notifier)
+    : QDialog(parent),
+      ownNotifier_(notifier ? nullptr : std::make_unique<GuiNotifier>(this)),
+      notifier_(notifier ? notifier : ownNotifier_.get()),
+      iniPath_(iniPath),
+      lastDataRow_(lastDataRow) {
     setObjectName(QStringLiteral("frmPrt"));
     setWindowTitle(QStringLiteral("라벨인쇄"));
     setFixedSize(351, 620);
@@ -267,7 +273,14 @@ labels::SetupValues TfrmPrt::currentValues() const {
     return v;
 }
 
+TfrmPrt::~TfrmPrt() = default;
+
 void TfrmPrt::finishWith(Result result) {
+    const QString refusal = labels::marginRefusal(editTop_->text(), editLeft_->text());
+    if (!refusal.isEmpty()) {
+        notifier_->warning(QStringLiteral("알림"), refusal);
+        return;
+    }
     const QStringList list = labels::saveSetup(iniPath_, currentValues());
     const QString typed = cbAdd_->currentText();
     cbAdd_->clear();

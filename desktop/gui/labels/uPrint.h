@@ -5,10 +5,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "logic/labels/LabelFonts.h"
 #include "logic/labels/LabelJob.h"
 #include "logic/labels/LabelSettings.h"
 
+class Notifier;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -22,7 +25,9 @@ public:
     enum Result { kPrint = 100, kPreview = 200 };
 
     // `lastDataRow`: the last list row holding data, 0 when none. Opening reads the settings.
-    TfrmPrt(const QString &iniPath, int lastDataRow, QWidget *parent = nullptr);
+    // Refusals go to `notifier`, or to message boxes when none is given.
+    TfrmPrt(const QString &iniPath, int lastDataRow, QWidget *parent = nullptr, Notifier *notifier = nullptr);
+    ~TfrmPrt() override;
 
     // The font and size pairs; they are not stored in the settings file.
     void setFonts(const labels::LabelFonts &fonts);
@@ -49,6 +54,8 @@ private:
     void finishWith(Result result);
     labels::SetupValues currentValues() const;
 
+    std::unique_ptr<Notifier> ownNotifier_;
+    Notifier *notifier_ = nullptr;
     QString iniPath_;
     int lastDataRow_ = 0;
     int sheetCount_ = 0;

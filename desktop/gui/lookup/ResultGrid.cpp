@@ -83,6 +83,7 @@ void ResultGrid::setCell(int row, int column, const QString &text) {
 }
 
 void ResultGrid::clearRows() {
+    rows_.clear();
     clearSpans();
     setRowCount(0);
 }
@@ -96,6 +97,7 @@ void ResultGrid::showNoResult() {
 
 void ResultGrid::fill(const QList<ResultRow> &rows) {
     clearRows();
+    rows_ = rows;
     setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         setCell(r, Postcode, rows[r].postcode);

@@ -29,6 +29,8 @@ public:
     void clearRows();
     void showNoResult();  // one merged row holding kNoResultText
     void fill(const QList<ResultRow> &rows);
+    // The rows of the last fill; none after clearRows or showNoResult.
+    const QList<ResultRow> &rows() const { return rows_; }
     // Opens or closes the English line of the current row.
     void toggleEnglishLine();
     // The English address of the current row (or of the English line it is); action
@@ -56,4 +58,6 @@ protected:
 private:
     void setCell(int row, int column, const QString &text);
     void insertEnglishLine(int row);
+
+    QList<ResultRow> rows_;
 };

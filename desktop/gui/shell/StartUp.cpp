@@ -13,7 +13,7 @@
 #include "logic/base/Notifier.h"
 #include "logic/base/ProgramState.h"
 #include "logic/base/Settings.h"
-#include "gui/lookup/uMain.h"
+#include "gui/shell/uMain.h"
 #include "gui/shell/uSplash.h"
 #include "gui/shell/WorkbenchWiring.h"
 #include "gui/update/StartUpUpdate.h"

@@ -1,7 +1,5 @@
 #include "gui/shell/WorkbenchWiring.h"
 
-#include <algorithm>
-
 #include "gui/assign/ResultPanel.h"
 #include "gui/assign/RunAssignment.h"
 #include "gui/assign/RunDeliveryCodes.h"
@@ -13,8 +11,10 @@
 #include "gui/workbench/uAddr.h"
 #include "logic/assign/RunTypes.h"
 #include "logic/base/DataModule.h"
+#include "logic/base/Notifier.h"
 #include "logic/lookup/AreaTables.h"
 #include "logic/workbench/Proposals.h"
+#include "logic/workbench/WorkbenchGrids.h"
 
 ImportIntoWorkbench::ImportIntoWorkbench(TfrmAddr &form) : form_(form), table_(form.addressTable()) {}
 
@@ -52,28 +52,19 @@ void ImportIntoWorkbench::flush() {
         table_.appendRows(pending_);
     } else {
         for (size_t i = 0; i < pending_.size(); ++i)
-            for (int column = rows::kOrigZip; column <= rows::kPhone2; ++column)
+            for (int column = rows::kZip; column <= rows::kDeliveryCode; ++column)
                 table_.setCell(first_ + int(i), column, pending_[i][column]);
     }
     pending_.clear();
 }
 
-int WorkbenchGrids::addrRowCount() const { return form_.addressTable().rowCount() + 1; }
-QString WorkbenchGrids::addrCell(int row, int column) const { return form_.addressTable().cell(row, column); }
-void WorkbenchGrids::setAddrCell(int row, int column, const QString &text) {
-    form_.addressTable().setCell(row, column, text);
-}
-int WorkbenchGrids::errRowCount() const { return form_.failureTable().rowCount() + 1; }
-void WorkbenchGrids::setErrRowCount(int count) { form_.failureTable().setRowCount(std::max(count - 1, 1)); }
-QString WorkbenchGrids::errCell(int row, int column) const { return form_.failureTable().cell(row, column); }
-void WorkbenchGrids::setErrCell(int row, int column, const QString &text) {
-    form_.failureTable().setCell(row, column, text);
-}
-void WorkbenchGrids::showCounts(const assign::ResultCounts &counts) {
-    form_.showCounts({counts.total, counts.succeeded, counts.failed}, counts.types);
-}
-
 namespace {
+
+// The form's two lists for a run; the counters go to the form.
+workbench::WorkbenchGrids gridsOf(TfrmAddr &form) {
+    return workbench::WorkbenchGrids(form.addressTable(), form.failureTable(),
+                                     [&form](const assign::ResultCounts &counts) { form.showCounts(counts); });
+}
 
 class FailureListSource : public fileio::FailureSource {
 public:
@@ -108,22 +99,25 @@ WorkbenchActions MakeWorkbenchActions(TdmMain &dm, const AreaNameTable &areas) {
         fileio::runSaveOnClose(&form, form.addressTable(), dm.state.LocalIp, form.notifier());
     };
     actions.assignPostcodes = [&dm](TfrmAddr &form) {
-        WorkbenchGrids grids(form);
-        runAssignment(&form, grids, assign::workModeFromGridText(form.gridModeText()), dm, form.notifier(),
-                      resultPanelOf(form));
+        workbench::WorkbenchGrids grids = gridsOf(form);
+        runAssignment(&form, grids, form.workMode(), dm, form.notifier(), resultPanelOf(form));
     };
     actions.cleanUp = [&dm](TfrmAddr &form) {
-        if (form.workMode() != workbench::WorkMode::Failure) return;
-        WorkbenchGrids grids(form);
-        form.setWorkMode(workbench::WorkMode::Cleanup);
+        if (form.workMode() != assign::WorkMode::Failure) return;
+        workbench::WorkbenchGrids grids = gridsOf(form);
+        form.setWorkMode(assign::WorkMode::CleanUp);
         runCleanUp(&form, grids, dm, form.notifier());
-        form.setWorkMode(workbench::WorkMode::Failure);
+        form.setWorkMode(assign::WorkMode::Failure);
     };
-    actions.applyProposals = [](TfrmAddr &form) { workbench::applyProposals(form.failureTable()); };
+    actions.applyProposals = [](TfrmAddr &form) {
+        const workbench::AppliedProposals applied = workbench::applyProposals(form.failureTable());
+        if (applied.editedByHand > 0)
+            form.notifier().information(workbench::kAlertCaption, workbench::editedByHandNote(applied.editedByHand));
+    };
     actions.printLabels = [](TfrmAddr &form, int) { runLabelPrint(&form, form.addressTable(), form.notifier()); };
     actions.makeDeliveryCodes = [&dm](TfrmAddr &form) {
-        WorkbenchGrids grids(form);
-        runDeliveryCodes(&form, grids, assign::workModeFromGridText(form.gridModeText()), dm, form.notifier());
+        workbench::WorkbenchGrids grids = gridsOf(form);
+        runDeliveryCodes(&form, grids, form.workMode(), dm, form.notifier());
     };
     actions.searchAddressInGrid = [&dm, &areas](TfrmAddr &form, int row) {
         searchAddressInGrid(form, row, {dm, areas, form.notifier()});
@@ -131,7 +125,7 @@ WorkbenchActions MakeWorkbenchActions(TdmMain &dm, const AreaNameTable &areas) {
     actions.failureCellDoubleClicked = [](TfrmAddr &form, int row, int column) {
         if (row < 1) return;
         if (column == rows::kErrSeq) {
-            form.showAddressRow(form.failureTable().cell(row, rows::kErrSeq).toInt());
+            form.showAddressRow(form.failureTable().addressRow(row));
             return;
         }
         if (column == rows::kErrProposal) acceptProposalAt(form, row);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "gui/workbench/WorkbenchActions.h"
-#include "logic/assign/AssignGrids.h"
 #include "logic/fileio/Import.h"
 #include "logic/rows/AddressRow.h"
 
@@ -42,22 +41,4 @@ private:
     workbench::AddressTable &table_;
     std::vector<rows::AddressRow> pending_;
     int first_ = 1;
-};
-
-// The two grids as the assignment run reads and writes them (row 0 is the title row).
-class WorkbenchGrids : public assign::AssignGrids {
-public:
-    explicit WorkbenchGrids(TfrmAddr &form) : form_(form) {}
-
-    int addrRowCount() const override;
-    QString addrCell(int row, int column) const override;
-    void setAddrCell(int row, int column, const QString &text) override;
-    int errRowCount() const override;
-    void setErrRowCount(int count) override;
-    QString errCell(int row, int column) const override;
-    void setErrCell(int row, int column, const QString &text) override;
-    void showCounts(const assign::ResultCounts &counts) override;
-
-private:
-    TfrmAddr &form_;
 };

@@ -14,7 +14,7 @@ struct WorkbenchActions {
     std::function<void(TfrmAddr &)> saveFile;
     // Yes to the close question: export of addressTable(); saveFile when not set.
     std::function<void(TfrmAddr &)> saveOnClose;
-    // 우편번호 부여 (sbZipcode): the assignment run; reads gridModeText().
+    // 우편번호 부여 (sbZipcode): the assignment run in the form's workMode().
     std::function<void(TfrmAddr &)> assignPostcodes;
     // 집배코드 생성 (sbGubun): delivery codes into column 8.
     std::function<void(TfrmAddr &)> makeDeliveryCodes;

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "logic/assign/PostcodeAssigner.h"
 #include "logic/base/Notifier.h"
 #include "gui/workbench/CandidatePopup.h"
 #include "gui/workbench/GridView.h"
@@ -17,6 +18,7 @@
 #include "gui/workbench/uReplace.h"
 
 using namespace workbench;
+using assign::WorkMode;
 
 namespace {
 
@@ -43,13 +45,13 @@ QLabel *counter(const QString &name, QWidget *parent) {
 }  // namespace
 
 TfrmAddr::TfrmAddr(Notifier &notifier, WorkbenchActions actions, QWidget *parent)
-    : QWidget(parent), notifier_(notifier), actions_(std::move(actions)), addrModel_(addresses_),
-      errorModel_(failures_) {
+    : QWidget(parent), notifier_(notifier), actions_(std::move(actions)), failures_(addresses_),
+      addrModel_(addresses_), errorModel_(failures_) {
     setObjectName(QStringLiteral("frmAddr"));
     setWindowTitle(kWorkbenchCaption);
     setAutoFillBackground(true);
     resize(workbenchWidth(View::Compact), kWorkbenchHeight);
-    lbGridMode_ = label(workbench::gridModeText(WorkMode::Address), this, QStringLiteral("lbGridMode"));
+    lbGridMode_ = label(assign::gridModeText(WorkMode::Address), this, QStringLiteral("lbGridMode"));
     lbGridMode_->hide();
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("pcAddr"));
@@ -151,16 +153,15 @@ QWidget *TfrmAddr::buildFailurePage() {
         if (actions_.failureCellDoubleClicked)
             actions_.failureCellDoubleClicked(*this, modelRow + 1, rows::kErrSeq);
         else
-            showAddressRow(failures_.cell(modelRow + 1, rows::kErrSeq).toInt());
+            showAddressRow(failures_.addressRow(modelRow + 1));
     });
     auto *types = new QGridLayout;
-    const QStringList &captions = failureTypeCaptions();
     for (int k = 0; k < 8; ++k) {
         stTypeCnt_[size_t(k)] = counter(QStringLiteral("stFailCnt%1").arg(k + 1), page);
         types->addWidget(label(QStringLiteral("유형%1 :").arg(k + 1), page), k, 0);
         types->addWidget(stTypeCnt_[size_t(k)], k, 1);
         types->addWidget(label(QStringLiteral("건"), page), k, 2);
-        types->addWidget(label(captions[k], page), k, 3);
+        types->addWidget(label(assign::failureTypeCaption(k + 1), page), k, 3);
     }
     types->setVerticalSpacing(0);
     types->setColumnStretch(3, 1);
@@ -195,7 +196,7 @@ QString TfrmAddr::gridModeText() const { return lbGridMode_->text(); }
 
 void TfrmAddr::setWorkMode(WorkMode mode) {
     mode_ = mode;
-    if (mode != WorkMode::Cleanup) lbGridMode_->setText(workbench::gridModeText(mode));
+    if (mode != WorkMode::CleanUp) lbGridMode_->setText(assign::gridModeText(mode));
 }
 
 void TfrmAddr::showAddressTab() { tabs_->setCurrentIndex(0); }
@@ -277,11 +278,11 @@ void TfrmAddr::closeWorkbench() {
     emit closeRequested();
 }
 
-void TfrmAddr::showCounts(const ResultCounts &counts, const std::array<int, 8> &typeCounts) {
+void TfrmAddr::showCounts(const assign::ResultCounts &counts) {
     stTotalCnt_->setText(QString::number(counts.total));
-    stSuccCnt_->setText(QString::number(counts.success));
-    stFailCnt_->setText(QString::number(counts.failure));
-    for (size_t k = 0; k < 8; ++k) stTypeCnt_[k]->setText(QString::number(typeCounts[k]));
+    stSuccCnt_->setText(QString::number(counts.succeeded));
+    stFailCnt_->setText(QString::number(counts.failed));
+    for (size_t k = 0; k < 8; ++k) stTypeCnt_[k]->setText(QString::number(counts.types[k]));
 }
 
 void TfrmAddr::blankCounters() {

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "gui/workbench/WorkbenchActions.h"
+#include "logic/assign/RunTypes.h"
 #include "logic/workbench/AddressTable.h"
 #include "logic/workbench/FailureTable.h"
 #include "logic/workbench/WorkbenchModel.h"
@@ -38,9 +39,9 @@ public:
     GridView *currentGrid() const;
     Notifier &notifier() const { return notifier_; }
 
-    workbench::WorkMode workMode() const { return mode_; }
-    void setWorkMode(workbench::WorkMode mode);
-    // lbGridMode's text: "주소" or "오류".
+    assign::WorkMode workMode() const { return mode_; }
+    void setWorkMode(assign::WorkMode mode);
+    // lbGridMode's text: "주소" or "오류" (the clean-up run keeps "오류").
     QString gridModeText() const;
     void showAddressTab();
     void showFailureTab();
@@ -61,7 +62,7 @@ public:
     void placeRightButtons(int width);
 
     // Result counters: address-list counts and the count of each failure type 1..8.
-    void showCounts(const workbench::ResultCounts &counts, const std::array<int, 8> &typeCounts);
+    void showCounts(const assign::ResultCounts &counts);
     void blankCounters();
 
     // Copies (postcode, address) pairs into 원본우편번호 and 주소1 from row 1 on.
@@ -102,7 +103,7 @@ private:
     workbench::AddressTable addresses_;
     workbench::FailureTable failures_;
     workbench::WorkbenchModel addrModel_, errorModel_;
-    workbench::WorkMode mode_ = workbench::WorkMode::Address;
+    assign::WorkMode mode_ = assign::WorkMode::Address;
     workbench::View view_ = workbench::View::Compact;
 
     QTabWidget *tabs_ = nullptr;

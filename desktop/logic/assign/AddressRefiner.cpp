@@ -1,8 +1,8 @@
 #include "logic/assign/AddressRefiner.h"
 
-#include "logic/assign/AnsiBytes.h"
 #include "logic/assign/RefineSteps.h"
 #include "logic/assign/TThdVerification.h"
+#include "logic/base/Blanks.h"
 
 namespace assign {
 
@@ -67,7 +67,7 @@ const char *RefineStats::phaseName(int phase) {
 }
 
 Refinement refineAddress(const QString &address, int row, TdmMain &dm, RefineStats *stats) {
-    if (trimBlanks(address).isEmpty()) return {};
+    if (blanks::trimBlanks(address).isEmpty()) return {};
     RefineStats local;
     RefineContext ctx(address, dm, stats ? *stats : local);
     if (ctx.words.isEmpty()) return {};

@@ -18,17 +18,4 @@ qsizetype byteLength(QStringView text) {
     return bytes;
 }
 
-QString trimBlanks(const QString &text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && isBlank(text[first])) ++first;
-    while (last > first && isBlank(text[last - 1])) --last;
-    return (first == 0 && last == text.size()) ? text : text.mid(first, last - first);
-}
-
-QString trimLeadingBlanks(const QString &text) {
-    qsizetype first = 0;
-    while (first < text.size() && isBlank(text[first])) ++first;
-    return first == 0 ? text : text.mid(first);
-}
-
 }  // namespace assign

@@ -14,11 +14,4 @@ int byteWidth(char32_t codePoint);
 // Bytes of `text`; equal to cp949::byteLength(text).
 qsizetype byteLength(QStringView text);
 
-// Blanks as the clean-up rules trim them: every character up to U+0020.
-inline bool isBlank(QChar c) {
-    return c.unicode() <= 0x20;
-}
-QString trimBlanks(const QString &text);
-QString trimLeadingBlanks(const QString &text);
-
 }  // namespace assign

@@ -2,8 +2,7 @@
 
 #include <QHash>
 
-#include "logic/assign/AnsiBytes.h"
-#include "logic/assign/StopFlag.h"
+#include "logic/base/Blanks.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
 #include "logic/rows/AddressRow.h"
@@ -23,7 +22,7 @@ bool checkDeliveryWork(const AssignGrids &grids, WorkMode mode, Notifier &notifi
         for (int row = 1; row < grids.addrRowCount(); ++row) {
             const bool hasAddress =
                 !grids.addrCell(row, rows::kAddr1).isEmpty() || !grids.addrCell(row, rows::kAddr2).isEmpty();
-            if (hasAddress && trimBlanks(grids.addrCell(row, rows::kZip)).isEmpty()) {
+            if (hasAddress && blanks::trimBlanks(grids.addrCell(row, rows::kZip)).isEmpty()) {
                 notifier.information(kAlert, kUnassignedRowsText);
                 return false;
             }
@@ -31,7 +30,7 @@ bool checkDeliveryWork(const AssignGrids &grids, WorkMode mode, Notifier &notifi
         return true;
     }
     if (mode == WorkMode::Failure) {
-        if (grids.errRowCount() >= 2 && !trimBlanks(grids.errCell(1, rows::kErrSeq)).isEmpty()) return true;
+        if (grids.errRowCount() >= 2 && !blanks::trimBlanks(grids.errCell(1, rows::kErrSeq)).isEmpty()) return true;
         notifier.information(kAlert, kNothingToMakeText);
         return false;
     }
@@ -104,7 +103,7 @@ void DeliveryCodeWorker::run() {
 }
 
 DeliveryCodeRun::DeliveryCodeRun(AssignGrids &grids, TdmMain &dm, QObject *parent)
-    : QObject(parent), grids_(grids), dm_(dm), stop_([] { return StopRequested.load() == 1; }) {}
+    : QObject(parent), grids_(grids), dm_(dm), stopCheck_([this] { return stop_.stopRequested(); }) {}
 
 DeliveryCodeRun::~DeliveryCodeRun() {
     if (worker_) worker_->wait();
@@ -117,12 +116,11 @@ void DeliveryCodeRun::start() {
     work.reserve(rowCount);
     for (int row = 1; row < rowCount; ++row)
         work.append({row, deliveryLookupCode(grids_.addrCell(row, rows::kZip), grids_.addrCell(row, rows::kOrigZip))});
-    worker_ = std::make_unique<DeliveryCodeWorker>(std::move(work), rowCount, dm_, stop_);
+    worker_ = std::make_unique<DeliveryCodeWorker>(std::move(work), rowCount, dm_, stopCheck_);
     connect(worker_.get(), &DeliveryCodeWorker::results, this, &DeliveryCodeRun::applyBatch, Qt::QueuedConnection);
     connect(worker_.get(), &DeliveryCodeWorker::progress, this, &DeliveryCodeRun::progress, Qt::QueuedConnection);
     connect(worker_.get(), &DeliveryCodeWorker::ended, this, &DeliveryCodeRun::onEnded, Qt::QueuedConnection);
     running_ = true;
-    StopRequested = 0;
     worker_->start();
 }
 

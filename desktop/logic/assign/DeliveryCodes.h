@@ -14,6 +14,7 @@
 
 #include "logic/assign/AssignGrids.h"
 #include "logic/assign/RunTypes.h"
+#include "logic/base/StopToken.h"
 
 class Notifier;
 class TdmMain;
@@ -79,11 +80,13 @@ public:
     DeliveryCodeRun(AssignGrids &grids, TdmMain &dm, QObject *parent = nullptr);
     ~DeliveryCodeRun() override;  // waits for the worker
 
-    // Replaces the stop check (default: StopRequested is 1); called on the worker thread.
-    void setStopCheck(std::function<bool()> stop) { stop_ = std::move(stop); }
+    // This run's stop request: its progress window sets it, the worker reads it before each row.
+    StopToken &stopToken() { return stop_; }
+    // Replaces the stop check (default: the stop token); called on the worker thread.
+    void setStopCheck(std::function<bool()> stop) { stopCheck_ = std::move(stop); }
 
-    // Copies the codes of gridAddr's rows, clears StopRequested and starts the worker;
-    // `finished` follows once every result is applied.
+    // Copies the codes of gridAddr's rows and starts the worker; `finished` follows once every
+    // result is applied.
     void start();
     bool isRunning() const { return running_; }
     const RunEnd &end() const { return end_; }  // valid after `finished`
@@ -98,7 +101,8 @@ private:
 
     AssignGrids &grids_;
     TdmMain &dm_;
-    std::function<bool()> stop_;
+    StopToken stop_;
+    std::function<bool()> stopCheck_;
     std::unique_ptr<DeliveryCodeWorker> worker_;
     bool running_ = false;
     RunEnd end_;

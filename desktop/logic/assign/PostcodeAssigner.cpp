@@ -1,12 +1,10 @@
 #include "logic/assign/PostcodeAssigner.h"
 
 #include <array>
-#include <cstring>
 #include <exception>
 
-#include "logic/base/Cp949.h"
-#include "LibKestrionPost.h"
-#include "logic/assign/AnsiBytes.h"
+#include "logic/base/EngineParse.h"
+#include "logic/base/Blanks.h"
 #include "logic/assign/CleanupRules.h"
 
 namespace assign {
@@ -34,14 +32,11 @@ int failureTypeOf(int code) {
 }
 
 EngineAnswer askEngine(const QString &text) {
-    // The engine writes at most a five-digit postcode; the buffer is zeroed before each call.
-    std::array<char, 1024> out{};
-    int addressType = -1;
+    const EngineParse parsed = ParseWithEngine(blanks::trimLeadingBlanks(text));
     EngineAnswer a;
-    a.code = Kestrion_ParseAddress(cp949::encode(trimLeadingBlanks(text)).constData(), out.data(), &addressType);
-    const size_t length = strnlen(out.data(), out.size());
-    a.output = QString::fromLatin1(out.data(), static_cast<qsizetype>(length));
-    a.found = a.code == 0 && length == 5 && a.output != QLatin1String("00000");
+    a.code = parsed.code;
+    a.output = parsed.output;
+    a.found = a.code == 0 && a.output.size() == 5 && a.output != QLatin1String("00000");
     return a;
 }
 

@@ -2,21 +2,16 @@
 
 namespace assign {
 
-WorkMode workModeFromGridText(const QString &text) {
-    if (text == QStringLiteral("주소")) return WorkMode::Address;
-    if (text == QStringLiteral("오류")) return WorkMode::Failure;
-    return WorkMode::Invalid;
-}
-
-QString gridTextOf(WorkMode mode) {
+QString gridModeText(WorkMode mode) {
     switch (mode) {
         case WorkMode::Address:
             return QStringLiteral("주소");
         case WorkMode::Failure:
             return QStringLiteral("오류");
-        default:
-            return QString();
+        case WorkMode::CleanUp:
+            break;
     }
+    return QString();
 }
 
 int progressStep(int rowCount, int step) {

@@ -1,18 +1,28 @@
-// The work modes of an assignment run and what travels from its worker to the window thread.
+// The work modes of the workbench and its runs, and what travels from a run's worker to the
+// window thread.
 #pragma once
 
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <array>
 
 namespace assign {
 
-// 0 address mode (gridAddr), 1 failure mode (a re-run over gridError), 2 the clean-up run.
-enum class WorkMode { Invalid = -1, Address = 0, Failure = 1, CleanUp = 2 };
+// The workbench's work mode, which a run takes as it is: 0 address mode (gridAddr), 1 failure
+// mode (a re-run over gridError), 2 the clean-up run (only while it runs).
+enum class WorkMode { Address = 0, Failure = 1, CleanUp = 2 };
 
-// The grid mode text "주소" gives Address, "오류" Failure, anything else Invalid.
-WorkMode workModeFromGridText(const QString &text);
-QString gridTextOf(WorkMode mode);  // "주소", "오류", else empty
+// The mode's text as the workbench shows it (lbGridMode) and the result panel names it: "주소"
+// or "오류"; empty for the clean-up run.
+QString gridModeText(WorkMode mode);
+
+// The counters shown under the grids after a run.
+struct ResultCounts {
+    int total = 0, succeeded = 0, failed = 0;  // over gridAddr rows holding an address
+    std::array<int, 8> types{};                // types[t - 1]: rows of failure type t in the run
+    bool operator==(const ResultCounts &) const = default;
+};
 
 // The result of one row: `row` is the row of the walked grid.
 struct RowOutcome {

@@ -2,15 +2,15 @@
 
 #include <exception>
 
+#include "logic/base/Blanks.h"
 #include "logic/base/DataModule.h"
-#include "logic/assign/AnsiBytes.h"
 #include "logic/assign/PostcodeAssigner.h"
 
 namespace assign {
 
 QString joinAddress(const QString &addr1, const QString &addr2) {
-    const QString second = trimBlanks(addr2);
-    return second.isEmpty() ? trimBlanks(addr1) : trimBlanks(addr1) + u' ' + second;
+    const QString second = blanks::trimBlanks(addr2);
+    return second.isEmpty() ? blanks::trimBlanks(addr1) : blanks::trimBlanks(addr1) + u' ' + second;
 }
 
 TThdVerification::TThdVerification(WorkMode mode, QList<WorkRow> rows, int rowCount, TdmMain &dm,

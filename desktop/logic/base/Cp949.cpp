@@ -1,119 +1,108 @@
 #include "logic/base/Cp949.h"
 
-#include <QList>
+#include <algorithm>
 
-#include <iconv.h>
-
-#include <string>
+#include "Cp949Iconv.h"
+#include "logic/base/RawBytes.h"
 
 namespace cp949 {
 namespace {
 
-// One iconv descriptor per thread and direction, opened on first use: a descriptor carries
-// shift state and is not thread-safe, and opening one costs more than converting a line.
-class Converter {
-public:
-    Converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (valid()) iconv_close(cd_);
-    }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
+using kestrion::cp949::Iconv;
+using Stop = Iconv::Stop;
 
-    // Converts the whole of `in` (`size` bytes) and appends the result to `out`; false, with
-    // `out` unchanged, when any byte of it cannot be converted (also a sequence cut at the end).
-    bool append(const char *in, qsizetype size, QByteArray &out) {
-        if (!valid()) return false;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        const qsizetype start = out.size();
-        // Four bytes out per byte in covers every conversion between CP949 and UTF-8.
-        out.resize(start + size * 4 + 8);
-        char *src = const_cast<char *>(in);
-        size_t srcLeft = static_cast<size_t>(size);
-        char *dst = out.data() + start;
-        size_t dstLeft = static_cast<size_t>(out.size() - start);
-        const bool done = iconv(cd_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) && srcLeft == 0;
-        out.resize(done ? out.size() - static_cast<qsizetype>(dstLeft) : start);
-        return done;
-    }
+// One descriptor per thread and direction, opened on first use: a descriptor is not
+// thread-safe, and opening one costs more than converting a line. Both work on QString's own
+// storage: UTF-16 in the machine's byte order, without a byte-order mark.
+constexpr const char *kUtf16 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-16LE" : "UTF-16BE";
 
-private:
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    iconv_t cd_;
-};
-
-Converter &toCp949() {
-    thread_local Converter conv("CP949", "UTF-8");
+Iconv &toCp949() {
+    thread_local Iconv conv("CP949", kUtf16);
     return conv;
 }
 
-// Straight from QString's own storage: UTF-16 in the machine's byte order, without a byte-order mark.
-Converter &utf16ToCp949() {
-    thread_local Converter conv("CP949", Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-16LE" : "UTF-16BE");
+Iconv &fromCp949() {
+    thread_local Iconv conv(kUtf16, "CP949");
     return conv;
 }
 
-Converter &fromCp949() {
-    thread_local Converter conv("UTF-8", "CP949");
-    return conv;
+// The bytes CP949 gives one character: a lead byte whose follower has the shape of a trail
+// byte takes it along, so an unmapped pair (C9 A1) is kept whole; anything else stands alone.
+int unmappedLength(const char *src, size_t left) {
+    const auto lead = static_cast<unsigned char>(src[0]);
+    if (lead < 0x81 || lead > 0xFE || left < 2) return 1;
+    const auto t = static_cast<unsigned char>(src[1]);
+    const bool trail = (t >= 0x41 && t <= 0x5A) || (t >= 0x61 && t <= 0x7A) || (t >= 0x81 && t <= 0xFE);
+    return trail ? 2 : 1;
 }
 
 }  // namespace
 
 QByteArray encode(const QString &text, bool *ok) {
-    QByteArray out;
-    // Well-formed text converts straight; anything else (a lone surrogate half, a character
-    // CP949 lacks) takes the path through UTF-8 below, which decides the result.
-    const auto *units = reinterpret_cast<const char *>(text.utf16());
-    if (utf16ToCp949().append(units, text.size() * qsizetype(sizeof(char16_t)), out)) {
-        if (ok) *ok = true;
-        return out;
-    }
-    Converter &conv = toCp949();
-    const QByteArray utf8 = text.toUtf8();
-    if (conv.append(utf8.constData(), utf8.size(), out)) {
-        if (ok) *ok = true;
-        return out;
-    }
-    // Character by character, so that the one CP949 cannot hold keeps its code point.
-    out.clear();
     bool allFine = true;
-    for (const uint cp : text.toUcs4()) {
-        const char32_t one32 = cp;
-        const QByteArray one = QString::fromUcs4(&one32, 1).toUtf8();
-        if (!conv.append(one.constData(), one.size(), out)) {
-            out += "&#" + QByteArray::number(cp) + ';';
+    // Two bytes per UTF-16 unit hold every CP949 character; "&#N;" forms make room as they come.
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    const char *src = reinterpret_cast<const char *>(text.utf16());
+    size_t srcLeft = size_t(text.size()) * sizeof(char16_t);
+    qsizetype used = 0;
+    while (true) {
+        char *dst = out.data() + used;
+        size_t dstLeft = size_t(out.size() - used);
+        const Stop stop = toCp949().convert(src, srcLeft, dst, dstLeft);
+        used = dst - out.constData();
+        if (stop == Stop::Done || srcLeft < sizeof(char16_t)) break;
+        // The unit at `src` has no CP949 form: a kept byte, a character CP949 lacks, or a lone
+        // surrogate half.
+        const auto *unit = reinterpret_cast<const char16_t *>(src);
+        QByteArray piece;
+        size_t units = 1;
+        if (rawbytes::isRaw(unit[0])) {
+            piece = QByteArray(1, rawbytes::toByte(unit[0]));
+        } else {
+            char32_t codePoint = unit[0];
+            if (QChar::isHighSurrogate(unit[0]) && srcLeft >= 2 * sizeof(char16_t) && QChar::isLowSurrogate(unit[1])) {
+                codePoint = QChar::surrogateToUcs4(unit[0], unit[1]);
+                units = 2;
+            }
+            piece = "&#" + QByteArray::number(uint(codePoint)) + ';';
             allFine = false;
         }
+        src += units * sizeof(char16_t);
+        srcLeft -= units * sizeof(char16_t);
+        const qsizetype room = used + piece.size() + qsizetype(srcLeft);
+        if (out.size() < room) out.resize(room);
+        std::copy(piece.cbegin(), piece.cend(), out.begin() + used);
+        used += piece.size();
     }
+    out.truncate(used);
     if (ok) *ok = allFine;
     return out;
 }
 
 QString decode(const QByteArray &bytes, bool *ok) {
-    Converter &conv = fromCp949();
-    QByteArray out;
-    if (conv.append(bytes.constData(), bytes.size(), out)) {
-        if (ok) *ok = true;
-        return QString::fromUtf8(out);
-    }
-    // Piece by piece, so that only the broken sequence is replaced.
-    out.clear();
     bool allFine = true;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        // A lead byte (0x81..0xFE) takes its trail byte along; everything else stands alone.
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const qsizetype len = (b >= 0x81 && b <= 0xFE && i + 1 < bytes.size()) ? 2 : 1;
-        if (!conv.append(bytes.constData() + i, len, out)) {
-            out += "\xEF\xBF\xBD";  // U+FFFD
-            allFine = false;
+    // Every CP949 byte gives at most one UTF-16 unit (a pair gives one, a kept byte one).
+    QString out(bytes.size(), Qt::Uninitialized);
+    const char *src = bytes.constData();
+    size_t srcLeft = size_t(bytes.size());
+    char *dst = reinterpret_cast<char *>(out.data());
+    size_t dstLeft = size_t(out.size()) * sizeof(char16_t);
+    while (srcLeft > 0) {
+        if (fromCp949().convert(src, srcLeft, dst, dstLeft) == Stop::Done) break;
+        allFine = false;
+        const int length = unmappedLength(src, srcLeft);
+        for (int k = 0; k < length; ++k) {
+            const QChar kept = rawbytes::fromByte(static_cast<unsigned char>(src[k]));
+            std::copy_n(reinterpret_cast<const char *>(&kept), sizeof(char16_t), dst);
+            dst += sizeof(char16_t);
+            dstLeft -= sizeof(char16_t);
         }
-        i += len;
+        src += length;
+        srcLeft -= size_t(length);
     }
+    out.truncate((dst - reinterpret_cast<char *>(out.data())) / qsizetype(sizeof(char16_t)));
     if (ok) *ok = allFine;
-    return QString::fromUtf8(out);
+    return out;
 }
 
 qsizetype byteLength(const QString &text) { return encode(text).size(); }

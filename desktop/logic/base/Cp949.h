@@ -8,11 +8,14 @@
 
 namespace cp949 {
 
-// CP949 bytes of `text`. A character CP949 cannot hold (emoji, ₩ U+20A9, dashes) is written as
-// "&#N;" with its code point in decimal, so nothing is lost; `ok` then turns false.
+// CP949 bytes of `text`. A byte kept by `decode` (RawBytes.h) is written back as that byte. A
+// character CP949 cannot hold (emoji, ₩ U+20A9, dashes) is written as "&#N;" with its code
+// point in decimal, so nothing is lost; `ok` then turns false.
 QByteArray encode(const QString &text, bool *ok = nullptr);
 
-// Text of CP949 `bytes`. An invalid or cut byte sequence becomes U+FFFD and `ok` turns false.
+// Text of CP949 `bytes`. A byte sequence CP949 does not map (a pair of the user-defined area,
+// a stray or cut byte) is kept byte for byte (RawBytes.h) and `ok` turns false; `encode` gives
+// the same bytes back.
 QString decode(const QByteArray &bytes, bool *ok = nullptr);
 
 // Number of bytes `text` takes in CP949 (an ASCII character 1, a syllable 2), counted on the

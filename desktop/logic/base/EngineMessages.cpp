@@ -13,11 +13,21 @@ namespace {
 
 std::atomic<Notifier *> target{nullptr};
 
+void logMessage(const char *caption, const char *text) {
+    qWarning("%s: %s", qUtf8Printable(cp949::decode(QByteArray(caption ? caption : ""))),
+             qUtf8Printable(cp949::decode(QByteArray(text ? text : ""))));
+}
+
 }  // namespace
 
 void InstallEngineMessages(Notifier *notifier) {
     target.store(notifier);
     Kestrion_setMessageHandler(notifier ? ShowEngineMessage : nullptr);
+}
+
+void LogEngineMessages() {
+    target.store(nullptr);
+    Kestrion_setMessageHandler(logMessage);
 }
 
 void ShowEngineMessage(const char *caption, const char *text) {

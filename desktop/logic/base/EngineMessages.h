@@ -9,5 +9,9 @@ class Notifier;
 // default handler (standard error).
 void InstallEngineMessages(Notifier *notifier);
 
+// Sends the engine's messages to Qt's log as warnings ("caption: text"), from any thread: for a
+// program without windows, whose message handler decides what to show.
+void LogEngineMessages();
+
 // The handler installed by InstallEngineMessages: caption and text in CP949.
 void ShowEngineMessage(const char *caption, const char *text);

@@ -3,17 +3,18 @@
 #include <cstdio>
 
 namespace {
-void writeLine(const char *kind, const QString &caption, const QString &text) {
-    const QByteArray line = (caption.isEmpty() ? text : caption + QStringLiteral(": ") + text).toUtf8();
-    std::fprintf(stderr, "%s: %s\n", kind, line.constData());
+void writeLine(const QString &caption, const QString &text) {
+    QString line = caption.isEmpty() ? text : caption + QStringLiteral(": ") + text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 }  // namespace
 
-void StreamNotifier::information(const QString &caption, const QString &text) { writeLine("info", caption, text); }
-void StreamNotifier::warning(const QString &caption, const QString &text) { writeLine("warning", caption, text); }
-void StreamNotifier::error(const QString &caption, const QString &text) { writeLine("error", caption, text); }
+void StreamNotifier::information(const QString &caption, const QString &text) { writeLine(caption, text); }
+void StreamNotifier::warning(const QString &caption, const QString &text) { writeLine(caption, text); }
+void StreamNotifier::error(const QString &caption, const QString &text) { writeLine(caption, text); }
 bool StreamNotifier::question(const QString &caption, const QString &text) {
-    writeLine("question", caption, text);
+    writeLine(caption, text + (answer_ ? QStringLiteral(" 예") : QStringLiteral(" 아니요")));
     return answer_;
 }
 

@@ -16,7 +16,8 @@ public:
     virtual bool question(const QString &caption, const QString &text) = 0;
 };
 
-// Writes "caption: text" lines to standard error; questions are answered with `answer`.
+// Writes "caption: text" (the text alone without a caption) to standard error, its "\r" line
+// breaks as line feeds; a question is answered with `answer`, written after it ("예"/"아니요").
 class StreamNotifier : public Notifier {
 public:
     explicit StreamNotifier(bool answer = false) : answer_(answer) {}

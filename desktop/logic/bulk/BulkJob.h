@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+#include "logic/rows/AddressRow.h"
+
 namespace bulk {
 
 enum class SourceKind { Text, Spreadsheet };
@@ -13,8 +15,18 @@ enum class SourceKind { Text, Spreadsheet };
 // Spreadsheet when the last four characters, lower-cased, are ".xls", ".nxl", "cell" or "xlsx".
 SourceKind sourceKindOf(const QString &path);
 
-// The six output items in file order and the column that feeds each (0 = none, k = field k).
-enum Item { OrigZip = 0, Addr1, Addr2, Receiver, Phone1, Phone2, ItemCount };
+// The six items of a record: the address row's columns 원본우편번호 to 전화2 (logic/rows) in their
+// order, item k being column k + rows::kOrigZip. A job gives the field that feeds each (0 = none,
+// k = field k).
+enum Item {
+    OrigZip = rows::kOrigZip - rows::kOrigZip,
+    Addr1 = rows::kAddr1 - rows::kOrigZip,
+    Addr2 = rows::kAddr2 - rows::kOrigZip,
+    Receiver = rows::kRecipient - rows::kOrigZip,
+    Phone1 = rows::kPhone1 - rows::kOrigZip,
+    Phone2 = rows::kPhone2 - rows::kOrigZip,
+    ItemCount
+};
 
 struct BulkJob {
     QString sourcePath;
@@ -23,6 +35,7 @@ struct BulkJob {
     QChar delimiter = QLatin1Char('|');
     std::array<int, ItemCount> columns{};
     bool skipFirstLine = false;
+    bool skipBlankLines = false;  // text: blank lines are passed over instead of ending the file
     qint64 totalCount = 0;  // records counted when the file was loaded, heading included
     int threads = 0;        // resolving threads; 0 = one per core
 };

@@ -4,8 +4,9 @@
 
 #include "logic/base/Cp949.h"
 #include "logic/fileio/FileKinds.h"
+#include "logic/fileio/Import.h"
+#include "logic/fileio/TextCount.h"
 #include "logic/fileio/TextFields.h"
-#include "logic/fileio/TextLineReader.h"
 #include "logic/fileio/Workbook.h"
 
 namespace bulk {
@@ -18,25 +19,36 @@ void step(fileio::Progress *progress, int percent) {
     if (progress) progress->setPercent(percent);
 }
 
-BulkPreview loadTextPreview(const QString &path, Notifier &notifier, fileio::Progress *progress) {
-    BulkPreview preview;
-    const qint64 lines = fileio::countTextLines(path);
-    fileio::TextLineReader reader;
-    if (lines < 0 || !reader.open(path)) {
+// Count and first records of the text file `path` split by `delimiter` with `preview.blanks`;
+// false with the message shown when it cannot be read or is too long.
+bool readTextRecords(BulkPreview &preview, const QString &path, QChar delimiter, Notifier &notifier,
+                     fileio::Progress *progress, bool ask) {
+    const fileio::TextCount lines = fileio::countTextRecords(path, delimiter);
+    if (lines.opened && ask) preview.blanks = fileio::askBlankLines(lines, notifier);
+    fileio::DelimitedTextReader reader(delimiter, preview.blanks);
+    if (!lines.opened || !reader.open(path)) {
         notifier.error(kOpenFailedCaption, fileio::openFailedText(path));
-        return preview;
+        return false;
     }
-    if (lines > kMaxTextLines) {
+    if (lines.total(preview.blanks) > kMaxTextLines) {
         notifier.error(QString(), kTextLimitText);
-        return preview;
+        return false;
     }
     preview.fileName = FileNameAction::Set;
-    QString line;
-    while (preview.records.size() < kPreviewRows && reader.nextLine(line)) {
-        preview.records.append({{}, line});
+    preview.byDelimiter = lines.byDelimiter;
+    preview.records.clear();
+    QString text;
+    while (preview.records.size() < kPreviewRows && reader.nextRecordText(text)) {
+        preview.records.append({{}, text});
         step(progress, int(preview.records.size()) * 100 / kPreviewRows);
     }
-    preview.count = lines;
+    preview.count = lines.total(preview.blanks);
+    return true;
+}
+
+BulkPreview loadTextPreview(const QString &path, Notifier &notifier, fileio::Progress *progress) {
+    BulkPreview preview;
+    if (!readTextRecords(preview, path, QLatin1Char('|'), notifier, progress, true)) return BulkPreview{};
     return preview;
 }
 
@@ -91,6 +103,14 @@ int fieldWidth(const QString &field) {
 BulkPreview loadBulkPreview(const QString &path, Notifier &notifier, fileio::Progress *progress) {
     return fileio::isSpreadsheetPath(path) ? loadSheetPreview(path, notifier, progress)
                                            : loadTextPreview(path, notifier, progress);
+}
+
+void reloadTextPreview(BulkPreview &preview, const QString &path, QChar delimiter, Notifier &notifier) {
+    if (preview.spreadsheet) return;
+    BulkPreview again;
+    again.blanks = preview.blanks;
+    if (!readTextRecords(again, path, delimiter, notifier, nullptr, false)) again = BulkPreview{};
+    preview = again;
 }
 
 SplitPreview splitPreviewRows(const QStringList &rawLines, QChar delimiter, QList<int> widths) {

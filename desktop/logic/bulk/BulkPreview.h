@@ -1,6 +1,7 @@
-// What the bulk set-up window shows of a chosen file: its record count (up to the first empty
-// line or worksheet 1's used rows), its first five records, the limits and their messages, the
-// preview's split by a delimiter and the column lists.
+// What the bulk set-up window shows of a chosen file: its record count (up to the first blank
+// line, or all of them when blank lines are passed over; worksheet 1's used rows), its first
+// five records, the limits and their messages, the preview's split by a delimiter and the
+// column lists.
 #pragma once
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include "logic/base/Notifier.h"
+#include "logic/fileio/DelimitedTextReader.h"
 #include "logic/fileio/Progress.h"
 #include "logic/fileio/Record.h"
 
@@ -35,11 +37,21 @@ struct BulkPreview {
     QList<fileio::Record> records;  // text: the raw line; worksheet: "*" and fields 1..listColumns
     int listColumns = 0;            // worksheet: the lists offer "1열".."N열"
     bool columnsIgnored = false;    // worksheet wider than a record: columns past 20 are not read
+    // Text: whether blank lines are passed over (the user's answer), and whether the records
+    // depend on the delimiter (quoted fields): then they are read again when it changes.
+    fileio::BlankLines blanks = fileio::BlankLines::Stop;
+    bool byDelimiter = false;
 };
 
-// Loads the count and the preview of `path` (a spreadsheet by its name, else text); messages go
-// to `notifier`, the bar of `progress` steps while it loads.
+// Loads the count and the preview of `path` (a spreadsheet by its name, else text, split into
+// records by "|"); messages go to `notifier`, the bar of `progress` steps while it loads. When
+// records follow a blank line of a text file, the user is asked whether to pass blank lines
+// over (fileio::askBlankLines).
 BulkPreview loadBulkPreview(const QString &path, Notifier &notifier, fileio::Progress *progress = nullptr);
+
+// The text preview of `path` read again with records split by `delimiter`, keeping the
+// blank-line choice of `preview`; for `preview.byDelimiter` files when the delimiter changes.
+void reloadTextPreview(BulkPreview &preview, const QString &path, QChar delimiter, Notifier &notifier);
 
 // A text preview split by a delimiter: fields trimmed except the untrimmed rest after the last
 // delimiter, at most 20 per row.

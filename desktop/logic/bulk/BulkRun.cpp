@@ -2,10 +2,8 @@
 
 #include <QThread>
 
-#include "logic/assign/StopFlag.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/OrderedPipeline.h"
-#include "logic/fileio/FileKinds.h"
 
 namespace bulk {
 
@@ -17,8 +15,9 @@ BulkEnd runBulk(const BulkJob &job, TdmMain &dm, const BulkHooks &hooks) {
         return end;
     }
     ResultFiles files;
-    if (!files.open(resultPaths(job), opened.encoding, opened.utf8Bom)) {
-        end.errorText = fileio::openFailedText(job.sourcePath);
+    end.errorText = files.open(resultPaths(job), opened.encoding, opened.utf8Bom);
+    if (!end.errorText.isEmpty()) {
+        end.resultFileError = true;
         return end;
     }
     RunPlan plan;
@@ -28,7 +27,11 @@ BulkEnd runBulk(const BulkJob &job, TdmMain &dm, const BulkHooks &hooks) {
     plan.totalCount = job.totalCount;
     plan.threads = resolvingThreads(job.threads);
     end = runRecords(*opened.source, files, plan, dm, hooks);
-    files.close();
+    const QString unpublished = files.commit();  // a stopped run publishes what it wrote, too
+    if (!unpublished.isEmpty()) {
+        end.errorText = unpublished;
+        end.resultFileError = true;
+    }
     return end;
 }
 
@@ -36,7 +39,7 @@ BulkRun::BulkRun(TdmMain &dm, QObject *parent) : QObject(parent), dm_(dm) {}
 
 BulkRun::~BulkRun() {
     if (!thread_) return;
-    abandon_ = true;
+    stop_.requestStop();
     thread_->wait();
     delete thread_;
 }
@@ -45,10 +48,9 @@ void BulkRun::start(const BulkJob &job) {
     if (thread_) return;
     end_ = BulkEnd{};
     pending_ = BulkEnd{};
-    abandon_ = false;
     thread_ = QThread::create([this, job] {
         BulkHooks hooks;
-        hooks.stop = [this] { return abandon_.load() || assign::StopRequested.load() == 1; };
+        hooks.stop = [this] { return stop_.stopRequested(); };
         hooks.progress = [this](qint64 done, qint64 total) { emit progress(done, total); };
         pending_ = runBulk(job, dm_, hooks);
         dm_.closeDatabase();  // this thread's connection, when the province look-up opened one
@@ -63,6 +65,7 @@ void BulkRun::onThreadFinished() {
     delete thread_;
     thread_ = nullptr;
     end_ = pending_;
+    stop_.clear();
     emit finished();
 }
 

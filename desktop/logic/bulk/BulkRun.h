@@ -5,10 +5,10 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <functional>
 
 #include "logic/assign/PostcodeAssigner.h"
+#include "logic/base/StopToken.h"
 #include "logic/bulk/BulkJob.h"
 
 class QThread;
@@ -26,7 +26,8 @@ struct BulkHooks {
 
 struct BulkEnd {
     BulkCounters counters;
-    QString errorText;        // why the run could not start ("… 파일열기에 실패하였습니다 …"); empty normally
+    QString errorText;        // why the run could not start or publish its files; empty normally
+    bool resultFileError = false;  // errorText names a result file that could not be made
     bool stopped = false;     // left early through the stop hook
     QString dbError;          // the first province look-up error, empty normally
     qint64 unencodable = 0;   // records holding a character the result files' encoding lacks
@@ -42,8 +43,10 @@ public:
     explicit BulkRun(TdmMain &dm, QObject *parent = nullptr);
     ~BulkRun() override;  // stops and waits
 
-    // Resets the counters and starts; assign::StopRequested must be 0 (the progress window's
-    // "중지" sets it). Ignored while a run is going.
+    // The stop request of the run going on, or of the next one: the progress window's "중지"
+    // sets it; it is cleared when a run has finished.
+    StopToken &stopToken() { return stop_; }
+    // Resets the counters and starts. Ignored while a run is going.
     void start(const BulkJob &job);
     bool isRunning() const;
     const BulkCounters &counters() const;  // valid after finished
@@ -61,7 +64,7 @@ private:
     QThread *thread_ = nullptr;
     BulkEnd end_;
     BulkEnd pending_;  // written by the run's thread, taken over when it has finished
-    std::atomic<bool> abandon_{false};  // the object is going away: stop before the next record
+    StopToken stop_;   // also set when the object goes away during a run
 };
 
 }  // namespace bulk

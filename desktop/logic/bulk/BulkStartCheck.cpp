@@ -16,6 +16,7 @@ BulkJob jobOf(const StartState &state) {
         job.delimiter = QLatin1Char(fileio::kDelimiters[size_t(state.delimiterIndex)]);
     job.columns = state.columns;
     job.skipFirstLine = state.skipFirstLine;
+    job.skipBlankLines = state.skipBlankLines;
     job.totalCount = state.totalCount;
     return job;
 }

@@ -18,6 +18,7 @@ struct StartState {
     int delimiterIndex = -1;    // item of rgDelimiter, -1 when none is chosen
     std::array<int, ItemCount> columns{};  // ComboBox1..6
     bool skipFirstLine = false;
+    bool skipBlankLines = false;  // the answer to the blank-line question of the last load
     QString saveFolder;         // EditSaveFileName
     qint64 totalCount = 0;      // the count of the last load
 };

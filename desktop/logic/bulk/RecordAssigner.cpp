@@ -1,6 +1,6 @@
 #include "logic/bulk/RecordAssigner.h"
 
-#include "logic/fileio/TextFields.h"
+#include "logic/base/Blanks.h"
 
 namespace bulk {
 namespace {
@@ -24,7 +24,7 @@ QString addressOf(const std::array<QString, ItemCount> &items) {
 Resolved resolveRecord(const fileio::Record &record, const ResolveRules &rules, assign::ProvinceLookup &provinces) {
     Resolved r;
     for (int item = 0; item < ItemCount; ++item)
-        r.items[static_cast<size_t>(item)] = fileio::trimBlanks(record.field(rules.columns[static_cast<size_t>(item)]));
+        r.items[static_cast<size_t>(item)] = blanks::trimBlanks(record.field(rules.columns[static_cast<size_t>(item)]));
     try {
         const assign::Assignment last = assign::assignPostcode(
             addressOf(r.items), provinces, [&rules](const QString &text) { return ask(text, rules); });

@@ -1,7 +1,5 @@
 #include "logic/bulk/RecordSource.h"
 
-#include <QFile>
-
 #include "logic/fileio/DelimitedTextReader.h"
 #include "logic/fileio/FileKinds.h"
 #include "logic/fileio/TextLineReader.h"
@@ -12,7 +10,7 @@ namespace {
 
 class TextSource : public RecordSource {
 public:
-    explicit TextSource(QChar delimiter) : reader_(delimiter) {}
+    TextSource(QChar delimiter, fileio::BlankLines blanks) : reader_(delimiter, blanks) {}
     fileio::DelimitedTextReader &reader() { return reader_; }
     bool next(fileio::Record &record) override { return reader_.nextRecord(record); }
 
@@ -44,16 +42,18 @@ private:
 
 OpenedSource openText(const BulkJob &job) {
     OpenedSource opened;
-    auto text = std::make_unique<TextSource>(job.delimiter);
+    auto text = std::make_unique<TextSource>(job.delimiter, job.skipBlankLines ? fileio::BlankLines::Skip
+                                                                                : fileio::BlankLines::Stop);
     if (!text->reader().open(job.sourcePath)) {
         opened.errorText = fileio::openFailedText(job.sourcePath);
         return opened;
     }
-    // The first non-ASCII bytes decide; the heading lines are written before any record is read.
-    opened.encoding =
-        fileio::detectTextEncoding(job.sourcePath) == fileio::TextEncoding::Utf8 ? Encoding::Utf8 : Encoding::Cp949;
-    QFile head(job.sourcePath);
-    opened.utf8Bom = head.open(QIODevice::ReadOnly) && head.read(3) == QByteArrayLiteral("\xEF\xBB\xBF");
+    // A byte-order mark or the first non-ASCII bytes decide; the heading lines are written before
+    // any record is read.
+    bool bom = false;
+    const fileio::TextEncoding encoding = fileio::detectTextEncoding(job.sourcePath, &bom);
+    opened.encoding = encoding == fileio::TextEncoding::Cp949 ? Encoding::Cp949 : Encoding::Utf8;
+    opened.utf8Bom = bom;
     if (job.skipFirstLine) text->reader().skipLine();
     opened.source = std::move(text);
     return opened;

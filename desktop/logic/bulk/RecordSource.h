@@ -28,11 +28,12 @@ inline constexpr int kMaxRecordFields = 20;
 struct OpenedSource {
     std::unique_ptr<RecordSource> source;  // null when the input cannot be read
     Encoding encoding = Encoding::Cp949;   // the encoding the result files are written in
-    bool utf8Bom = false;                  // the input starts with a UTF-8 byte-order mark
+    bool utf8Bom = false;                  // the result files start with a UTF-8 byte-order mark
     QString errorText;                     // why there is no source
 };
 
-// Opens the job's input. Text inputs keep their encoding in the results; spreadsheets give CP949.
+// Opens the job's input. Text inputs keep their encoding in the results (UTF-16 gives UTF-8 with
+// a byte-order mark); spreadsheets give CP949.
 OpenedSource openSource(const BulkJob &job);
 
 }  // namespace bulk

@@ -5,6 +5,9 @@
 
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/base/Cp949.h"
+#include "logic/base/RawBytes.h"
+#include "logic/bulk/ResultFolder.h"
+#include "logic/rows/AddressRow.h"
 
 namespace bulk {
 namespace {
@@ -31,19 +34,21 @@ QString joinLine(qint64 sequence, const QString &postcode, const Resolved &recor
 }  // namespace
 
 QByteArray ResultSink::encode(const QString &line) {
-    if (encoding_ == Encoding::Utf8) return line.toUtf8();
     bool ok = true;
-    QByteArray bytes = cp949::encode(line, &ok);
+    QByteArray bytes = encoding_ == Encoding::Utf8 ? rawbytes::encodeUtf8(line, &ok) : cp949::encode(line, &ok);
     if (!ok) ++unencodable_;
     return bytes;
 }
 
 QString successHeading() {
-    return QStringLiteral("순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2");
+    return rows::addrColumnTitles().mid(rows::kSeq, rows::kPhone2 + 1).join(QChar(kBar));
 }
 
 QString failureHeading() {
-    return successHeading() + QStringLiteral("|오류유형");
+    QString heading = successHeading();
+    heading += kBar;
+    heading += rows::errColumnTitles()[rows::kErrType];
+    return heading;
 }
 
 QString typeText(const Resolved &record) {
@@ -61,14 +66,13 @@ QString failureLine(qint64 sequence, const Resolved &record) {
     return line;
 }
 
-bool ResultFiles::open(const ResultPaths &paths, Encoding encoding, bool utf8Bom) {
+QString ResultFiles::open(const ResultPaths &paths, Encoding encoding, bool utf8Bom) {
     encoding_ = encoding;
     success_.setFileName(paths.success);
     failure_.setFileName(paths.failure);
-    const auto mode = QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!success_.open(mode) || !failure_.open(mode)) {
-        close();
-        return false;
+    for (QSaveFile *file : {&success_, &failure_}) {
+        if (file->open(QIODevice::WriteOnly)) continue;
+        return resultFileFailedText(file->fileName(), createProblem(file->fileName(), file->error()));
     }
     if (utf8Bom && encoding == Encoding::Utf8) {
         successBuffer_ = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -76,10 +80,10 @@ bool ResultFiles::open(const ResultPaths &paths, Encoding encoding, bool utf8Bom
     }
     append(success_, successBuffer_, successHeading());
     append(failure_, failureBuffer_, failureHeading());
-    return true;
+    return QString();
 }
 
-void ResultFiles::append(QFile &file, QByteArray &buffer, const QString &line) {
+void ResultFiles::append(QSaveFile &file, QByteArray &buffer, const QString &line) {
     buffer += encode(line);
     buffer += "\r\n";
     if (buffer.size() >= kFlushBytes) {
@@ -104,10 +108,18 @@ void ResultFiles::flush() {
     }
 }
 
-void ResultFiles::close() {
+QString ResultFiles::commit() {
     flush();
-    success_.close();
-    failure_.close();
+    QString text;
+    for (QSaveFile *file : {&success_, &failure_}) {
+        if (!file->isOpen()) continue;
+        const QFileDevice::FileError error = file->error();  // a failed write, before commit resets it
+        if (!file->commit() && text.isEmpty()) {
+            const QFileDevice::FileError cause = error != QFileDevice::NoError ? error : file->error();
+            text = resultFileFailedText(file->fileName(), createProblem(file->fileName(), cause));
+        }
+    }
+    return text;
 }
 
 StreamSink::StreamSink(std::FILE *out) : out_(out) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <cstdio>
 
@@ -19,7 +19,8 @@ public:
     virtual void put(qint64 sequence, const Resolved &record) = 0;
     // The records handed so far are written out (a pipe's reader sees them).
     virtual void flush() = 0;
-    // Records holding a character the output's encoding cannot hold (written as "&#N;").
+    // Records holding a character the output's encoding cannot hold, or a byte kept for want of a
+    // character written to UTF-8 (either written as "&#N;").
     qint64 unencodable() const { return unencodable_; }
 
 protected:
@@ -28,7 +29,8 @@ protected:
     qint64 unencodable_ = 0;
 };
 
-// "순번|우편번호|원본우편번호|주소1|주소2|수취인|전화1|전화2", with "|오류유형" on the failure file.
+// The address row's titles from 순번 to 전화2 joined by "|" ("순번|우편번호|원본우편번호|주소1|주소2|
+// 수취인|전화1|전화2"), with the failure row's "|오류유형" on the failure file.
 QString successHeading();
 QString failureHeading();
 // A record's line without its line end: sequence, postcode, the six items (and the type text).
@@ -37,20 +39,24 @@ QString failureLine(qint64 sequence, const Resolved &record);
 // "유형1".."유형8", or "성공" for a failure the engine reported as found.
 QString typeText(const Resolved &record);
 
-// The two result files, lines ended by CR LF, in the input's encoding.
+// The two result files, lines ended by CR LF, in the input's encoding. They are written under
+// temporary names in the result folder and put in place of the final names only by commit(), so
+// files of an earlier run stay whole until this run has something to replace them with.
 class ResultFiles : public ResultSink {
 public:
-    // Creates (replaces) both files and writes their first lines; false when either cannot be
-    // created.
-    bool open(const ResultPaths &paths, Encoding encoding, bool utf8Bom);
+    // Creates both temporary files and writes their first lines; empty, or the message naming the
+    // file that cannot be created and why.
+    QString open(const ResultPaths &paths, Encoding encoding, bool utf8Bom);
     void put(qint64 sequence, const Resolved &record) override;
     void flush() override;
-    void close();
+    // Writes out the rest and replaces the final files; empty, or the message naming the file that
+    // could not be written or put in place. Files not committed are removed when this goes away.
+    QString commit();
 
 private:
-    void append(QFile &file, QByteArray &buffer, const QString &line);
+    void append(QSaveFile &file, QByteArray &buffer, const QString &line);
 
-    QFile success_, failure_;
+    QSaveFile success_, failure_;
     QByteArray successBuffer_, failureBuffer_;
 };
 

@@ -39,24 +39,32 @@ bool StreamSource::fill() {
 }
 
 bool StreamSource::next(fileio::Record &record) {
-    if (ended_) return false;
+    while (!ended_) {
+        QByteArray line;
+        if (!nextLine(line)) {
+            ended_ = true;
+            break;
+        }
+        if (line.isEmpty()) {
+            ended_ = !skipBlank_;
+            continue;
+        }
+        record = fileio::splitRecord(decodeLine(line), delimiter_);
+        return true;
+    }
+    return false;
+}
+
+bool StreamSource::nextLine(QByteArray &line) {
     qsizetype end = buffer_.indexOf('\n', start_);
     while (end < 0 && fill()) end = buffer_.indexOf('\n', start_);
-    if (end < 0 && start_ >= buffer_.size()) {
-        ended_ = true;
-        return false;
-    }
+    if (end < 0 && start_ >= buffer_.size()) return false;
     const qsizetype stop = end < 0 ? buffer_.size() : end;
-    QByteArray line = buffer_.mid(start_, stop - start_);
+    line = buffer_.mid(start_, stop - start_);
     start_ = end < 0 ? buffer_.size() : end + 1;
     if (line.endsWith('\r')) line.chop(1);
     if (first_ && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
     first_ = false;
-    if (line.isEmpty()) {
-        ended_ = true;
-        return false;
-    }
-    record = fileio::splitRecord(decodeLine(line), delimiter_);
     return true;
 }
 

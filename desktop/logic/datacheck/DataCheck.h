@@ -29,13 +29,22 @@ struct DataProblem {
     DataProblemKind kind = DataProblemKind::None;
     QString path;     // the file or folder at fault
     QString message;  // Korean, for a message box ("\r" between lines)
+    QString what;     // the first line of the message, without the path and the advice
     bool ok() const { return kind == DataProblemKind::None; }
 };
 
 // The cheap checks, in this order: the folder, db/telvora.db (present, at least 1,024 bytes),
 // every engine file present, every file of the manifest at its recorded size. A folder without
-// a manifest passes the size check.
+// a manifest passes the size check. The first problem met.
 DataProblem CheckDataFiles(const QString &dataDir);
+
+// The same checks carried to the end: every problem, in that order, each file named once. A
+// missing folder is the only problem of its folder.
+QList<DataProblem> CheckEveryDataFile(const QString &dataDir);
+
+// One text for `problems`: a single problem's own message; for several, each description with
+// its file, then the advice once ("\r" between lines).
+QString DataProblemsMessage(const QList<DataProblem> &problems);
 
 // Opens the calling thread's connection and reads the schema. On failure the driver's text goes
 // to the log (standard error) and the problem names the file.

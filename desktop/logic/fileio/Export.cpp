@@ -58,7 +58,7 @@ ExportOutcome exportText(const ExportGrid &grid, const QString &path, bool heade
     ExportOutcome outcome;
     if (!mayWrite(path, notifier)) return outcome;
     // The old file is replaced only once the new one could be created.
-    TextTableWriter writer(encoding);
+    TextTableWriter writer(encoding, textDelimiterOf(path));
     if (!writer.open(path)) {
         notifier.error(QStringLiteral("주소록"), createFailedText(path));
         return outcome;
@@ -80,11 +80,12 @@ int lastDataRow(const ExportGrid &grid) {
 
 namespace {
 
-bool writeXlsx(const ExportGrid &grid, const QString &path, int lastRow) {
+bool writeXlsx(const ExportGrid &grid, const QString &path, int lastRow, TextWriteStats &stats) {
     XlsxTableWriter writer;
     if (!writer.open(path)) return false;
     writer.writeRow(sheetLine(grid, 0, true));
     for (int row = 1; row <= lastRow; ++row) writer.writeRow(sheetLine(grid, row, false));
+    stats = writer.stats();
     return writer.close();
 }
 
@@ -111,7 +112,7 @@ ExportOutcome exportSpreadsheet(const ExportGrid &grid, const QString &path, con
     if (!mayWrite(path, notifier)) return outcome;
     QTemporaryDir work;
     const QString xlsxPath = viaConverter ? work.filePath(QStringLiteral("list.xlsx")) : path;
-    bool written = (!viaConverter || work.isValid()) && writeXlsx(grid, xlsxPath, lastRow);
+    bool written = (!viaConverter || work.isValid()) && writeXlsx(grid, xlsxPath, lastRow, outcome.text);
     step(progress, percent);
     QString error;
     if (written && viaConverter) written = convertWorkbook(converter, xlsxPath, path, QStringLiteral("xls"), error);
@@ -134,15 +135,16 @@ QString saveFilter() {
 }
 
 QString completionText(const QString &base, const TextWriteStats &stats) {
-    QString text = base;
+    QStringList notes;
     if (stats.unmappableCells > 0)
-        text += QStringLiteral("\r\rCP949로 쓸 수 없는 문자가 든 칸 %1개는 그 문자를 &#번호; 형태로 저장했습니다.")
-                    .arg(stats.unmappableCells);
+        notes << QStringLiteral("CP949로 쓸 수 없는 문자가 든 칸 %1개는 그 문자를 &#번호; 형태로 저장했습니다.")
+                     .arg(stats.unmappableCells);
+    if (stats.rawByteCells > 0)
+        notes << QStringLiteral("글자로 읽을 수 없었던 바이트가 든 칸 %1개는 그 바이트를 &#번호; 형태로 저장했습니다.")
+                     .arg(stats.rawByteCells);
     if (stats.delimiterCells > 0)
-        text += QStringLiteral("%1구분자 \"|\"가 든 칸이 %2개 있어 그 줄은 다른 줄보다 열이 많습니다.")
-                    .arg(stats.unmappableCells > 0 ? QStringLiteral("\r") : QStringLiteral("\r\r"))
-                    .arg(stats.delimiterCells);
-    return text;
+        notes << QStringLiteral("구분자 \"|\"가 든 칸이 %1개 있어 그 줄은 다른 줄보다 열이 많습니다.").arg(stats.delimiterCells);
+    return notes.isEmpty() ? base : base + QStringLiteral("\r\r") + notes.join(QLatin1Char('\r'));
 }
 
 namespace {

@@ -70,11 +70,12 @@ bool addressHeaderFlag(const QString &localIp);
 
 struct ExportOutcome {
     bool done = false;
-    TextWriteStats text;  // text export only
+    TextWriteStats text;  // what the writer counted
 };
 
 // Text export: overwrite question, file creation, every row of the grid (empty rows included),
-// the columns not hidden, "|" after each, CR LF. `header` writes the titles first.
+// the columns not hidden, "|" after each (comma-separated for a ".csv" name), CR LF. `header`
+// writes the titles first.
 ExportOutcome exportText(const ExportGrid &grid, const QString &path, bool header, Notifier &notifier,
                          TextEncoding encoding = TextEncoding::Cp949);
 
@@ -119,8 +120,9 @@ bool runSaveFile(const SaveContext &context, SaveFileChooser &chooser, Notifier 
 bool runSaveOnClose(const SaveContext &context, SaveFileChooser &chooser, Notifier &notifier,
                     Progress *progress = nullptr);
 
-// "저장이 완료되었습니다." (or `base`) with the counts of cells written as "&#N;" and of cells
-// holding "|", when there are any.
+// "저장이 완료되었습니다." (or `base`) with the counts of cells written as "&#N;" (characters CP949
+// lacks, kept bytes written to UTF-8 or a spreadsheet) and of cells holding "|", when there are
+// any.
 QString completionText(const QString &base, const TextWriteStats &stats);
 
 }  // namespace fileio

@@ -16,6 +16,10 @@ SheetFormat sheetFormatOf(const QString &path) {
     return SheetFormat::Xls;
 }
 
+QChar textDelimiterOf(const QString &path) {
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? QLatin1Char(',') : QLatin1Char('|');
+}
+
 namespace {
 
 const char kRetry[] = "\r프로그램 설치 후 재시도해주십시오.";

@@ -10,6 +10,10 @@ namespace fileio {
 bool isSpreadsheetPath(const QString &path);
 
 enum class SheetFormat { Xls, Xlsx, Nxl, Cell };
+
+// The delimiter a text file is written with: "," for a name ending ".csv" (comma-separated text,
+// as spreadsheet programs read it), "|" otherwise.
+QChar textDelimiterOf(const QString &path);
 SheetFormat sheetFormatOf(const QString &path);
 
 // "…프로그램이 설치되어있지 않습니다…" of the import for a spreadsheet no reader handles.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "logic/base/RawBytes.h"
 #include "logic/fileio/DelimitedTextReader.h"
 #include "logic/fileio/FileKinds.h"
 #include "logic/fileio/TextFields.h"
@@ -22,20 +23,51 @@ QList<int> listedSheets(const Workbook &book) {
 
 namespace {
 
+// The first records of `preview`'s text file split by `delimiter`, and its counts.
+bool readTextRecords(Preview &preview, const QString &path, QChar delimiter) {
+    preview.lines = countTextRecords(path, delimiter);
+    DelimitedTextReader reader(delimiter, preview.blanks);
+    if (!preview.lines.opened || !reader.open(path)) return false;
+    preview.count = preview.lines.total(preview.blanks);
+    preview.records.clear();
+    QString text;
+    while (preview.records.size() < kPreviewRecords && reader.nextRecordText(text)) preview.records.append({{}, text});
+    preview.encoding = reader.encoding();
+    preview.byteOrderMark = reader.byteOrderMark();
+    return true;
+}
+
 Preview readTextPreview(const QString &path, Notifier &notifier) {
     Preview preview;
-    TextLineReader lines;
-    const qint64 count = countTextLines(path);
-    if (count < 0 || !lines.open(path)) {
+    if (!readTextRecords(preview, path, QLatin1Char('|'))) {
         notifier.error(QStringLiteral("주소록"), openFailedText(path));
-        return preview;
+        return {};
     }
     preview.opened = true;
-    preview.count = count;
-    QString line;
-    while (preview.records.size() < kPreviewRecords && lines.nextLine(line)) preview.records.append({{}, line});
+    preview.blanks = askBlankLines(preview.lines, notifier);
+    if (preview.blanks == BlankLines::Skip) readTextRecords(preview, path, QLatin1Char('|'));
     return preview;
 }
+
+}  // namespace
+
+QString blankLinesQuestion(qint64 lines) {
+    return QStringLiteral("빈 줄 뒤에 %1줄이 더 있습니다. 빈 줄을 건너뛰고 모두 불러올까요?").arg(lines);
+}
+
+QString leftAfterBlankText(qint64 lines) { return QStringLiteral("빈 줄 뒤에 남은 줄: %1").arg(lines); }
+
+BlankLines askBlankLines(const TextCount &count, Notifier &notifier) {
+    if (count.afterBlank > 0 && notifier.question(QString(), blankLinesQuestion(count.afterBlank)))
+        return BlankLines::Skip;
+    return BlankLines::Stop;
+}
+
+void rereadTextPreview(Preview &preview, const QString &path, QChar delimiter) {
+    if (!preview.spreadsheet) preview.opened = readTextRecords(preview, path, delimiter);
+}
+
+namespace {
 
 // The sheets to load: sheet 1 unless several sheets hold more than a title row and the user
 // ticks some of them. False when the choice was cancelled.
@@ -151,11 +183,17 @@ void keepOneListPerColumn(std::array<int, 6> &choices, int changed) {
 rows::AddressRow mapRecord(const Record &record, const ImportSettings &settings) {
     rows::AddressRow row;
     const int readable = settings.spreadsheet ? settings.previewColumns - 1 : kMaxTextFields;
-    for (size_t i = 0; i < kMappedGridColumns.size(); ++i) {
-        const int k = settings.columns[i];
-        row[kMappedGridColumns[i]] = k <= readable ? record.field(k) : QString();
-    }
+    auto fieldAt = [&](int k) { return k <= readable ? record.field(k) : QString(); };
+    for (size_t i = 0; i < kMappedGridColumns.size(); ++i) row[kMappedGridColumns[i]] = fieldAt(settings.columns[i]);
+    row[rows::kZip] = fieldAt(settings.postcodeColumn);
+    row[rows::kDeliveryCode] = fieldAt(settings.deliveryColumn);
     return row;
+}
+
+QString rawBytesImportText(int cells) {
+    return QStringLiteral("글자로 읽을 수 없는 바이트가 든 칸이 %1개 있습니다.\r그 바이트는 그대로 두었다가 "
+                          "텍스트(CP949)로 저장할 때 원래대로 씁니다.")
+        .arg(cells);
 }
 
 namespace {
@@ -167,13 +205,17 @@ public:
         : settings_(s), target_(t), notifier_(n), progress_(p),
           step_(std::max<qint64>(1, s.recordCount / 20)) {}
 
-    bool add(const Record &record) {
+    bool add(const Record &record, bool mayHoldRawBytes) {
         if (row_ >= kMaxListRows) {
             notifier_.information(QString(), QStringLiteral("한번에 십오만건을 초과하여 사용하실 수 없습니다."));
             limit_ = true;
             return false;
         }
-        target_.setRow(++row_, mapRecord(record, settings_));
+        const rows::AddressRow row = mapRecord(record, settings_);
+        if (mayHoldRawBytes)
+            for (int column = rows::kZip; column <= rows::kDeliveryCode; ++column)
+                if (rawbytes::contains(row[column])) ++rawByteCells_;
+        target_.setRow(++row_, row);
         ++written_;
         if (progress_ && written_ % step_ == 0) {
             percent_ = std::min(100, percent_ + 5);
@@ -183,6 +225,7 @@ public:
     }
     int row_ = 0;
     int written_ = 0;
+    int rawByteCells_ = 0;
     bool limit_ = false;
 
 private:
@@ -204,7 +247,7 @@ std::unique_ptr<RecordReader> openRecords(const ImportSettings &settings, Notifi
                                                           settings.skipFirstLine);
         return reader;
     }
-    auto reader = std::make_unique<DelimitedTextReader>(settings.delimiter);
+    auto reader = std::make_unique<DelimitedTextReader>(settings.delimiter, settings.blanks);
     if (!reader->open(settings.path)) {
         notifier.error(QStringLiteral("주소록관리"), openFailedText(settings.path));
         return nullptr;
@@ -228,8 +271,9 @@ LoadResult loadList(const ImportSettings &settings, ImportTarget &target, Notifi
     target.beginLoad();
     Record record;
     while (reader->nextRecord(record))
-        if (!filler.add(record)) break;
+        if (!filler.add(record, reader->mayHoldRawBytes())) break;
     target.endLoad();
+    if (!filler.limit_) result.leftAfterBlank = reader->recordsLeftAfterBlank();
     // A sheet damaged part-way: the rows read so far stay, and the user is told.
     if (!reader->errorText().isEmpty()) notifier.error(QStringLiteral("주소록관리"), openFailedText(settings.path));
     // The grid ends at the last row written (one empty row when there is none), also when the
@@ -237,7 +281,9 @@ LoadResult loadList(const ImportSettings &settings, ImportTarget &target, Notifi
     target.setRowCount(std::max(filler.row_, 1));
     result.rowsWritten = filler.written_;
     result.limitReached = filler.limit_;
+    result.rawByteCells = filler.rawByteCells_;
     if (progress) progress->setPercent(100);
+    if (result.rawByteCells > 0) notifier.information(QStringLiteral("알림"), rawBytesImportText(result.rawByteCells));
     return result;
 }
 

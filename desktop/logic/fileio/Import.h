@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "logic/base/Notifier.h"
+#include "logic/fileio/DelimitedTextReader.h"
 #include "logic/fileio/Progress.h"
 #include "logic/fileio/Record.h"
+#include "logic/fileio/TextCount.h"
 #include "logic/fileio/Workbook.h"
 #include "logic/rows/AddressRow.h"
 
@@ -36,6 +38,10 @@ struct ImportSettings {
     qint64 recordCount = 0;
     QList<int> sheets;             // chosen worksheets, 0-based, in list order
     int previewColumns = 0;        // spreadsheet: used columns + 1, at most 16
+    BlankLines blanks = BlankLines::Stop;  // text: the first blank line ends the file, or is passed over
+    // The program's own list (OwnHeading.h): the file columns of 우편번호 and 집배코드, 0 none.
+    int postcodeColumn = 0;
+    int deliveryColumn = 0;
 
     int highestColumn() const;
 };
@@ -48,8 +54,9 @@ public:
     virtual bool hasAddress1() const = 0;   // some row has a non-empty 주소1
     virtual void clearFailures() = 0;       // empties the failure grid and sets address mode
     virtual void clearRows() = 0;           // empties every data cell; the row count stays
-    // Writes row `row` (1-based; at most rowCount() + 1, which adds the row): columns 2..7 of
-    // `cells`, column 0 the row number; columns 1 and 8 empty.
+    // Writes row `row` (1-based; at most rowCount() + 1, which adds the row): columns 1..8 of
+    // `cells` (1 and 8 are empty unless the file is the program's own list), column 0 the row
+    // number.
     virtual void setRow(int row, const rows::AddressRow &cells) = 0;
     virtual void setRowCount(int rows) = 0;
     // Around a load: the grid may stop repainting in between.
@@ -65,20 +72,39 @@ public:
     virtual bool choose(const QStringList &names, QList<int> &chosen) = 0;
 };
 
-// What the dialog shows after a file was opened. Text records hold the raw line only (the
+// What the dialog shows after a file was opened. Text records hold the raw record only (the
 // dialog splits them by the delimiter chosen); sheet records hold the cells.
 struct Preview {
     bool opened = false;
     bool spreadsheet = false;
-    qint64 count = 0;
+    qint64 count = 0;        // records to load (text: as `blanks` says)
     QList<Record> records;   // at most five
     int columnCount = 0;     // spreadsheet: used columns + 1, at most 16
     QList<int> sheets;
+    // Text files: the encoding found, the records before and after the first blank line, and
+    // whether blank lines are passed over.
+    TextEncoding encoding = TextEncoding::Cp949;
+    bool byteOrderMark = false;
+    TextCount lines;
+    BlankLines blanks = BlankLines::Stop;
 };
 
 // Reads the preview and record count of `path` (spreadsheet or text by its name); failures are
-// reported through `notifier` and leave `opened` false and the count 0.
+// reported through `notifier` and leave `opened` false and the count 0. A text file is split
+// into records by "|"; when records follow a blank line the user is asked (askBlankLines).
 Preview readPreview(const QString &path, Notifier &notifier, SheetChooser &sheets);
+
+// A text preview read again with records split by `delimiter` (a quoted field may hold line
+// breaks, so the records may differ), keeping the blank-line choice; for
+// `preview.lines.byDelimiter` files when the delimiter changes.
+void rereadTextPreview(Preview &preview, const QString &path, QChar delimiter);
+
+// "빈 줄 뒤에 N줄이 더 있습니다. 빈 줄을 건너뛰고 모두 불러올까요?" when records follow the first
+// blank line: Skip when the user answers yes; Stop otherwise (the first blank line ends the file).
+BlankLines askBlankLines(const TextCount &count, Notifier &notifier);
+QString blankLinesQuestion(qint64 lines);
+// "빈 줄 뒤에 남은 줄: N": what the terminal program says of the records a blank line left out.
+QString leftAfterBlankText(qint64 lines);
 
 // The names of the sheets offered for choice: sheets whose used range has more than one row.
 QList<int> listedSheets(const Workbook &book);
@@ -117,10 +143,13 @@ struct LoadResult {
     bool opened = false;
     int rowsWritten = 0;       // rows of the file put into the grid
     bool limitReached = false;
+    int rawByteCells = 0;      // cells holding a byte that stands for no character (RawBytes.h)
+    qint64 leftAfterBlank = 0;  // records after the blank line that ended the file, not loaded
 };
 
 // Loads the file into `target` as the settings say (after Apply). Text fields are trimmed,
 // sheet cells kept as they are. Stops with the 150,000-row message when the grid is full.
+// Cells holding kept bytes are counted and the count shown (rawBytesImportText).
 LoadResult loadList(const ImportSettings &settings, ImportTarget &target, Notifier &notifier,
                     Progress *progress = nullptr);
 
@@ -141,6 +170,10 @@ private:
     std::unique_ptr<SheetRows> rows_;
     QString error_;
 };
+
+// "글자로 읽을 수 없는 바이트가 든 칸이 N개 있습니다. …": the bytes are kept and written back to
+// CP949 text as they were.
+QString rawBytesImportText(int cells);
 
 // A worksheet row as a record: raw "*", fields 1..(columnCount - 1).
 Record sheetRecord(const QStringList &cells, int columnCount);

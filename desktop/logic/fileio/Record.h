@@ -24,6 +24,11 @@ public:
     virtual bool nextRecord(Record &record) = 0;
     // Why reading stopped early; empty at a normal end.
     virtual QString errorText() const { return {}; }
+    // False while no record read so far can hold a byte kept for want of a character (RawBytes.h).
+    virtual bool mayHoldRawBytes() const { return false; }
+    // After a blank line ended the input early: the records it still holds (blank lines passed
+    // over), read to the end; 0 when no blank line ended it.
+    virtual qint64 recordsLeftAfterBlank() { return 0; }
 };
 
 }  // namespace fileio

@@ -1,62 +1,99 @@
 #include "logic/fileio/TextFields.h"
 
+#include "logic/base/Blanks.h"
+
 namespace fileio {
 
-QString trimBlanks(const QString &text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 0x20) ++first;
-    while (last > first && text[last - 1].unicode() <= 0x20) --last;
-    if (first == 0 && last == text.size()) return text;
-    return text.mid(first, last - first);
+QString quoted(const QString &cell) {
+    QString text = cell;
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 namespace {
 
-// The part of `text` without its leading and trailing blanks (every character up to U+0020).
-QStringView trimmedView(QStringView text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 0x20) ++first;
-    while (last > first && text[last - 1].unicode() <= 0x20) --last;
-    return text.mid(first, last - first);
+const QChar kQuote(u'"');
+
+qsizetype skipSpaces(QStringView text, qsizetype at) {
+    while (at < text.size() && text[at] == QLatin1Char(' ')) ++at;
+    return at;
 }
 
-// Appends the fields of `line` (at most 20) to `fields`; `trimLast` decides whether the
-// undelimited rest is trimmed.
-void appendFields(const QString &line, QChar delimiter, bool trimLast, QStringList &fields) {
-    const qsizetype limit = fields.size() + kMaxTextFields;
-    const QStringView all(line);
-    qsizetype start = 0;
-    while (fields.size() < limit) {
-        const qsizetype at = line.indexOf(delimiter, start);
-        if (at < 0) {
-            const QStringView rest = all.mid(start);
-            fields.append((trimLast ? trimmedView(rest) : rest).toString());
-            break;
+bool holdsBreak(QStringView text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+enum class Quoted { No, Open, Field };
+
+// Reads the quoted field that may start at `start`: its text into `value` and the index after
+// its closing quote (and blanks) into `next`; No when the field is not a well-formed quoted one,
+// Open when `text` ends inside it.
+Quoted readQuoted(QStringView text, qsizetype start, QChar delimiter, QString &value, qsizetype &next) {
+    const qsizetype open = skipSpaces(text, start);
+    if (open >= text.size() || text[open] != kQuote) return Quoted::No;
+    value.clear();
+    qsizetype from = open + 1;
+    while (true) {
+        const qsizetype close = text.indexOf(kQuote, from);
+        if (close < 0) return Quoted::Open;
+        value += text.mid(from, close - from);
+        if (close + 1 < text.size() && text[close + 1] == kQuote) {
+            value += kQuote;
+            from = close + 2;
+            continue;
         }
-        fields.append(trimmedView(all.mid(start, at - start)).toString());
+        next = skipSpaces(text, close + 1);
+        return next == text.size() || text[next] == delimiter ? Quoted::Field : Quoted::No;
+    }
+}
+
+// Splits `text` into fields (at most 20, appended to `fields` when given); `trimLast` decides
+// whether the undelimited rest is trimmed. Without `detect` a quoted field left open is plain
+// text and the answer is Whole.
+RecordEnd appendFields(QStringView text, QChar delimiter, bool trimLast, bool detect, QStringList *fields) {
+    QString value;
+    qsizetype start = 0;
+    for (int count = 0; count < kMaxTextFields; ++count) {
+        qsizetype next = 0;
+        const Quoted q = readQuoted(text, start, delimiter, value, next);
+        if (q == Quoted::Open && detect) return RecordEnd::OpenQuote;
+        if (q == Quoted::Field) {
+            if (fields) fields->append(value);
+            if (next == text.size()) break;
+            start = next + 1;
+            continue;
+        }
+        const qsizetype at = text.indexOf(delimiter, start);
+        const QStringView piece = at < 0 ? text.mid(start) : text.mid(start, at - start);
+        if (detect && holdsBreak(piece)) return RecordEnd::NotQuoted;
+        if (fields) fields->append((at >= 0 || trimLast ? blanks::trimmed(piece) : piece).toString());
+        if (at < 0) break;
         start = at + 1;
     }
+    return RecordEnd::Whole;
 }
 
 }  // namespace
 
-Record splitRecord(const QString &line, QChar delimiter) {
+RecordEnd recordEnd(QStringView text, QChar delimiter) {
+    return appendFields(text, delimiter, true, true, nullptr);
+}
+
+Record splitRecord(const QString &text, QChar delimiter) {
     Record record;
-    record.raw = line;
+    record.raw = text;
     record.fields.reserve(kMaxTextFields + 1);
     record.fields.append(QString());
-    appendFields(line, delimiter, true, record.fields);
+    appendFields(text, delimiter, true, false, &record.fields);
     while (record.fields.size() <= kMaxTextFields) record.fields.append(QString());
     return record;
 }
 
-Record splitPreview(const QString &line, QChar delimiter) {
+Record splitPreview(const QString &text, QChar delimiter) {
     Record record;
-    record.raw = line;
+    record.raw = text;
     record.fields.append(QString());
-    appendFields(line, delimiter, false, record.fields);
+    appendFields(text, delimiter, false, false, &record.fields);
     return record;
 }
 

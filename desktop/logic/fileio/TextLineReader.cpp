@@ -1,14 +1,21 @@
 #include "logic/fileio/TextLineReader.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "logic/base/Cp949.h"
+#include "logic/base/RawBytes.h"
 
 namespace fileio {
 namespace {
 
 constexpr qint64 kChunk = 1 << 20;
-const char kBom[] = "\xEF\xBB\xBF";
+const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
+const QByteArray kUtf16LeBom("\xFF\xFE", 2);
+const QByteArray kUtf16BeBom("\xFE\xFF", 2);
+
+constexpr QStringView kCrLf = u"\r\n";
+constexpr QStringView kLf = u"\n";
+constexpr QStringView kCr = u"\r";
 
 bool hasHighByte(const QByteArray &bytes) {
     for (const char c : bytes)
@@ -16,99 +23,85 @@ bool hasHighByte(const QByteArray &bytes) {
     return false;
 }
 
-// Length of the UTF-8 sequence led by `b`, 0 when `b` cannot lead one.
-int sequenceLength(unsigned char b) {
-    if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) return 2;
-    if (b >= 0xE0 && b <= 0xEF) return 3;
-    if (b >= 0xF0 && b <= 0xF4) return 4;
-    return 0;
-}
-
-// True when every byte pair has the shape of CP949 (a lead byte 0x81..0xFE with a trail byte);
-// a file with a stray byte is then decoded line by line, so one bad byte costs one line.
-bool hasCp949Shape(const QByteArray &bytes) {
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] < 0x80) continue;
-        if (p[i] == 0x80 || p[i] == 0xFF || i + 1 >= n) return false;
-        const unsigned char t = p[++i];
-        if (!((t >= 0x41 && t <= 0x5A) || (t >= 0x61 && t <= 0x7A) || (t >= 0x81 && t <= 0xFE))) return false;
-    }
-    return true;
-}
-
-QString decodeCp949(const QByteArray &bytes) {
-    if (hasCp949Shape(bytes)) return cp949::decode(bytes);
-    QString text;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
-        text += cp949::decode(bytes.mid(start, end - start));
-        start = end;
-    }
-    return text;
-}
-
 }  // namespace
 
-bool isValidUtf8(const QByteArray &bytes, bool allowCutEnd) {
+QString encodingName(TextEncoding encoding, bool byteOrderMark) {
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return byteOrderMark ? QStringLiteral("UTF-8 (BOM)") : QStringLiteral("UTF-8");
+    case TextEncoding::Utf16Le:
+        return QStringLiteral("UTF-16 LE");
+    case TextEncoding::Utf16Be:
+        return QStringLiteral("UTF-16 BE");
+    default:
+        return QStringLiteral("CP949");
+    }
+}
+
+TextEncoding guessEncoding(const QByteArray &bytes, bool cutEnd) {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
+    qint64 valid = 0, stray = 0;
     qsizetype i = 0;
     while (i < n) {
-        const int len = sequenceLength(p[i]);
-        if (len == 0) return false;
-        if (i + len > n) {
-            for (qsizetype k = i + 1; k < n; ++k)
-                if ((p[k] & 0xC0) != 0x80) return false;
-            return allowCutEnd;
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
         }
-        for (int k = 1; k < len; ++k)
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-        // Overlong three- and four-byte forms and surrogates are not UTF-8.
-        if (len == 3 && ((p[i] == 0xE0 && p[i + 1] < 0xA0) || (p[i] == 0xED && p[i + 1] >= 0xA0)))
-            return false;
-        if (len == 4 && ((p[i] == 0xF0 && p[i + 1] < 0x90) || (p[i] == 0xF4 && p[i + 1] >= 0x90)))
-            return false;
-        i += len;
+        const int len = rawbytes::utf8SequenceLength(p + i, n - i);
+        if (len < 0 && cutEnd) break;
+        if (len > 0) {
+            ++valid;
+            i += len;
+        } else {
+            ++stray;
+            ++i;
+        }
     }
-    return true;
+    return valid > 0 && stray * 2 <= valid ? TextEncoding::Utf8 : TextEncoding::Cp949;
 }
 
 bool TextLineReader::open(const QString &path) {
     file_.setFileName(path);
     if (!file_.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = file_.peek(3);
-    if (head == QByteArray(kBom, 3)) {
-        file_.read(3);
-        bom_ = true;
-        decided_ = true;
+    if (head.startsWith(kUtf8Bom)) {
         encoding_ = TextEncoding::Utf8;
+        file_.read(3);
+    } else if (head.startsWith(kUtf16LeBom) || head.startsWith(kUtf16BeBom)) {
+        encoding_ = head.startsWith(kUtf16LeBom) ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
+        utf16_ = QStringDecoder(encoding_ == TextEncoding::Utf16Le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        file_.read(2);
+    } else {
+        return true;
     }
+    bom_ = true;
+    decided_ = true;
     return true;
 }
 
-void TextLineReader::decideEncoding(const QByteArray &chunk) {
-    if (decided_ || !hasHighByte(chunk)) return;
-    decided_ = true;
-    encoding_ = isValidUtf8(chunk, !file_.atEnd()) ? TextEncoding::Utf8 : TextEncoding::Cp949;
+void TextLineReader::decode(const QByteArray &bytes) {
+    if (!decided_ && hasHighByte(bytes)) {
+        decided_ = true;
+        encoding_ = guessEncoding(bytes, false);
+    }
+    bool clean = true;
+    text_ += encoding_ == TextEncoding::Utf8 ? rawbytes::decodeUtf8(bytes, &clean) : cp949::decode(bytes, &clean);
+    rawBytes_ = rawBytes_ || !clean;
 }
 
-// Reads the next chunk, cut after its last line break, and decodes it into lines_.
-bool TextLineReader::fillLines() {
-    lines_.clear();
-    next_ = 0;
+// CP949 and UTF-8: the next piece cut after its last line break, so that no character is cut
+// (CR and LF are never part of a multi-byte character in either).
+bool TextLineReader::readMoreBytes() {
     QByteArray bytes;
     while (true) {
         const QByteArray more = file_.read(kChunk);
         pending_ += more;
-        const qsizetype lastBreak = pending_.lastIndexOf('\n');
-        if (lastBreak >= 0) {
-            bytes = pending_.left(lastBreak + 1);
-            pending_.remove(0, lastBreak + 1);
+        qsizetype cut = pending_.size();
+        while (cut > 0 && pending_[cut - 1] != '\n' && pending_[cut - 1] != '\r') --cut;
+        if (cut > 0) {
+            bytes = pending_.left(cut);
+            pending_.remove(0, cut);
             break;
         }
         if (more.isEmpty()) {
@@ -117,74 +110,68 @@ bool TextLineReader::fillLines() {
         }
     }
     if (bytes.isEmpty()) return false;
-    decideEncoding(bytes);
-    const QString text =
-        encoding_ == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : decodeCp949(bytes);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) end = text.size();
-        qsizetype stop = end;
-        if (stop > start && text[stop - 1] == QLatin1Char('\r')) --stop;
-        lines_.append(text.mid(start, stop - start));
-        start = end + 1;
-    }
-    return !lines_.isEmpty();
-}
-
-bool TextLineReader::nextLine(QString &line) {
-    if (ended_) return false;
-    if (next_ >= lines_.size() && !fillLines()) {
-        ended_ = true;
-        return false;
-    }
-    line = lines_[next_++];
-    if (line.isEmpty()) {
-        ended_ = true;
-        lines_.clear();
-        return false;
-    }
+    decode(bytes);
     return true;
 }
 
-qint64 countTextLines(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    QByteArray buffer(kChunk, '\0');
-    qint64 count = 0;
-    qint64 lineLength = 0;  // bytes of the current line other than CR
-    bool first = true;
-    while (true) {
-        const qint64 got = file.read(buffer.data(), kChunk);
-        if (got <= 0) break;
-        const char *p = buffer.constData();
-        qint64 i = 0;
-        if (first && got >= 3 && std::memcmp(p, kBom, 3) == 0) i = 3;
-        first = false;
-        while (i < got) {
-            const char *nl = static_cast<const char *>(std::memchr(p + i, '\n', size_t(got - i)));
-            const qint64 end = nl ? nl - p : got;
-            for (qint64 k = i; k < end && lineLength == 0; ++k)
-                if (p[k] != '\r') lineLength = 1;
-            if (!nl) break;
-            if (lineLength == 0) return count;
-            ++count;
-            lineLength = 0;
-            i = end + 1;
-        }
-    }
-    return lineLength > 0 ? count + 1 : count;
+bool TextLineReader::readMore() {
+    if (encoding_ != TextEncoding::Utf16Le && encoding_ != TextEncoding::Utf16Be) return readMoreBytes();
+    const QByteArray more = file_.read(kChunk);
+    if (more.isEmpty()) return false;
+    text_ += utf16_.decode(more);
+    return true;
 }
 
-TextEncoding detectTextEncoding(const QString &path) {
-    TextLineReader reader;
-    if (!reader.open(path)) return TextEncoding::Cp949;
-    QString line;
-    while (!reader.utf8Bom() && reader.nextLine(line)) {
-        bool ascii = true;
-        for (const QChar c : line) ascii = ascii && c.unicode() < 0x80;
-        if (!ascii) break;
+bool TextLineReader::nextLine(QString &line) {
+    while (true) {
+        const auto *d = reinterpret_cast<const char16_t *>(text_.constData());
+        const qsizetype n = text_.size();
+        // The next LF (kept for the lines of a CR-only stretch), then a CR before it: vectorised
+        // searches instead of a test per character.
+        const qsizetype from = std::max(pos_, scanned_);
+        if (nextLf_ < from) {
+            nextLf_ = text_.indexOf(QLatin1Char('\n'), from);
+            if (nextLf_ < 0) nextLf_ = n;
+        }
+        qsizetype i = nextLf_;
+        const qsizetype cr = QStringView(text_).mid(from, i - from).indexOf(QLatin1Char('\r'));
+        if (cr >= 0) i = from + cr;
+        scanned_ = i;
+        // A CR at the very end of what was read may be the first half of a CR LF: read on first.
+        const bool ended = i < n ? d[i] == u'\n' || i + 1 < n || inputDone_ : inputDone_;
+        if (ended) {
+            if (i == n && pos_ == n) {
+                lineEnd_ = {};
+                return false;
+            }
+            line = text_.mid(pos_, i - pos_);
+            if (i == n) lineEnd_ = {};
+            else if (d[i] == u'\n') lineEnd_ = kLf;
+            else lineEnd_ = i + 1 < n && d[i + 1] == u'\n' ? kCrLf : kCr;
+            pos_ = i + lineEnd_.size();
+            scanned_ = pos_;
+            return true;
+        }
+        // What is left is an unfinished line: keep it and read on.
+        text_.remove(0, pos_);
+        scanned_ -= pos_;
+        pos_ = 0;
+        nextLf_ = -1;
+        if (!readMore()) inputDone_ = true;
     }
+}
+
+TextEncoding detectTextEncoding(const QString &path, bool *byteOrderMark) {
+    TextLineReader reader;
+    QString line;
+    if (reader.open(path)) {
+        while (!reader.byteOrderMark() && reader.nextLine(line)) {
+            bool ascii = true;
+            for (const QChar c : line) ascii = ascii && c.unicode() < 0x80;
+            if (!ascii) break;
+        }
+    }
+    if (byteOrderMark) *byteOrderMark = reader.byteOrderMark();
     return reader.encoding();
 }
 

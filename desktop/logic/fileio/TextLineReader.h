@@ -1,50 +1,64 @@
 // Streams the lines of an address-list text file with flat memory (10,000,001 lines and more).
-// The encoding is found per file: a UTF-8 byte-order mark or UTF-8-valid non-ASCII bytes mean
-// UTF-8, anything else is CP949. Reading stops at the first empty line or the end of the file.
+// The encoding is found once per file: a byte-order mark names UTF-16 (LE or BE) or UTF-8;
+// without one, the first non-ASCII bytes decide between UTF-8 and CP949. LF,
+// CR LF and CR alone each end a line. A byte that stands for no character is kept (RawBytes.h).
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QStringList>
+#include <QStringDecoder>
 
 namespace fileio {
 
-enum class TextEncoding { Cp949, Utf8 };
+enum class TextEncoding { Cp949, Utf8, Utf16Le, Utf16Be };
 
-// True when `bytes` are valid UTF-8; a sequence cut at the very end counts as valid when
-// `allowCutEnd` (a chunk of a longer file).
-bool isValidUtf8(const QByteArray &bytes, bool allowCutEnd);
+// "CP949", "UTF-8", "UTF-8 (BOM)", "UTF-16 LE", "UTF-16 BE": the encoding as the import dialog
+// shows it.
+QString encodingName(TextEncoding encoding, bool byteOrderMark);
+
+// UTF-8 or CP949 for bytes that hold non-ASCII bytes: UTF-8 when the valid multi-byte sequences
+// are at least twice as many as the bytes outside any (a few stray bytes in a UTF-8 file; CP949
+// Hangul is seldom valid UTF-8). `cutEnd`: the bytes may end inside a sequence.
+TextEncoding guessEncoding(const QByteArray &bytes, bool cutEnd);
 
 class TextLineReader {
 public:
     // False when the file cannot be opened for reading.
     bool open(const QString &path);
-    // The next line without its CR LF; false at the first empty line or the end of the file.
+    // The next line without its line end, empty lines included; false at the end of the file.
     bool nextLine(QString &line);
-    // The file's encoding; CP949 while only ASCII has been read.
+    // The line end of the line last read: "\r\n", "\n", "\r", or empty at the end of the file;
+    // the view stays valid for the life of the program.
+    QStringView lineEnd() const { return lineEnd_; }
+    // The file's encoding; CP949 while only ASCII has been read from a file without a mark.
     TextEncoding encoding() const { return encoding_; }
-    bool utf8Bom() const { return bom_; }
+    bool byteOrderMark() const { return bom_; }
+    // True once a byte that stands for no character has been read (and kept).
+    bool rawBytesSeen() const { return rawBytes_; }
 
 private:
-    bool fillLines();
-    void decideEncoding(const QByteArray &chunk);
+    bool readMore();  // appends the next decoded piece to text_; false at the end of the file
+    bool readMoreBytes();
+    void decode(const QByteArray &bytes);
 
     QFile file_;
-    QByteArray pending_;   // bytes after the last line break read so far
-    QStringList lines_;    // decoded lines of the current chunk
-    qsizetype next_ = 0;
-    bool ended_ = false;
-    bool decided_ = false;
-    bool bom_ = false;
     TextEncoding encoding_ = TextEncoding::Cp949;
+    bool bom_ = false;
+    bool decided_ = false;
+    bool rawBytes_ = false;
+    bool inputDone_ = false;
+    QByteArray pending_;     // bytes after the last line break read so far (CP949, UTF-8)
+    QStringDecoder utf16_;   // UTF-16 files: carries a unit or a surrogate pair cut by a piece
+    QString text_;           // decoded text not yet handed out, from pos_ on
+    qsizetype pos_ = 0;
+    qsizetype scanned_ = 0;  // text_ before this index holds no line break after pos_
+    qsizetype nextLf_ = -1;  // the first LF in text_ at or after scanned_ (its size: none)
+    QStringView lineEnd_;
 };
 
-// The record count of a text file: lines up to the first empty line or the end. -1 when the
-// file cannot be opened. Reads bytes only, so it is as fast as the disk.
-qint64 countTextLines(const QString &path);
-
-// The encoding `path` is read with (the first non-ASCII bytes decide); Cp949 when unreadable.
-TextEncoding detectTextEncoding(const QString &path);
+// The encoding `path` is read with (a byte-order mark, or the first non-ASCII bytes, decide);
+// CP949 when unreadable. `byteOrderMark` tells whether the file starts with one.
+TextEncoding detectTextEncoding(const QString &path, bool *byteOrderMark = nullptr);
 
 }  // namespace fileio

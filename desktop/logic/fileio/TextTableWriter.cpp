@@ -1,6 +1,8 @@
 #include "logic/fileio/TableWriters.h"
 
 #include "logic/base/Cp949.h"
+#include "logic/base/RawBytes.h"
+#include "logic/fileio/TextFields.h"
 
 namespace fileio {
 namespace {
@@ -19,6 +21,15 @@ bool encodable(const QString &cell) {
     return ok;
 }
 
+// True when `cell` would not read back as it is without quotes (TextFields.h).
+bool needsQuotes(const QString &cell, QChar delimiter) {
+    if (cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) return true;
+    if (delimiter == QLatin1Char(',') && (cell.contains(delimiter) || cell.contains(QLatin1Char('"')))) return true;
+    qsizetype first = 0;
+    while (first < cell.size() && cell[first] == QLatin1Char(' ')) ++first;
+    return first < cell.size() && cell[first] == QLatin1Char('"');
+}
+
 }  // namespace
 
 bool TextTableWriter::open(const QString &path) {
@@ -29,11 +40,14 @@ bool TextTableWriter::open(const QString &path) {
 }
 
 void TextTableWriter::writeRow(const QStringList &cells) {
+    const bool bars = delimiter_ == QLatin1Char('|');
     QString line;
-    for (const QString &cell : cells) {
-        line += cell;
-        line += QLatin1Char('|');
-        if (cell.contains(QLatin1Char('|'))) ++stats_.delimiterCells;
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        const QString &cell = cells[c];
+        if (!bars && c > 0) line += delimiter_;
+        line += needsQuotes(cell, delimiter_) ? quoted(cell) : cell;
+        if (bars) line += delimiter_;
+        if (bars && cell.contains(delimiter_)) ++stats_.delimiterCells;
     }
     line += QLatin1String("\r\n");
     batchSize_ += line.size();
@@ -65,7 +79,12 @@ void TextTableWriter::flush() {
     if (batch_.isEmpty()) return;
     QByteArray bytes;
     if (encoding_ == TextEncoding::Utf8) {
-        for (const QString &line : batch_) bytes += line.toUtf8();
+        for (qsizetype i = 0; i < batch_.size(); ++i) {
+            bool clean = true;
+            bytes += rawbytes::encodeUtf8(batch_[i], &clean);
+            if (!clean)
+                for (const QString &cell : batchCells_[i]) stats_.rawByteCells += rawbytes::contains(cell) ? 1 : 0;
+        }
     } else {
         encodeLines(0, batch_.size(), bytes);
     }

@@ -1,23 +1,27 @@
 // .xls (BIFF in an OLE compound file) read with FreeXL, which keeps the decoded workbook in
-// memory; an .xls sheet holds at most 65,536 rows.
+// memory, numbers shown through their cells' formats (XlsFormats.h); an .xls sheet holds at most
+// 65,536 rows.
 #include <freexl.h>
 
 #include <QFile>
 
 #include "logic/fileio/CellText.h"
 #include "logic/fileio/Workbook.h"
+#include "logic/fileio/XlsFormats.h"
 
 namespace fileio {
 namespace {
 
-QString cellText(const void *handle, unsigned row, unsigned short column) {
+// A cell's text as the sheet shows it; `format` is asked only for a number.
+template <typename Format>
+QString cellText(const void *handle, unsigned row, unsigned short column, const Format &format) {
     FreeXL_CellValue value;
     if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) return {};
     switch (value.type) {
     case FREEXL_CELL_INT:
-        return QString::number(value.value.int_value);
+        return format(double(value.value.int_value));
     case FREEXL_CELL_DOUBLE:
-        return numberText(value.value.double_value);
+        return format(value.value.double_value);
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_DATE:
@@ -31,12 +35,17 @@ QString cellText(const void *handle, unsigned row, unsigned short column) {
 
 class XlsRows : public SheetRows {
 public:
-    XlsRows(const void *handle, int usedRows, int usedColumns)
-        : handle_(handle), usedRows_(usedRows), usedColumns_(usedColumns) {}
+    XlsRows(const void *handle, const SheetInfo &sheet, const XlsFormats &formats)
+        : handle_(handle), sheet_(sheet), formats_(formats) {}
     bool nextRow(QStringList &cells) override {
-        if (row_ >= usedRows_) return false;
+        if (row_ >= sheet_.usedRows) return false;
         cells.clear();
-        for (int c = 0; c < usedColumns_; ++c) cells.append(cellText(handle_, unsigned(row_), static_cast<unsigned short>(c)));
+        for (int c = 0; c < sheet_.usedColumns; ++c) {
+            const auto shown = [&](double number) {
+                return formatNumber(number, formats_.format(sheet_.name, row_, c), formats_.date1904());
+            };
+            cells.append(cellText(handle_, unsigned(row_), static_cast<unsigned short>(c), shown));
+        }
         while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
         ++row_;
         return true;
@@ -44,7 +53,8 @@ public:
 
 private:
     const void *handle_;
-    int usedRows_, usedColumns_;
+    const SheetInfo sheet_;
+    const XlsFormats &formats_;
     int row_ = 0;
 };
 
@@ -66,11 +76,13 @@ public:
             findUsedRange(info);
             sheets_.append(info);
         }
+        // Without readable formats every number shows in General form.
+        formats_.read(path);
         return true;
     }
     std::unique_ptr<SheetRows> openRows(int index) override {
         if (index < 0 || index >= sheets_.size() || !select(index)) return nullptr;
-        return std::make_unique<XlsRows>(handle_, sheets_[index].usedRows, sheets_[index].usedColumns);
+        return std::make_unique<XlsRows>(handle_, sheets_[index], formats_);
     }
 
 private:
@@ -92,6 +104,7 @@ private:
     }
 
     const void *handle_ = nullptr;
+    XlsFormats formats_;
 };
 
 }  // namespace

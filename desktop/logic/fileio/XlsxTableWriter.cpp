@@ -2,12 +2,16 @@
 
 #include <QFile>
 
+#include "logic/base/RawBytes.h"
 #include "logic/fileio/TableWriters.h"
 
 namespace fileio {
 namespace {
 
 constexpr int kTextColumns = 7;
+// The creation time written into every workbook (2000-01-01 00:00:00 UTC): a time of its own
+// would make two saves of the same list differ.
+constexpr time_t kCreated = 946684800;
 
 }  // namespace
 
@@ -19,6 +23,10 @@ bool XlsxTableWriter::open(const QString &path) {
     options.constant_memory = LXW_TRUE;
     book_ = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!book_) return false;
+    stats_ = {};
+    lxw_doc_properties properties{};
+    properties.created = kCreated;
+    workbook_set_properties(book_, &properties);
     sheet_ = workbook_add_worksheet(book_, nullptr);
     text_ = workbook_add_format(book_);
     format_set_num_format(text_, "@");
@@ -31,8 +39,10 @@ void XlsxTableWriter::writeRow(const QStringList &cells) {
     if (!sheet_) return;
     for (int c = 0; c < cells.size(); ++c) {
         if (cells[c].isEmpty()) continue;
-        worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(c), cells[c].toUtf8().constData(),
-                               c < kTextColumns ? text_ : nullptr);
+        bool clean = true;
+        const QByteArray utf8 = rawbytes::encodeUtf8(cells[c], &clean);
+        if (!clean) ++stats_.rawByteCells;
+        worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(c), utf8.constData(), c < kTextColumns ? text_ : nullptr);
     }
     ++row_;
 }

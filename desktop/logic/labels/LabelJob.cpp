@@ -1,5 +1,7 @@
 #include "logic/labels/LabelJob.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace labels {
@@ -10,6 +12,25 @@ int lastDataRow(const rows::RowSource &list, int lastColumn) {
             if (!list.cell(row, column).isEmpty()) return row;
     }
     return 0;
+}
+
+QList<int> rowsWithoutPostcode(const rows::RowSource &list, int lastData) {
+    QList<int> missing;
+    for (int row = 1; row <= std::min(lastData, list.rowCount()); ++row) {
+        if (list.cell(row, rows::kZip).trimmed().isEmpty() && list.cell(row, rows::kOrigZip).trimmed().isEmpty())
+            missing.append(row);
+    }
+    return missing;
+}
+
+QString missingPostcodeText(const QList<int> &rows) {
+    if (rows.isEmpty()) return QString();
+    constexpr int kNamed = 10;
+    QStringList named;
+    for (int i = 0; i < rows.size() && i < kNamed; ++i) named << QString::number(rows[i]);
+    QString list = named.join(QStringLiteral(", ")) + QStringLiteral("번");
+    if (rows.size() > kNamed) list += QStringLiteral(" 외 %1개").arg(rows.size() - kNamed);
+    return QStringLiteral("우편번호가 없는 행 %1개 (%2)는 우편번호 없이 인쇄됩니다.").arg(rows.size()).arg(list);
 }
 
 int lastLabelRow(int lastData, int perBand) {
@@ -23,7 +44,8 @@ int sheetCount(int lastData, int perSheet) {
 
 BandSequence::BandSequence(const rows::RowSource &list, const LabelLayout &layout, const LabelJob &job)
     : layout_(layout), job_(job) {
-    lastLabelRow_ = labels::lastLabelRow(lastDataRow(list, layout.dataColumns), layout.perBand);
+    lastDataRow_ = labels::lastDataRow(list, layout.dataColumns);
+    lastLabelRow_ = labels::lastLabelRow(lastDataRow_, layout.perBand);
     // A first sheet below 1 would start before the first row: it counts as sheet 1.
     if (!job.printAll) currentRow_ = (std::max(job.firstSheet, 1) - 1) * layout.perSheet + 1;
     producesBands_ = lastLabelRow_ >= 2 && list.rowCount() >= 1;

@@ -2,6 +2,9 @@
 // bands, the sheet range, the one-sheet test print.
 #pragma once
 
+#include <QList>
+#include <QString>
+
 #include <optional>
 
 #include "logic/rows/AddressRow.h"
@@ -21,6 +24,12 @@ struct LabelJob {
 // The last row, searching upward, with text in any of columns 1..lastColumn; 0 when none.
 int lastDataRow(const rows::RowSource &list, int lastColumn);
 
+// Data rows (1..lastData) with neither a 우편번호 nor an 원본우편번호, in order.
+QList<int> rowsWithoutPostcode(const rows::RowSource &list, int lastData);
+
+// "우편번호가 없는 행 N개 …" naming the first ten rows; empty when there is none.
+QString missingPostcodeText(const QList<int> &rows);
+
 // `lastData` rounded up to whole bands: even for one- and two-label bands, a multiple of 3 for
 // three-label bands.
 int lastLabelRow(int lastData, int perBand);
@@ -38,6 +47,7 @@ public:
 
     int lastLabelRow() const { return lastLabelRow_; }
     int labelsFilled() const { return printedCount_ - 1; }
+    int lastDataRow() const { return lastDataRow_; }
 
 private:
     bool bandPrints() const;
@@ -45,6 +55,7 @@ private:
     const LabelLayout &layout_;
     LabelJob job_;
     bool producesBands_ = false;
+    int lastDataRow_ = 0;
     int lastLabelRow_ = 0;
     int currentRow_ = 1;
     int printedCount_ = 1;

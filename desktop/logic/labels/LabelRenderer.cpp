@@ -148,6 +148,7 @@ RenderResult renderLabels(QPainter &painter, const std::function<bool()> &newPag
         }
         const double bandTop = page.bandTop(bandOnPage, layout);
         for (int position = 0; position < layout.perBand; ++position) {
+            if (*first + position <= bands.lastDataRow()) ++result.drawn;
             const rows::AddressRow row = rowAt(list, *first + position);
             const LabelTexts texts = labelTexts(row, layout, run.settings.honorific, run.settings.zipMode,
                                                 run.fonts.other.pointSize);

@@ -20,6 +20,7 @@ namespace labels {
 struct RenderResult {
     int pages = 0;
     int labels = 0;  // labels filled, blank ones at the end of the data included
+    int drawn = 0;   // labels filled from a data row
 };
 
 // Everything a job needs besides the rows.

@@ -1,5 +1,7 @@
 #include "logic/labels/LabelSettings.h"
 
+#include <cmath>
+
 #include "logic/base/IniFile.h"
 #include "logic/labels/LabelLayouts.h"
 
@@ -21,10 +23,36 @@ QString marginText(const QString &stored) { return QString::number(marginMm(stor
 
 }  // namespace
 
-double marginMm(const QString &text) {
+bool marginInRange(double mm) { return std::isfinite(mm) && mm >= kMarginMinMm && mm <= kMarginMaxMm; }
+
+std::optional<double> typedMarginMm(const QString &text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    if (!ok) {
+        // Qt reads "nan" and "inf" as numbers in some versions only; they are numbers here.
+        QString word = text.trimmed().toLower();
+        if (word.startsWith(QLatin1Char('+')) || word.startsWith(QLatin1Char('-'))) word.remove(0, 1);
+        if (word == QStringLiteral("nan") || word == QStringLiteral("inf") || word == QStringLiteral("infinity"))
+            return std::nullopt;
+        return 0.0;
+    }
+    if (!marginInRange(value)) return std::nullopt;
+    return value;
+}
+
+double marginMm(const QString &text) { return typedMarginMm(text).value_or(0.0); }
+
+QString marginRefusal(const QString &top, const QString &left) {
+    const std::pair<QString, const QString &> margins[] = {{QStringLiteral("위쪽"), top},
+                                                           {QStringLiteral("왼쪽"), left}};
+    for (const auto &[name, text] : margins) {
+        if (!typedMarginMm(text))
+            return QStringLiteral("용지여백 %1 \"%2\"은(는) 쓸 수 없습니다. 여백은 %3 부터 %4 mm 까지의 숫자로 적어 주세요.")
+                .arg(name, text.trimmed())
+                .arg(kMarginMinMm)
+                .arg(kMarginMaxMm);
+    }
+    return QString();
 }
 
 PrintSettings readPrintSettings(const QString &iniPath) {

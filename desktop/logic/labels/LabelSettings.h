@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "logic/labels/LabelText.h"
 
 namespace labels {
@@ -26,8 +28,23 @@ struct PrintSettings {
 
 PrintSettings readPrintSettings(const QString &iniPath);
 
-// A margin text in millimetres; 0 when it is not a number.
+// Margins a printer's correction needs; beyond them labels leave the sheet.
+inline constexpr double kMarginMinMm = -20;
+inline constexpr double kMarginMaxMm = 50;
+
+// True for a finite number from kMarginMinMm to kMarginMaxMm.
+bool marginInRange(double mm);
+
+// A typed margin in millimetres: text that is not a number counts as 0; a number ("nan" and
+// "inf" included) must be in range. Nothing when it is refused.
+std::optional<double> typedMarginMm(const QString &text);
+
+// A stored margin in millimetres: as typedMarginMm, 0 when refused.
 double marginMm(const QString &text);
+
+// The set-up's two margins checked before they are stored: empty when both are accepted,
+// otherwise the message naming the first one refused.
+QString marginRefusal(const QString &top, const QString &left);
 
 // The set-up window's stored choices, as it shows them.
 struct SetupValues {

@@ -8,7 +8,7 @@ QList<ResultRow> LookUp(const LookUpServices &services, const QString &query, Se
     SearchQuery q;
     AnalyseQuery(q, query, AnalysisMode::FreeText, services.dm, services.areas, services.notifier);
     SearchContext ctx{services.dm, q, services.notifier};
-    const QString rows = mode == SearchMode::MainWindow ? RunSearch(ctx) : RunCandidateSearch(ctx);
+    QList<ResultRow> rows = mode == SearchMode::MainWindow ? RunSearch(ctx) : RunCandidateSearch(ctx);
     if (analysed) *analysed = q;
-    return ResultRow::parseAll(rows);
+    return rows;
 }

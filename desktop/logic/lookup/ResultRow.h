@@ -17,9 +17,4 @@ struct ResultRow {
     QString baseAddress;   // siSgg
     QString underAddress;  // underAddr, always empty here
     QString setFlag;       // "1" one address, "0" a range, empty where the source has none
-
-    // "f1;f2;...;f9|" — fields are not escaped.
-    QString toText() const;
-    // Cuts a result text at "|" and each row at ";"; missing fields stay empty.
-    static QList<ResultRow> parseAll(const QString &text);
 };

@@ -14,27 +14,27 @@ bool numberAlone(const SearchQuery &q) {
     return true;
 }
 
-QString choose(SearchContext &ctx, SearchMode mode, bool rangesAfterBuildings) {
+QList<ResultRow> choose(SearchContext &ctx, SearchMode mode, bool rangesAfterBuildings) {
     const SearchQuery &q = ctx.query;
     if (numberAlone(q)) {
         // Every range of the country holds such a number: ask for a place instead.
         if (mode == SearchMode::MainWindow) ctx.notifier.information(kNumberAloneCaption, kNumberAloneText);
-        return QString();
+        return {};
     }
     if (!q.Postcode.isEmpty() || !q.OldPostcode.isEmpty()) return SearchByPostcode(ctx, mode);
     if (!q.PoBox.isEmpty()) return SearchByPoBox(ctx, mode);
     if (!q.Keyword.isEmpty()) {
-        const QString rows = SearchByKeyword(ctx, mode);
+        const QList<ResultRow> rows = SearchByKeyword(ctx, mode);
         return rows.isEmpty() ? SearchRoadRanges(ctx, mode) : rows;
     }
     const bool townEmd = MatchesPattern(QStringLiteral(".+(면|읍)"), q.Emd);
     if (!q.RoadName.isEmpty() && (!q.MainNo.isEmpty() || (!q.Emd.isEmpty() && !townEmd && q.Emd != q.RoadName))) {
-        const QString rows = SearchByBuildingNumber(ctx, mode);
+        const QList<ResultRow> rows = SearchByBuildingNumber(ctx, mode);
         if (rangesAfterBuildings || rows.isEmpty()) return rows + SearchRoadRanges(ctx, mode);
         return rows;
     }
     if (!q.Emd.isEmpty() && !q.MainNo.isEmpty()) {
-        const QString rows = townEmd ? SearchByBuildingNumber(ctx, mode) : SearchByLotNumber(ctx, mode);
+        const QList<ResultRow> rows = townEmd ? SearchByBuildingNumber(ctx, mode) : SearchByLotNumber(ctx, mode);
         return rows.isEmpty() ? SearchRoadRanges(ctx, mode) : rows;
     }
     return SearchRoadRanges(ctx, mode);
@@ -42,6 +42,6 @@ QString choose(SearchContext &ctx, SearchMode mode, bool rangesAfterBuildings) {
 
 }  // namespace
 
-QString RunSearch(SearchContext &ctx) { return choose(ctx, SearchMode::MainWindow, true); }
+QList<ResultRow> RunSearch(SearchContext &ctx) { return choose(ctx, SearchMode::MainWindow, true); }
 
-QString RunCandidateSearch(SearchContext &ctx) { return choose(ctx, SearchMode::Workbench, false); }
+QList<ResultRow> RunCandidateSearch(SearchContext &ctx) { return choose(ctx, SearchMode::Workbench, false); }

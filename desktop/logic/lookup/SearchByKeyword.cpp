@@ -5,7 +5,7 @@
 namespace {
 
 // The engine's lot rows for the fields as analysed; false when the engine rows failed.
-bool firstEngineSet(SearchContext &ctx, SearchMode mode, QString &rows) {
+bool firstEngineSet(SearchContext &ctx, SearchMode mode, QList<ResultRow> &rows) {
     const SearchQuery &q = ctx.query;
     const bool noPlace = q.Sido.isEmpty() && q.Sigungu.isEmpty() && q.Emd.isEmpty() && q.Ri.isEmpty();
     if (noPlace && q.SigunguMatch != AreaMatch::None) return true;
@@ -18,7 +18,7 @@ bool firstEngineSet(SearchContext &ctx, SearchMode mode, QString &rows) {
 }
 
 // The engine's lot rows for the place and number fused in the keyword.
-void secondEngineSet(SearchContext &ctx, const KeywordFacts &f, SearchMode mode, QString &rows) {
+void secondEngineSet(SearchContext &ctx, const KeywordFacts &f, SearchMode mode, QList<ResultRow> &rows) {
     const SearchQuery &q = ctx.query;
     const QString &d = f.dong, &v = f.village;
     if (!f.place || (d.isEmpty() && v.isEmpty())) return;
@@ -35,9 +35,9 @@ void secondEngineSet(SearchContext &ctx, const KeywordFacts &f, SearchMode mode,
 
 }  // namespace
 
-QString SearchByKeyword(SearchContext &ctx, SearchMode mode) {
+QList<ResultRow> SearchByKeyword(SearchContext &ctx, SearchMode mode) {
     const SearchQuery &q = ctx.query;
-    QString rows;
+    QList<ResultRow> rows;
     KeywordFacts f;
     try {
         f = AnalyseKeyword(ctx);

@@ -74,10 +74,10 @@ bool wantsEngineRows(const SearchQuery &q) {
              q.Ri.isEmpty() && q.MainNo.isEmpty() && q.SubNo.isEmpty() && q.Keyword.isEmpty());
 }
 
-QString runNumberSearch(SearchContext &ctx, SqlText sql, SearchMode mode) {
+QList<ResultRow> runNumberSearch(SearchContext &ctx, SqlText sql, SearchMode mode) {
     const SearchQuery &q = ctx.query;
     sql.add(" UNION ALL ").append(rangePart(q));
-    QString rows;
+    QList<ResultRow> rows;
     if (!appendQueryRows(ctx.dm, sql, mode, rows)) return rows;
     if (wantsEngineRows(q)) SearchEngineLots(ctx, q.Sido, q.Sigungu, q.Emd, q.Ri, q.MainNo, q.SubNo, mode, rows);
     return rows;
@@ -85,10 +85,10 @@ QString runNumberSearch(SearchContext &ctx, SqlText sql, SearchMode mode) {
 
 }  // namespace
 
-QString SearchByBuildingNumber(SearchContext &ctx, SearchMode mode) {
+QList<ResultRow> SearchByBuildingNumber(SearchContext &ctx, SearchMode mode) {
     return runNumberSearch(ctx, buildingNumberPart(ctx.query), mode);
 }
 
-QString SearchByLotNumber(SearchContext &ctx, SearchMode mode) {
+QList<ResultRow> SearchByLotNumber(SearchContext &ctx, SearchMode mode) {
     return runNumberSearch(ctx, lotNumberPart(ctx.query), mode);
 }

@@ -2,7 +2,7 @@
 #include "logic/lookup/ResultTemplates.h"
 #include "logic/lookup/Searches.h"
 
-QString SearchByPoBox(SearchContext &ctx, SearchMode mode) {
+QList<ResultRow> SearchByPoBox(SearchContext &ctx, SearchMode mode) {
     const SearchQuery &q = ctx.query;
     SqlText s;
     s.add(ResultTemplates::boxRows());
@@ -16,7 +16,7 @@ QString SearchByPoBox(SearchContext &ctx, SearchMode mode) {
         if (!q.MainNo.isEmpty()) s.add(" AND :p5 BETWEEN ST_JBUNJI AND ED_JBUNJI ", "p5", q.MainNo);
     }
     s.add(" order by SI_NM, SGG_NM, EMD_NM, RD_NM, ST_JBUNJI, ST_BBUNJI, ED_JBUNJI, ED_BBUNJI ");
-    QString rows;
+    QList<ResultRow> rows;
     appendQueryRows(ctx.dm, s, mode, rows);
     return rows;
 }

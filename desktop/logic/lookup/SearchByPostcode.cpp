@@ -65,8 +65,8 @@ SqlText oldPostcodePart(const SearchQuery &q) {
 
 }  // namespace
 
-QString SearchByPostcode(SearchContext &ctx, SearchMode mode) {
-    QString rows;
+QList<ResultRow> SearchByPostcode(SearchContext &ctx, SearchMode mode) {
+    QList<ResultRow> rows;
     if (ctx.query.Postcode.isEmpty() && !ctx.query.OldPostcode.isEmpty()) {
         appendQueryRows(ctx.dm, oldPostcodePart(ctx.query), mode, rows);
         return rows;

@@ -60,7 +60,7 @@ QString callEngine(const QString &place, const QString &sido, const QString &are
 }  // namespace
 
 bool SearchEngineLots(SearchContext &ctx, QString sido, QString area, const QString &emd, const QString &ri,
-                      const QString &mainNo, const QString &subNo, SearchMode mode, QString &rows) {
+                      const QString &mainNo, const QString &subNo, SearchMode mode, QList<ResultRow> &rows) {
     if (!area.isEmpty() && sido.isEmpty()) lookUpProvince(ctx, area, sido);
     const QString place = ri.isEmpty() ? emd : emd + QLatin1Char(' ') + ri;
     if (sido == QStringLiteral("광주광역시") && area == QStringLiteral("광주시")) {
@@ -70,7 +70,7 @@ bool SearchEngineLots(SearchContext &ctx, QString sido, QString area, const QStr
     if (sido.isEmpty()) sido = QStringLiteral("전체");
     if (area.isEmpty()) area = QStringLiteral("전체");
     const QString answer = callEngine(place, sido, area, engineNumber(mainNo), engineNumber(subNo));
-    QString added;
+    QList<ResultRow> added;
     for (const EngineLotRecord &r : ParseEngineLotRecords(answer)) {
         const QString range = r.to.isEmpty() ? r.from : r.from + QLatin1Char('~') + r.to;
         QString english;
@@ -81,10 +81,9 @@ bool SearchEngineLots(SearchContext &ctx, QString sido, QString area, const QStr
             english = (r.mountain == QStringLiteral("산") ? QStringLiteral("San ") : QString()) + range + areaEng +
                       QStringLiteral(", ") + r.postcode + QStringLiteral(", Rep. of KOREA");
         }
-        added += ResultRow{r.postcode, r.address + QLatin1Char(' ') + r.mountain + range, english, r.from, r.to,
-                           r.address, r.address + QLatin1Char(' ') + r.from, QString(), QStringLiteral("1")}
-                     .toText();
+        added.append({r.postcode, r.address + QLatin1Char(' ') + r.mountain + range, english, r.from, r.to, r.address,
+                      r.address + QLatin1Char(' ') + r.from, QString(), QStringLiteral("1")});
     }
-    rows += added;
+    rows.append(added);
     return true;
 }

@@ -12,10 +12,11 @@ struct EngineLotRecord {
     QString postcode, address, mountain, from, to;
 };
 
-// Reads "P;A;K;F;T|" records; a record with fewer separators puts its last piece into T.
+// Reads the engine's answer, "P;A;K;F;T|" records; a record with fewer separators puts its last
+// piece into T. The only reader of that answer.
 QList<EngineLotRecord> ParseEngineLotRecords(const QString &answer);
 
 // Appends the engine's lot-number rows for the place and number to `rows`. False when the English
 // name of a record could not be read (the calling search ends there, without these rows).
 bool SearchEngineLots(SearchContext &ctx, QString sido, QString area, const QString &emd, const QString &ri,
-                      const QString &mainNo, const QString &subNo, SearchMode mode, QString &rows);
+                      const QString &mainNo, const QString &subNo, SearchMode mode, QList<ResultRow> &rows);

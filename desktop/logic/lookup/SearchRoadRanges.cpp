@@ -86,8 +86,8 @@ bool wantsEngineRows(const Copies &c, const SearchQuery &q) {
 
 }  // namespace
 
-QString SearchRoadRanges(SearchContext &ctx, SearchMode mode) {
-    QString rows;
+QList<ResultRow> SearchRoadRanges(SearchContext &ctx, SearchMode mode) {
+    QList<ResultRow> rows;
     Copies c;
     try {
         c = complete(ctx);

@@ -39,7 +39,7 @@ QString column(const QSqlQuery &q, int index) {
 
 }  // namespace
 
-bool appendQueryRows(TdmMain &dm, const SqlText &sql, SearchMode mode, QString &result) {
+bool appendQueryRows(TdmMain &dm, const SqlText &sql, SearchMode mode, QList<ResultRow> &rows) {
     QSqlQuery q;
     try {
         q = dm.exec(sql.text(), sql.binds());
@@ -52,12 +52,9 @@ bool appendQueryRows(TdmMain &dm, const SqlText &sql, SearchMode mode, QString &
     const int setFlag = rec.indexOf("setFlag"), rangeKind = rec.indexOf("rangeKind");
     const int maSn = rec.indexOf("maSn"), sbSn = rec.indexOf("sbSn");
     const int third = mode == SearchMode::MainWindow ? addrEng : rangeKind;
-    while (q.next()) {
-        const ResultRow row{column(q, areaCd), column(q, addr),  column(q, third),     column(q, maSn),
-                            column(q, sbSn),   column(q, lAddr), column(q, siSgg),     column(q, underAddr),
-                            column(q, setFlag)};
-        result += row.toText();
-    }
+    while (q.next())
+        rows.append({column(q, areaCd), column(q, addr), column(q, third), column(q, maSn), column(q, sbSn),
+                     column(q, lAddr), column(q, siSgg), column(q, underAddr), column(q, setFlag)});
     // A read that stops on an error leaves an active query with an error set.
     return !q.lastError().isValid();
 }

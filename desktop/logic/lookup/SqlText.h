@@ -29,11 +29,11 @@ private:
     SqlParams binds_;
 };
 
-// Runs `sql` and appends one ResultRow text per row to `result`, reading the columns areaCd, addr,
-// addrEng, lAddr, siSgg, underAddr, setFlag, rangeKind, maSn and sbSn (a missing column reads as
-// empty). Field 3 is addrEng in main-window mode, rangeKind in workbench mode. Returns false on
-// any database error; the rows read before it stay appended.
-bool appendQueryRows(TdmMain &dm, const SqlText &sql, SearchMode mode, QString &result);
+// Runs `sql` and appends one ResultRow per row to `rows`, reading the columns areaCd, addr,
+// addrEng, lAddr, siSgg, underAddr, setFlag, rangeKind, maSn and sbSn (a missing column or a NULL
+// reads as empty). Field 3 is addrEng in main-window mode, rangeKind in workbench mode. Returns
+// false on any database error; the rows read before it stay appended.
+bool appendQueryRows(TdmMain &dm, const SqlText &sql, SearchMode mode, QList<ResultRow> &rows);
 
 // Whole-number test used by the number conditions ("12" yes, "12a" and "" no).
 bool isWholeNumber(const QString &text, int *value = nullptr);

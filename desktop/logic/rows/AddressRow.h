@@ -23,11 +23,11 @@ enum AddrColumn : int {
 };
 inline constexpr int kAddrColumnCount = 9;
 
-// gridError's columns; kErrSeq holds the gridAddr row number of the failed row.
+// gridError's columns; kErrSeq shows the gridAddr row number of the failed row.
 enum ErrColumn : int {
     kErrSeq = 0,       // 순번
     kErrZip = 1,       // 우편번호
-    kErrType = 2,      // 오류유형: "유형1".."유형8", or "성공" during a re-run
+    kErrType = 2,      // 오류유형: "유형1".."유형8" (a failure type 1..8)
     kErrAddr1 = 3,     // 주소1
     kErrAddr2 = 4,     // 주소2
     kErrProposal = 5,  // 수정주소

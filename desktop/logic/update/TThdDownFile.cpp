@@ -35,7 +35,7 @@ bool TThdDownFile::fetch(const DownloadItem &item) {
     };
     const telvora::FetchResult got =
         telvora::fetchToFile((base_ + item.name).toStdString(), QFile::encodeName(item.folder + item.name).toStdString(),
-                             item.sizeKb, onPiece, options);
+                             onPiece, options);
     if (!got.ok) error_ = QString::fromStdString(got.error);
     return got.ok;
 }

@@ -82,7 +82,7 @@ bool UpdateCheck::fetchList(const QString &name) {
     telvora::FetchOptions options;
     options.userAgent = userAgent().toStdString();
     const auto got = telvora::fetchToFile((context_.updateUrl + name).toStdString(),
-                                          QFile::encodeName(updateFolder() + name).toStdString(), 0, {}, options);
+                                          QFile::encodeName(updateFolder() + name).toStdString(), {}, options);
     return got.ok;
 }
 

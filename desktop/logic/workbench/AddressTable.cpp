@@ -1,6 +1,9 @@
 #include "logic/workbench/AddressTable.h"
 
+#include <QSet>
 #include <algorithm>
+
+#include "logic/base/Blanks.h"
 
 namespace workbench {
 
@@ -61,7 +64,9 @@ int AddressTable::appendRows(const std::vector<rows::AddressRow> &rows) {
     emit rowsAboutToBeInserted(first, first + int(taken) - 1);
     rows_.reserve(rows_.size() + taken);
     for (size_t i = 0; i < taken; ++i) rows_.push_back(toStored(rows[i]));
+    identify(size_t(first - 1), rows_.size());
     emit rowsInserted();
+    noteRowsMoved();
     return int(taken);
 }
 
@@ -96,15 +101,30 @@ int AddressTable::lastDataRow() const {
     return 0;
 }
 
-ResultCounts AddressTable::countResults() const {
-    ResultCounts counts;
+assign::ResultCounts AddressTable::countResults() const {
+    assign::ResultCounts counts;
     for (int r = 1; r <= rowCount(); ++r) {
         if (cellView(r, rows::kAddr1).isEmpty() && cellView(r, rows::kAddr2).isEmpty()) continue;
-        if (cellView(r, rows::kZip).trimmed().isEmpty()) ++counts.failure;
-        else ++counts.success;
+        if (blanks::trimmed(cellView(r, rows::kZip)).isEmpty()) ++counts.failed;
+        else ++counts.succeeded;
     }
-    counts.total = counts.success + counts.failure;
+    counts.total = counts.succeeded + counts.failed;
     return counts;
+}
+
+quint32 AddressTable::rowId(int row) const {
+    return row >= 1 && row <= rowCount() ? this->row(row).id : 0;
+}
+
+int AddressTable::rowOfId(quint32 id) const {
+    if (id == 0) return 0;
+    if (indexedAt_ != movesSeen()) {
+        rowOfId_.clear();
+        rowOfId_.reserve(rowCount());
+        for (int r = 1; r <= rowCount(); ++r) rowOfId_.insert(row(r).id, r);
+        indexedAt_ = movesSeen();
+    }
+    return rowOfId_.value(id, 0);
 }
 
 int AddressTable::deleteRows(int top, int bottom) {
@@ -161,11 +181,30 @@ void AddressTable::recordChanges(int selectionTop) {
 
 bool AddressTable::undo() {
     if (!canUndo()) return false;
+    const MovesHeld held(*this);  // failure rows look for their rows once the block is back
     setRowCount(undoRowCount_);
     const int last = std::min(undoLast_, rowCount());
     for (int r = undoFirst_; r <= last; ++r) row(r) = undoBlock_[size_t(r - undoFirst_)];
+    keepIdsUnique(undoFirst_, last);
+    noteRowsMoved();
     announceCells({undoFirst_, 1, last, columnCount() - 1});
     return true;
+}
+
+// The restored rows take back their identities. A row outside the block that still has one of
+// them (rows moved above the part the undo walk compared) gets a new identity instead.
+void AddressTable::keepIdsUnique(int first, int last) {
+    if (last < first) return;
+    QSet<quint32> restored;
+    restored.reserve(last - first + 1);
+    for (int r = first; r <= last; ++r) restored.insert(row(r).id);
+    for (int r = 1; r <= rowCount(); ++r) {
+        if (r == first) {
+            r = last;
+            continue;
+        }
+        if (restored.contains(row(r).id)) identify(size_t(r - 1), size_t(r));
+    }
 }
 
 }  // namespace workbench

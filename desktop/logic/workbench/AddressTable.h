@@ -1,16 +1,20 @@
 // The address list of the workbench (gridAddr's nine columns): the only store of the list.
 // Windows show it through a model; import, runs, export and labels read and write it here on
-// the window thread (workers send their results as CellUpdate batches).
+// the window thread (workers send their results as CellUpdate batches). Each row has an identity
+// (rowId) that stays with it through inserts, deletes, pastes and undo; a failure row holds on to
+// its address row by it.
 #pragma once
 
+#include <QHash>
 #include <QList>
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "logic/workbench/CellTable.h"
+#include "logic/assign/RunTypes.h"
 #include "logic/rows/AddressRow.h"
+#include "logic/workbench/CellTable.h"
 
 namespace workbench {
 
@@ -27,12 +31,6 @@ public:
 
 private:
     std::vector<StoredRow> rows_;
-};
-
-// Counts of the result display: rows with 주소1 or 주소2; success when 우편번호 is set.
-struct ResultCounts {
-    int total = 0, success = 0, failure = 0;
-    bool operator==(const ResultCounts &) const = default;
 };
 
 class AddressTable : public CellTable, public rows::RowSource {
@@ -57,7 +55,14 @@ public:
     std::shared_ptr<const AddressSnapshot> snapshot() const;
     // The last row in which any of columns 1 to 7 holds text; 0 when none.
     int lastDataRow() const;
-    ResultCounts countResults() const;
+    // The counters of the result display: rows holding 주소1 or 주소2, found when 우편번호
+    // without blanks is not empty (`types` left at 0).
+    assign::ResultCounts countResults() const;
+
+    // The identity of a row (0 outside the table), and the row that has an identity now (0 when
+    // none has it: the row was deleted).
+    quint32 rowId(int row) const;
+    int rowOfId(quint32 id) const;
 
     // Row menu. Each returns the new current row, or 0 when the row limit refused it.
     int deleteRows(int top, int bottom);
@@ -77,11 +82,14 @@ public:
 private:
     StoredRow toStored(const rows::AddressRow &row) const;
     void resetUndo();
+    void keepIdsUnique(int first, int last);
 
     std::vector<StoredRow> snapshot_;  // the list as of the last recordChanges
     std::vector<StoredRow> undoBlock_;  // rows undoFirst_..undoLast_ before the last change
     int undoRowCount_ = 0;
     int undoFirst_ = 0, undoLast_ = 0;
+    mutable QHash<quint32, int> rowOfId_;  // built on demand, for the moves counted in indexedAt_
+    mutable quint64 indexedAt_ = ~quint64(0);
 };
 
 }  // namespace workbench

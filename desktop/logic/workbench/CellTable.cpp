@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "logic/rows/AddressRow.h"
+
 namespace workbench {
 
 QStringView StoredRow::cell(int index) const {
@@ -21,12 +23,39 @@ void StoredRow::write(int index, int stored, QStringView value) {
 }
 
 bool StoredRow::operator==(const StoredRow &other) const {
-    if (ends != other.ends) return false;
+    if (ends != other.ends || id != other.id || type != other.type) return false;
     return text.constData() == other.text.constData() || text == other.text;
 }
 
+CellTable::MovesHeld::~MovesHeld() {
+    if (--table_.movesHeld_ == 0 && table_.movePending_) {
+        table_.movePending_ = false;
+        emit table_.rowsMoved();
+    }
+}
+
 CellTable::CellTable(Kind kind, int dataRows, QObject *parent)
-    : QObject(parent), kind_(kind), columns_(kind == Kind::Address ? 9 : 7), rows_(size_t(std::max(0, dataRows))) {}
+    : QObject(parent), kind_(kind), columns_(kind == Kind::Address ? rows::kAddrColumnCount : rows::kErrColumnCount),
+      rows_(size_t(std::max(0, dataRows))) {
+    if (kind == Kind::Address)
+        stored_ = {-1, 0, 1, 2, 3, 4, 5, 6, 7};
+    else
+        stored_ = {-1, 0, -1, 1, 2, 3, 4, -1, -1};
+    identify(0, rows_.size());
+}
+
+void CellTable::identify(size_t first, size_t end) {
+    if (kind_ != Kind::Address) return;
+    for (size_t i = first; i < end; ++i) rows_[i].id = nextId_++;
+}
+
+void CellTable::noteRowsMoved() {
+    ++moves_;
+    if (movesHeld_ > 0)
+        movePending_ = true;
+    else
+        emit rowsMoved();
+}
 
 bool CellTable::contains(int row, int column) const {
     return row >= 1 && row <= rowCount() && column >= 0 && column < columns_;
@@ -34,13 +63,13 @@ bool CellTable::contains(int row, int column) const {
 
 QString CellTable::cell(int row, int column) const {
     if (!contains(row, column)) return {};
-    if (column == 0 && kind_ == Kind::Address) return QString::number(row);
+    if (!isStored(column)) return computedCell(row, column);
     return cellView(row, column).toString();
 }
 
 QStringView CellTable::cellView(int row, int column) const {
-    if (!contains(row, column) || column < firstStoredColumn()) return {};
-    return this->row(row).cell(column - firstStoredColumn());
+    if (!contains(row, column) || !isStored(column)) return {};
+    return this->row(row).cell(storedIndex(column));
 }
 
 QStringView CellTable::rowText(int row) const {
@@ -48,9 +77,25 @@ QStringView CellTable::rowText(int row) const {
     return this->row(row).text;
 }
 
+bool CellTable::cellContains(int row, int column, const QString &text) const {
+    if (!contains(row, column)) return false;
+    if (!isStored(column)) return computedCell(row, column).contains(text, Qt::CaseSensitive);
+    return this->row(row).cell(storedIndex(column)).contains(text, Qt::CaseSensitive);
+}
+
+bool CellTable::rowMayContain(int row, const QString &text) const {
+    return rowText(row).contains(text, Qt::CaseSensitive);
+}
+
+QString CellTable::computedCell(int row, int column) const {
+    return kind_ == Kind::Address && column == 0 ? QString::number(row) : QString();
+}
+
+void CellTable::clearComputed(int, int) {}
+
 bool CellTable::writeCell(int r, int column, QStringView text) {
-    if (!contains(r, column) || column < firstStoredColumn()) return false;
-    row(r).write(column - firstStoredColumn(), storedColumns(), text);
+    if (!contains(r, column) || !isStored(column)) return false;
+    row(r).write(storedIndex(column), kStoredSlots, text);
     return true;
 }
 
@@ -89,10 +134,12 @@ void CellTable::insertRows(int row, int count) {
     if (count <= 0) return;
     emit rowsAboutToBeInserted(row, row + count - 1);
     rows_.insert(rows_.begin() + (row - 1), size_t(count), Row{});
+    identify(size_t(row - 1), size_t(row - 1 + count));
     emit rowsInserted();
     // Rows below moved: their numbers (address grid) are rewritten.
     if (kind_ == Kind::Address && row + count <= rowCount())
         announceCells({row + count, 0, rowCount(), 0});
+    noteRowsMoved();
 }
 
 void CellTable::removeRows(int first, int count) {
@@ -103,6 +150,7 @@ void CellTable::removeRows(int first, int count) {
     rows_.erase(rows_.begin() + (first - 1), rows_.begin() + last);
     emit rowsRemoved();
     if (kind_ == Kind::Address && first <= rowCount()) announceCells({first, 0, rowCount(), 0});
+    noteRowsMoved();
 }
 
 void CellTable::clearGridData() { clearCells({1, 1, rowCount(), columns_ - 1}); }
@@ -112,14 +160,23 @@ void CellTable::clearCells(const CellRange &range) {
     const int left = std::max(range.left, 1), right = std::min(range.right, columns_ - 1);
     if (bottom < top || right < left) return;
     for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) writeCell(r, c, {});
+        for (int c = left; c <= right; ++c) {
+            if (isStored(c))
+                writeCell(r, c, {});
+            else
+                clearComputed(r, c);
+        }
     announceCells({top, left, bottom, right});
 }
 
 void CellTable::replaceAllRows(std::vector<Row> rows) {
     emit aboutToReset();
     rows_ = std::move(rows);
+    if (kind_ == Kind::Address)
+        for (Row &r : rows_)
+            if (r.id == 0) r.id = nextId_++;
     emit resetDone();
+    noteRowsMoved();
 }
 
 }  // namespace workbench

@@ -23,7 +23,10 @@ QString CellTable::copyText(const CellRange &range) const {
         if (r > top) out += QStringLiteral("\r\n");
         for (int c = left; c <= right; ++c) {
             if (c > left) out += kTab;
-            out += cellView(r, c);
+            if (isStored(c))
+                out += cellView(r, c);
+            else
+                out += computedCell(r, c);
         }
     }
     return out;
@@ -36,7 +39,9 @@ void CellTable::growTo(int dataRows) {
     const int first = rowCount() + 1;
     emit rowsAboutToBeInserted(first, dataRows);
     rows_.resize(size_t(dataRows));
+    identify(size_t(first - 1), rows_.size());
     emit rowsInserted();
+    noteRowsMoved();
 }
 
 PasteResult CellTable::paste(CellPos start, const QString &text) {
@@ -49,8 +54,9 @@ PasteResult CellTable::paste(CellPos start, const QString &text) {
     QString current;  // the text the current cell receives
     bool active = true;
     int lastRow = startRow, rightmost = startColumn;
+    // Computed columns (the failure grid's 오류유형) take nothing.
     auto writable = [&](int column) {
-        return column < columns_ && !(kind_ == Kind::Failure && column == rows::kErrCandidates);
+        return isStored(column) && !(kind_ == Kind::Failure && column == rows::kErrCandidates);
     };
     auto flush = [&] {
         if (!active || !writable(c)) return;
@@ -126,17 +132,17 @@ void CellTable::fillHandle(const CellRange &saved, const CellRange &now) {
 
 int CellTable::replaceEverywhere(const QString &from, const QString &to) {
     if (from.isEmpty()) return 0;
-    const int first = 1 - firstStoredColumn();  // stored index of column 1
-    const int stored = storedColumns();
     int changed = 0, top = 0, bottom = 0;
     for (int r = 1; r <= rowCount(); ++r) {
         Row &row = this->row(r);
         if (!row.text.contains(from, Qt::CaseSensitive)) continue;
-        for (int k = first; k < stored; ++k) {
+        for (int c = 1; c < columns_; ++c) {
+            if (!isStored(c)) continue;
+            const int k = storedIndex(c);
             if (!row.cell(k).contains(from, Qt::CaseSensitive)) continue;
             QString replaced = row.cell(k).toString();
             replaced.replace(from, to, Qt::CaseSensitive);
-            row.write(k, stored, replaced);
+            row.write(k, kStoredSlots, replaced);
             ++changed;
             if (top == 0) top = r;
             bottom = r;

@@ -9,14 +9,14 @@ namespace workbench {
 namespace {
 
 bool matches(const CellTable &table, int row, int column, const QString &text) {
-    return table.cellView(row, column).contains(text, Qt::CaseSensitive);
+    return table.cellContains(row, column, text);
 }
 
 std::optional<CellPos> scanForward(const CellTable &t, const QString &text, CellPos cur, int lastColumn) {
     for (int c = cur.column + 1; c <= lastColumn; ++c)
         if (matches(t, cur.row, c, text)) return CellPos{cur.row, c};
     for (int r = std::max(cur.row + 1, 1); r <= t.rowCount(); ++r) {
-        if (!t.rowText(r).contains(text, Qt::CaseSensitive)) continue;  // quick skip
+        if (!t.rowMayContain(r, text)) continue;  // quick skip
         for (int c = 1; c <= lastColumn; ++c)
             if (matches(t, r, c, text)) return CellPos{r, c};
     }
@@ -25,7 +25,7 @@ std::optional<CellPos> scanForward(const CellTable &t, const QString &text, Cell
 
 std::optional<CellPos> scanBackward(const CellTable &t, const QString &text, int lastColumn) {
     for (int r = t.rowCount(); r >= 1; --r) {
-        if (!t.rowText(r).contains(text, Qt::CaseSensitive)) continue;
+        if (!t.rowMayContain(r, text)) continue;
         for (int c = lastColumn; c >= 1; --c)
             if (matches(t, r, c, text)) return CellPos{r, c};
     }

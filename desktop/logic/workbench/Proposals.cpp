@@ -5,19 +5,29 @@
 
 namespace workbench {
 
-int applyProposals(FailureTable &failures) {
+AppliedProposals applyProposals(FailureTable &failures) {
     QVector<CellUpdate> updates;
-    int changed = 0;
+    QList<int> editedByHand;
+    AppliedProposals result;
     for (int row = 1; row <= failures.rowCount(); ++row) {
         const QString proposal = failures.cell(row, rows::kErrProposal);
         if (proposal.isEmpty() || failures.cell(row, rows::kErrCandidates) == u"0") continue;
+        if (failures.addressEdited(row)) {
+            editedByHand.append(row);
+            continue;
+        }
         updates.append({row, rows::kErrAddr1, proposal});
         updates.append({row, rows::kErrAddr2, QString()});
         updates.append({row, rows::kErrProposal, QString()});
-        ++changed;
+        ++result.applied;
     }
     if (!updates.isEmpty()) failures.applyCells(updates);
-    return changed;
+    result.editedByHand = failures.removeRowsAt(editedByHand);
+    return result;
+}
+
+QString editedByHandNote(int rows) {
+    return QStringLiteral("주소록에서 직접 수정한 %1건은 수정주소를 적용하지 않고 부여실패 목록에서 뺐습니다.").arg(rows);
 }
 
 bool acceptProposal(FailureTable &failures, int row) {

@@ -30,8 +30,10 @@ int WorkbenchModel::columnCount(const QModelIndex &parent) const {
 QVariant WorkbenchModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid()) return {};
     // The address grid's row numbers are its row header, not cell data.
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return table_.cellView(gridRow(index), index.column()).toString();
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (index.column() == 0 && table_.kind() == CellTable::Kind::Address) return QString();
+        return table_.cell(gridRow(index), index.column());
+    }
     if (role == Qt::TextAlignmentRole && index.column() == 0) return int(Qt::AlignCenter);
     return {};
 }

@@ -1,5 +1,6 @@
-// What the workbench window shows besides the grids: work mode and its grid mode text, column
-// widths of the two views, the counters' texts and the workbench's own messages.
+// What the workbench window shows besides the grids: column widths of the two views, the
+// counters' texts and the workbench's own messages. The work mode and its text are
+// assign::WorkMode and assign::gridModeText (logic/assign/RunTypes.h), shared with the runs.
 #pragma once
 
 #include <QString>
@@ -9,11 +10,6 @@
 
 namespace workbench {
 
-enum class WorkMode { Address = 0, Failure = 1, Cleanup = 2 };
-
-// The text of lbGridMode that the assignment run reads: "주소" or "오류" (empty for clean-up).
-QString gridModeText(WorkMode mode);
-
 enum class View { Compact, Large };
 
 // Column widths of gridAddr (9) and gridError (7; the hidden column has width 0).
@@ -22,9 +18,6 @@ const std::array<int, 7> &errColumnWidths(View view);
 // Workbench width in each view and the view button's caption (the view it switches to).
 int workbenchWidth(View view);
 QString viewButtonCaption(View view);
-
-// "(특별시/광역시/도가 없거나 유효하지 않음)" ... for failure types 1 to 8 (index 0 = type 1).
-const QStringList &failureTypeCaptions();
 
 inline const QString kAlertCaption = QStringLiteral("알림");
 inline const QString kWorkbenchCaption = QStringLiteral("우편번호(주소) 찾기");

@@ -1,0 +1,109 @@
+// The one CP949 converter: syllables outside EUC-KR, characters CP949 cannot hold, bytes that
+// stand for no character kept and written back, several threads at once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "logic/base/Cp949.h"
+#include "logic/base/RawBytes.h"
+
+namespace {
+
+// U+EF00 + byte: how a byte that stands for no character is held in text.
+QString kept(std::initializer_list<unsigned char> bytes) {
+    QString text;
+    for (const unsigned char b : bytes) text += QChar(char16_t(0xEF00 + b));
+    return text;
+}
+
+}  // namespace
+
+TEST(Cp949, SyllablesOutsideEucKrRoundTrip) {
+    // 똠 and 펲 are the syllables the IBM-949 tables of Qt and ICU get wrong.
+    bool ok = false;
+    const QByteArray bytes = cp949::encode(QStringLiteral("똠펲 가"), &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(bytes, QByteArray("\x8C\x63\xBC\x84 \xB0\xA1"));
+    EXPECT_EQ(cp949::decode(bytes, &ok), QStringLiteral("똠펲 가"));
+    EXPECT_TRUE(ok);
+}
+
+TEST(Cp949, CharacterWithoutCp949FormKeepsItsCodePoint) {
+    bool ok = true;
+    EXPECT_EQ(cp949::encode(QStringLiteral("가₩1"), &ok), QByteArray("\xB0\xA1&#8361;1"));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(cp949::encode(QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("가"), &ok),
+              QByteArray("&#128512;\xB0\xA1"));
+    const QChar lone[] = {QChar(u'a'), QChar(char16_t(0xD83D))};  // half of a surrogate pair
+    EXPECT_EQ(cp949::encode(QString(lone, 2), &ok), QByteArray("a&#55357;"));
+    EXPECT_FALSE(ok);
+}
+
+// A pair of the user-defined area, stray and cut bytes: kept in the text byte for byte and
+// written back unchanged, beside characters CP949 does map.
+TEST(Cp949, BytesWithoutACharacterAreKeptAndWrittenBack) {
+    struct Case { const char *name; QByteArray bytes; QString text; };
+    const Case cases[] = {
+        {"user-defined pair", QByteArray("\xB1\xE8\xC9\xA1\xBC\xF6"), QStringLiteral("김") + kept({0xC9, 0xA1}) + QStringLiteral("수")},
+        {"second user-defined row", QByteArray("\xFE\xFE|"), kept({0xFE, 0xFE}) + QStringLiteral("|")},
+        {"lone 0x80 and 0xFF", QByteArray("a\x80\xFF" "b"), QStringLiteral("a") + kept({0x80, 0xFF}) + QStringLiteral("b")},
+        {"lead byte before ASCII", QByteArray("\x81 \xB0\xA1"), kept({0x81}) + QStringLiteral(" 가")},
+        {"cut lead byte at the end", QByteArray("a\xB0\xA1\xB0"), QStringLiteral("a가") + kept({0xB0})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool ok = true;
+        const QString text = cp949::decode(c.bytes, &ok);
+        EXPECT_EQ(text, c.text);
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(rawbytes::contains(text));
+        EXPECT_EQ(cp949::encode(text, &ok), c.bytes);
+        EXPECT_TRUE(ok);  // a kept byte goes back as it was: nothing CP949 lacks
+        EXPECT_EQ(cp949::byteLength(text), c.bytes.size());
+    }
+}
+
+// UTF-8 keeps its stray bytes the same way; written to UTF-8 they become "&#N;".
+TEST(Cp949, Utf8StrayBytesAreKeptAndMarkedWhenWrittenAsUtf8) {
+    bool clean = true;
+    const QString text = rawbytes::decodeUtf8(QByteArray("가\xFF나\xE0\x80"), &clean);
+    EXPECT_EQ(text, QStringLiteral("가") + kept({0xFF}) + QStringLiteral("나") + kept({0xE0, 0x80}));
+    EXPECT_FALSE(clean);
+    EXPECT_EQ(rawbytes::encodeUtf8(text, &clean), QStringLiteral("가&#255;나&#224;&#128;").toUtf8());
+    EXPECT_FALSE(clean);
+    EXPECT_EQ(rawbytes::decodeUtf8(QByteArray("가"), &clean), QStringLiteral("가"));
+    EXPECT_TRUE(clean);
+    EXPECT_EQ(rawbytes::encodeUtf8(QStringLiteral("가"), &clean), QStringLiteral("가").toUtf8());
+    EXPECT_TRUE(clean);
+}
+
+TEST(Cp949, ByteLength) {
+    EXPECT_EQ(cp949::byteLength(QString()), 0);
+    EXPECT_EQ(cp949::byteLength(QStringLiteral("서울 1")), 6);
+    EXPECT_EQ(cp949::byteLength(QStringLiteral("똠")), 2);
+}
+
+TEST(Cp949, ThreadsConvertAtTheSameTime) {
+    // Clean texts and texts that take the character-by-character paths, interleaved.
+    const QString texts[] = {QStringLiteral("서울특별시 종로구 세종대로 209"), QStringLiteral("가₩1"),
+                             QStringLiteral("똠펲 APT 101동")};
+    const QByteArray expected[] = {cp949::encode(texts[0]), QByteArray("\xB0\xA1&#8361;1"), cp949::encode(texts[2])};
+    const QByteArray broken("a\xB0\xA1\xB0");
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 2000; ++i) {
+                const int k = (i + t) % 3;
+                bool ok = true;
+                if (cp949::encode(texts[k], &ok) != expected[k] || ok != (k != 1)) ++wrong;
+                if (k != 1 && cp949::decode(expected[k]) != texts[k]) ++wrong;
+                if (cp949::decode(broken, &ok) != QStringLiteral("a가") + kept({0xB0}) || ok) ++wrong;
+            }
+        });
+    }
+    for (std::thread &thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
