@@ -10,15 +10,28 @@ bash scripts/install-deps.sh
 JOBS=${JOBS:-$(nproc)}
 FUZZ_SECONDS=${FUZZ_SECONDS:-20}
 
+# Every suite adds one line to the closing summary.
+SUMMARY=()
+# Runs ctest with the given arguments, its per-test lines without the dotted fill, and records
+# its closing count ("100% tests passed, 0 tests failed out of N") under the given title.
+run_ctest() {
+  local title=$1 log
+  shift
+  log=$(mktemp)
+  ctest "$@" 2>&1 | sed -u -E 's/ \.{2,} *(\*+)?/ \1/' | tee "$log"
+  SUMMARY+=("$title: $(grep -E 'tests passed, [0-9]+ tests? failed out of' "$log" | tail -n 1)")
+  rm -f "$log"
+}
+
 echo "== layering rules"
 bash scripts/check-layout.sh --self-test
 bash scripts/check-layout.sh
+SUMMARY+=("layering rules: self-test and check passed")
 
 echo "== build and test (default preset)"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$JOBS"
-ctest --preset default -j "$JOBS"
-TOTAL=$(ctest --preset default -N | sed -n 's/^Total Tests: //p')
+run_ctest "default build" --preset default -j "$JOBS"
 
 ENGINE_TEST_TARGETS=(engine_unit_tests engine_api_tests engine_c_host_test make_fixture_zipdb)
 # The programs behind the labels run under a sanitizer below (`ctest -N -L <label>
@@ -31,20 +44,20 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrac
 echo "== engine tests under ASan+UBSan"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$JOBS" --target "${ENGINE_TEST_TARGETS[@]}"
-ctest --preset asan -j "$JOBS" -L engine
+run_ctest "engine tests under ASan+UBSan" --preset asan -j "$JOBS" -L engine
 
 echo "== file, bulk, assignment, update and builder tests under ASan+UBSan"
 cmake --build --preset asan -j "$JOBS" --target "${READER_TEST_TARGETS[@]}"
-ctest --preset asan -j "$JOBS" -L '^(fileio|bulk|assign|update|zipdb)$'
+run_ctest "file, bulk, assignment, update and builder tests under ASan+UBSan" --preset asan -j "$JOBS" -L '^(fileio|bulk|assign|update|zipdb)$'
 
 echo "== engine tests under TSan"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$JOBS" --target "${ENGINE_TEST_TARGETS[@]}"
-ctest --preset tsan -j "$JOBS" -L engine
+run_ctest "engine tests under TSan" --preset tsan -j "$JOBS" -L engine
 
 echo "== bulk tests under TSan"
 cmake --build --preset tsan -j "$JOBS" --target "${BULK_TEST_TARGETS[@]}"
-ctest --preset tsan -j "$JOBS" -L '^bulk$'
+run_ctest "bulk tests under TSan" --preset tsan -j "$JOBS" -L '^bulk$'
 
 echo "== fuzz targets, ${FUZZ_SECONDS} s each"
 cmake --preset fuzz >/dev/null
@@ -64,9 +77,12 @@ for target in build-fuzz/bin/fuzz_*; do
     exit 1
   fi
   # Executions, executions per second, and the coverage reached (cov: edges, ft: features).
-  echo "$name: $(grep -E '^#[0-9]+.*(DONE|cov:)' "$log" | tail -n 1)"
-  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$log"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  coverage=$(grep -E '^#[0-9]+.*cov:' "$log" | tail -n 1 | grep -oE '(cov|ft): [0-9]+' | paste -sd ' ')
+  echo "$name: $runs runs, $speed/s, $coverage"
+  SUMMARY+=("$name: $runs runs in ${FUZZ_SECONDS} s ($speed/s), $coverage, no finding")
   rm -rf "$corpus" "$log"
 done
 echo "== all tests passed (main build, sanitizer builds, fuzz targets)"
-echo "tests: ${TOTAL} passed, 0 failed"
+printf '  %s\n' "${SUMMARY[@]}"
