@@ -40,9 +40,9 @@ bool writeEntry(zipFile zip, const ZipEntry &e) {
     info.external_fa = e.externalAttributes;
     const void *extra = e.extra.empty() ? nullptr : e.extra.data();
     const auto extraSize = static_cast<uInt>(e.extra.size());
-    if (zipOpenNewFileInZip4_64(zip, e.name.c_str(), &info, extra, extraSize, extra, extraSize, nullptr, Z_DEFLATED,
-                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                                e.versionMadeBy, e.utf8Name ? 0x800 : 0, 1) != ZIP_OK)
+    if (zipOpenNewFileInZip4_64(zip, e.name.c_str(), &info, extra, extraSize, extra, extraSize, nullptr,
+                                e.stored ? 0 : Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                Z_DEFAULT_STRATEGY, nullptr, 0, e.versionMadeBy, e.utf8Name ? 0x800 : 0, 1) != ZIP_OK)
         return false;
     bool ok = true;
     if (e.generate) {

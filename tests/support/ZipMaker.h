@@ -20,6 +20,7 @@ struct ZipEntry {
     int year = 2024, month = 5, day = 17, hour = 10, minute = 30, second = 0;  // DOS time, local
     std::string extra;  // written to both the local and the central header
     bool utf8Name = false;
+    bool stored = false;  // written as it is instead of deflated
     // Generates the data instead of `data` when set: called until it returns an empty piece.
     std::function<std::string()> generate;
 };

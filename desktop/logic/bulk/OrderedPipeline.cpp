@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "logic/assign/ProvinceLookup.h"
@@ -167,11 +168,12 @@ void Pipeline::cancel() {
     changed_.notify_all();
 }
 
+// Plain threads, joined: the join is what hands their work back to this thread, and the thread
+// sanitizer sees it (QThread::wait synchronises through Qt's own mutex, which it cannot see).
 BulkEnd Pipeline::run(ResultSink &sink, const BulkHooks &hooks) {
-    std::vector<std::unique_ptr<QThread>> threads;
-    threads.emplace_back(QThread::create([this] { readAll(); }));
-    for (int t = 0; t < plan_.threads; ++t) threads.emplace_back(QThread::create([this] { resolveAll(); }));
-    for (auto &thread : threads) thread->start();
+    std::vector<std::thread> threads;
+    threads.emplace_back([this] { readAll(); });
+    for (int t = 0; t < plan_.threads; ++t) threads.emplace_back([this] { resolveAll(); });
 
     BulkEnd end;
     Tally tally(plan_.totalCount, hooks);
@@ -193,7 +195,7 @@ BulkEnd Pipeline::run(ResultSink &sink, const BulkHooks &hooks) {
         changed_.notify_all();
     }
     cancel();
-    for (auto &thread : threads) thread->wait();
+    for (std::thread &thread : threads) thread.join();
     tally.finish();
     end.counters = tally.counters();
     end.dbError = tally.dbError();

@@ -3,11 +3,22 @@
 #include <QStringList>
 #include <minizip/unzip.h>
 
+#include <algorithm>
+
 namespace fileio {
 namespace {
 
 constexpr int kCaseInsensitive = 2;
 constexpr int kPiece = 256 * 1024;
+constexpr int kSmallestPiece = 4 * 1024;
+
+// Pieces of the current part: no larger than the part says it is (a small part needs no 256 KB
+// buffer), left uninitialised for inflate to fill.
+int pieceSize(unzFile zip) {
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return kPiece;
+    return int(std::clamp<ZPOS64_T>(info.uncompressed_size, kSmallestPiece, kPiece));
+}
 
 }  // namespace
 
@@ -19,13 +30,14 @@ ZipPackage::~ZipPackage() {
 bool ZipPackage::openPart(const QString &part) {
     if (partOpen_) closePart();
     partOpen_ = has(part) && unzOpenCurrentFile(static_cast<unzFile>(zip_)) == UNZ_OK;
+    if (partOpen_) pieceSize_ = pieceSize(static_cast<unzFile>(zip_));
     return partOpen_;
 }
 
 qsizetype ZipPackage::readPiece(QByteArray &piece) {
     if (!partOpen_) return -1;
-    piece.resize(kPiece);
-    const int got = unzReadCurrentFile(static_cast<unzFile>(zip_), piece.data(), kPiece);
+    piece.resize(pieceSize_);
+    const int got = unzReadCurrentFile(static_cast<unzFile>(zip_), piece.data(), unsigned(pieceSize_));
     piece.resize(got > 0 ? got : 0);
     return got;
 }
@@ -49,10 +61,11 @@ bool ZipPackage::stream(const QString &part, const std::function<bool(const QByt
     if (!has(part)) return false;
     auto zip = static_cast<unzFile>(zip_);
     if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
-    QByteArray piece(kPiece, '\0');
+    const int size = pieceSize(zip);
+    QByteArray piece(size, Qt::Uninitialized);
     bool ok = true;
     while (true) {
-        const int got = unzReadCurrentFile(zip, piece.data(), kPiece);
+        const int got = unzReadCurrentFile(zip, piece.data(), unsigned(size));
         if (got < 0) {
             ok = false;
             break;

@@ -32,6 +32,7 @@ public:
 private:
     void *zip_ = nullptr;
     bool partOpen_ = false;
+    int pieceSize_ = 0;
 };
 
 // `target` of a relationship resolved against the folder of `sourcePart` ("xl/workbook.xml"):
