@@ -72,7 +72,10 @@ for target in build-fuzz/bin/fuzz_*; do
   extra=()
   [ -d "fuzz/seeds/$name" ] && extra+=("fuzz/seeds/$name")
   [ -f "fuzz/$name.dict" ] && extra+=("-dict=fuzz/$name.dict")
-  if ! TMPDIR=$FUZZ_TMPDIR "$target" "$corpus" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 >"$log" 2>&1; then
+  # Inputs grow to 4 KiB; an .xls file (a compound file of 512-byte sectors) needs more.
+  max_len=4096
+  [ "$name" = fuzz_xls ] && max_len=8192
+  if ! TMPDIR=$FUZZ_TMPDIR "$target" "$corpus" "${extra[@]}" -max_total_time="$FUZZ_SECONDS" -max_len="$max_len" -print_final_stats=1 >"$log" 2>&1; then
     tail -n 40 "$log"
     exit 1
   fi

@@ -1,8 +1,9 @@
 // Writes the seed corpora of the fuzz targets (fuzz/seeds/<target>/) with the project's own
 // writers and the tests' fixtures: .xlsx by XlsxTableWriter and by the file tests' libxlsxwriter
-// helper, label lists by TextTableWriter, update archives by the update tests' zip maker,
+// helper, .xls from those by the spreadsheet converter, text lists and label lists by
+// TextTableWriter and by hand, update archives by the update tests' zip maker,
 // builder sources cut from the bundled sample and the builder tests' rows. Every seed stays under
-// the 4,096 bytes scripts/test.sh lets an input grow to.
+// the length scripts/test.sh lets an input grow to (4,096 bytes; 8,192 for .xls).
 //
 // Usage: make_fuzz_seeds <fuzz/seeds folder>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include "ZipFixture.h"
 #include "ZipMaker.h"
 #include "logic/base/Cp949.h"
+#include "logic/fileio/SpreadsheetConverter.h"
 #include "logic/fileio/TableWriters.h"
 #include "logic/rows/AddressRow.h"
 
@@ -35,13 +37,16 @@ namespace fs = std::filesystem;
 std::string seedsRoot;
 int failures = 0;
 
+// The longest input scripts/test.sh lets a target's inputs grow to.
+std::size_t maxLength(const std::string &target) { return target == "fuzz_xls" ? 8192 : 4096; }
+
 void writeSeed(const std::string &target, const std::string &name, const std::string &bytes) {
     fs::create_directories(seedsRoot + "/" + target);
     const std::string path = seedsRoot + "/" + target + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     std::printf("%6zu %s\n", bytes.size(), path.c_str());
-    if (bytes.size() > 4096) {
-        std::fprintf(stderr, "%s is over 4,096 bytes\n", path.c_str());
+    if (bytes.size() > maxLength(target)) {
+        std::fprintf(stderr, "%s is over %zu bytes\n", path.c_str(), maxLength(target));
         ++failures;
     }
 }
@@ -165,6 +170,61 @@ void labelListSeeds(const QTemporaryDir &dir) {
     }
 }
 
+// Text lists as the writers write them and as other programs do: the first byte picks the
+// delimiter (0 tab, 1 comma, 2 "|") and the blank-line rule (4: pass over).
+void textSeeds(const QTemporaryDir &dir) {
+    const QList<QStringList> table = {
+        rows::addrColumnTitles(),
+        addressRow("1", "03154", "서울특별시 종로구 세종대로 209", "정부서울청사", "홍길동", "02-123-4567"),
+        addressRow("2", "06236", "서울 강남구 테헤란로 152", "\"본관\", 3층\n안내", "똠방각하", ""),
+    };
+    for (const bool utf8 : {false, true}) {
+        const QString path = dir.filePath(QStringLiteral("list.csv"));
+        fileio::TextTableWriter writer(utf8 ? fileio::TextEncoding::Utf8 : fileio::TextEncoding::Cp949, QLatin1Char(','));
+        writer.open(path);
+        for (const QStringList &row : table) writer.writeRow(row);
+        writer.close();
+        writeSeed("fuzz_text", utf8 ? "writer-utf8.csv" : "writer-cp949.csv", "\x01" + readAll(path.toStdString()));
+    }
+    const std::string tabbed = "1\t서울 종로구 세종대로 209\t홍길동\r\n\r\n2\t부산 해운대구 APEC로 55\r3\t\"따옴표\t안\"\n";
+    writeSeed("fuzz_text", "cp949-blank-line.txt", "\x00" + toCp949(tabbed) + "\xC9\xA1\x80");
+    writeSeed("fuzz_text", "cp949-pass-over.txt", "\x04" + toCp949(tabbed));
+    writeSeed("fuzz_text", "utf8-bom.txt", "\x06\xEF\xBB\xBF" + tabbed);
+    const QString utf16 = QString::fromStdString(tabbed);
+    std::string le = "\xFF\xFE", be = "\xFE\xFF";
+    for (const QChar c : utf16) {
+        le += char(c.unicode() & 0xFF), le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8), be += char(c.unicode() & 0xFF);
+    }
+    writeSeed("fuzz_text", "utf16le.txt", "\x00" + le);
+    writeSeed("fuzz_text", "utf16be.txt", "\x02" + be);
+}
+
+// .xls made from the table writer's .xlsx by the spreadsheet converter, when it is installed.
+void xlsSeeds(const QTemporaryDir &dir) {
+    const QString converter = fxt::converter();
+    if (converter.isEmpty()) {
+        std::fprintf(stderr, "no spreadsheet converter: fuzz_xls seeds not written\n");
+        ++failures;
+        return;
+    }
+    const QString xlsx = dir.filePath(QStringLiteral("xls-source.xlsx"));
+    fileio::XlsxTableWriter writer;
+    writer.open(xlsx);
+    writer.writeRow(rows::addrColumnTitles());
+    writer.writeRow(addressRow("1", "03154", "서울특별시 종로구 세종대로 209", "정부서울청사", "홍길동", "02-123-4567"));
+    writer.writeRow(addressRow("2", "00501", "서울 강남구 테헤란로 152", "", "", ""));
+    writer.close();
+    const QString xls = dir.filePath(QStringLiteral("list.xls"));
+    QString error;
+    if (!fileio::convertWorkbook(converter, xlsx, xls, QStringLiteral("xls"), error)) {
+        std::fprintf(stderr, "the converter failed: %s\n", qPrintable(error));
+        ++failures;
+        return;
+    }
+    writeSeed("fuzz_xls", "converter.xls", readAll(xls.toStdString()));
+}
+
 void updateListSeeds() {
     const auto list = [](const char *text) { return cp949::encode(QString::fromUtf8(text)).toStdString(); };
     writeSeed("fuzz_update_list", "dorvantaupd.lst",
@@ -250,6 +310,8 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     xlsxSeeds(dir);
     labelListSeeds(dir);
+    textSeeds(dir);
+    xlsSeeds(dir);
     updateListSeeds();
     unpackSeeds(dir);
     sourceSeeds(dir);
