@@ -1,5 +1,7 @@
-// Feeds .xls files to the workbook reader's .xls path: the compound-file reader (sector chains,
-// the short-stream container), the BIFF8 number-format reader and FreeXL behind them.
+// Feeds .xls files to the workbook reader's own .xls code: the compound-file reader (sector
+// chains, the short-stream container) and the BIFF8 number-format reader. FreeXL, which reads the
+// cells, runs only with DORVANTA_FUZZ_FREEXL=1: on crafted files its string conversion overruns a
+// stack buffer (docs/fileio.md), a fault in the library that would stop every run here.
 //
 // Invariants, beyond "no crash":
 //   - a stream taken out of the compound file is never longer than the file (no sector read
@@ -9,6 +11,7 @@
 //   - no row holds more cells than the widest sheet allows.
 #include <QByteArray>
 #include <QFile>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     fileio::XlsFormats formats;
     formats.read(path);
+    static const bool withFreexl = qEnvironmentVariableIntValue("DORVANTA_FUZZ_FREEXL") == 1;
+    if (!withFreexl) return 0;
     std::unique_ptr<fileio::Workbook> book = fileio::openXlsWorkbook(path);
     if (!book) return 0;
     FUZZ_CHECK(book->openRows(-1) == nullptr);

@@ -50,6 +50,7 @@ TEST(Cp949, BytesWithoutACharacterAreKeptAndWrittenBack) {
         {"second user-defined row", QByteArray("\xFE\xFE|"), kept({0xFE, 0xFE}) + QStringLiteral("|")},
         {"lone 0x80 and 0xFF", QByteArray("a\x80\xFF" "b"), QStringLiteral("a") + kept({0x80, 0xFF}) + QStringLiteral("b")},
         {"lead byte before ASCII", QByteArray("\x81 \xB0\xA1"), kept({0x81}) + QStringLiteral(" 가")},
+        {"unmapped pair with a letter", QByteArray("\xD6M\xB0\xA1\xC8z"), kept({0xD6}) + QStringLiteral("M가") + kept({0xC8}) + QStringLiteral("z")},
         {"cut lead byte at the end", QByteArray("a\xB0\xA1\xB0"), QStringLiteral("a가") + kept({0xB0})},
     };
     for (const Case &c : cases) {

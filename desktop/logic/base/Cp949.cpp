@@ -31,9 +31,9 @@ Iconv &fromCp949() {
 int unmappedLength(const char *src, size_t left) {
     const auto lead = static_cast<unsigned char>(src[0]);
     if (lead < 0x81 || lead > 0xFE || left < 2) return 1;
+    // An ASCII byte after the lead is read as itself: only bytes from 0x80 on can be kept.
     const auto t = static_cast<unsigned char>(src[1]);
-    const bool trail = (t >= 0x41 && t <= 0x5A) || (t >= 0x61 && t <= 0x7A) || (t >= 0x81 && t <= 0xFE);
-    return trail ? 2 : 1;
+    return t >= 0x81 && t <= 0xFE ? 2 : 1;
 }
 
 }  // namespace
