@@ -22,7 +22,9 @@ public:
         const int shift = u16(file_, 0x1E);
         if (shift != 9 && shift != 12) return false;
         sectorSize_ = 1 << shift;
-        miniSectorSize_ = 1 << u16(file_, 0x20);
+        // The short-stream sectors are 64 bytes in every version of the format.
+        if (u16(file_, 0x20) != 6) return false;
+        miniSectorSize_ = 64;
         miniCutoff_ = u32(file_, 0x38);
         // The sectors of the allocation table: 109 in the header, the rest in the DIFAT chain.
         QList<quint32> fatSectors;
