@@ -22,6 +22,17 @@ QString ProvinceLookup::provinceOf(const QString &word) {
     return province;
 }
 
+const AreaNameTable *ProvinceLookup::areaNames(QString *dbError) {
+    std::call_once(areasRead_, [this] {
+        RecordingNotifier messages;
+        if (!areas_.load(dm_, messages))
+            areasError_ = messages.messages.isEmpty() ? QStringLiteral("PICMT0889") : messages.messages[0].text;
+    });
+    if (areasError_.isEmpty()) return &areas_;
+    if (dbError) *dbError = areasError_;
+    return nullptr;
+}
+
 QString completeProvince(const QString &address, ProvinceLookup &provinces, QString *dbError) {
     // The first word as SplitText at blanks gives it.
     const auto separator = [](QChar c) { return c == u' ' || c == u'\n' || c == u'\r'; };
