@@ -21,7 +21,8 @@ class ProvinceLookup {
 public:
     explicit ProvinceLookup(TdmMain &dm) : dm_(dm) {}
 
-    // SIDO of the first SIDOLIST row whose GUGUN is `word`; empty when there is none. Queries
+    // SIDO of the SIDOLIST rows whose GUGUN is `word`; empty when there is none or when they
+    // name several provinces (중구 of 서울, 부산, 대구 …). Queries
     // through the calling thread's connection; safe from several threads at once. Throws DbError.
     QString provinceOf(const QString &word);
 
