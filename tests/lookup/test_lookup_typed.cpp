@@ -65,6 +65,17 @@ TEST_F(LookUpSample, FirstRowOfWhatPeopleType) {
         // the sample's own slips and the search box's example
         {"정보화길 1", "27872", "충청북도 진천군 덕산읍 정보화길 1 (두촌리)"},
         {"곤지암로 76", "12777", "경기도 광주시 곤지암읍 곤지암로 76 (곤지암리)"},
+        // a dong before the road, an area glued to the road, Latin road names without the
+        // province, the middle dot typed otherwise, a complex's name with its blank, commas
+        {"서울 강남구 역삼동 테헤란로 152", "06236", finance.c_str()},
+        {"서울특별시 강남구테헤란로 152", "06236", finance.c_str()},
+        {"해운대구 APEC로 55", "48060", "부산광역시 해운대구 APEC로 55"},
+        {"해운대구 apec로 55", "48060", "부산광역시 해운대구 APEC로 55"},
+        {"3-15대로 40", "51717", "경상남도 창원시 마산합포구 3·15대로 40"},
+        {"3ㆍ15대로 40", "51717", "경상남도 창원시 마산합포구 3·15대로 40"},
+        {"세종 도램마을 1단지", "30099", "세종특별자치시 도움1로 42 (도담동, 도램마을1단지)"},
+        {"서울 ,강남구,,  테헤란로 ,  152", "06236", finance.c_str()},
+        {"가평읍 석봉로 181", "12425", "경기도 가평군 가평읍 석봉로 101~199"},
         // guard set
         {"서울 강남구 테헤란로 152", "06236", finance.c_str()},
         {"테헤란로152", "06236", finance.c_str()},

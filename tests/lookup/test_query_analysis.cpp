@@ -70,6 +70,10 @@ TEST(RewriteQuery, StageOneRewrites) {
         {"역삼동 12 삼성로", "역삼동 12 삼성로"},
         {"사서함12", "사서함 12"},
         {"3.15대로 1", "3·15대로 1"},
+        {"3-15대로 40", "3·15대로 40"},
+        {"마산합포구 3ㆍ15대로 40", "마산합포구 3·15대로 40"},
+        {"창원시 2.28길5", "창원시 2·28길 5"},
+        {"역삼동 123-45", "역삼동 123-45"},
         {"(역삼동)", " 역삼동"},
         {"서울,강남구/역삼동", "서울 강남구역삼동"},
         {"a_b%c~d.e-f", "abc~d.e-f"},
@@ -105,6 +109,19 @@ TEST_F(QueryAnalysis, FillsTheFields) {
         {"A12-3", "Keyword=A12-3 MainNo=12 SubNo=3 DuplicatePlace=N"},
         {"12-3 45-6 7", "MainNo=12 SubNo=3 DuplicatePlace=N"},
         {"에이펙로 12", "RoadName=APEC로 MainNo=12 DuplicatePlace=N"},
+        {"서울특별시 강남구테헤란로 152",
+         "Sido=서울특별시 Sigungu=강남구 Emd=테헤란로 RoadName=테헤란로 MainNo=152 District=강남구 DuplicatePlace=N "
+         "SigunguCount=1"},
+        {"강남구테헤란로152",
+         "Sigungu=강남구 Emd=테헤란로 RoadName=테헤란로 MainNo=152 District=강남구 DuplicatePlace=N SigunguCount=1"},
+        {"서울 강남구 역삼동 테헤란로 152",
+         "Sido=서울특별시 Sigungu=강남구 Emd=역삼동 RoadName=테헤란로 MainNo=152 District=강남구 DuplicatePlace=Y "
+         "SigunguCount=1"},
+        {"부산 중구중구로 10",
+         "Sido=부산광역시 Sigungu=중구 Emd=중구로 RoadName=중구로 MainNo=10 District=중구 DuplicatePlace=N "
+         "SigunguCount=2"},
+        {"중구로 10", "Emd=중구로 RoadName=중구로 MainNo=10 DuplicatePlace=N"},
+        {"신북읍 천전리 신샘밭로 10", "Emd=신북읍 RoadName=신샘밭로 Ri=천전리 MainNo=10 DuplicatePlace=N"},
         {"육삼로 5", "RoadName=63로 MainNo=5 DuplicatePlace=N"},
         {"서울 중구 세종대로 110",
          "Sido=서울특별시 Sigungu=중구 Emd=세종대로 RoadName=세종대로 MainNo=110 District=중구 DuplicatePlace=N "

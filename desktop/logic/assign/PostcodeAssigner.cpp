@@ -6,6 +6,7 @@
 #include "logic/base/EngineParse.h"
 #include "logic/base/Blanks.h"
 #include "logic/assign/CleanupRules.h"
+#include "logic/assign/LookUpAttempt.h"
 
 namespace assign {
 
@@ -44,27 +45,50 @@ Assignment assignPostcode(const QString &address, ProvinceLookup &provinces) {
     return assignPostcode(address, provinces, askEngine);
 }
 
+int decidingCode(int firstCode, int secondCode) {
+    // 3..8: the engine knew the place and missed the rest; 10: it found the address without a
+    // postcode. Not ready (-1) and too short (9) tell nothing.
+    const auto placeFound = [](int code) { return (code >= 3 && code <= kFailureTypes) || code == 10; };
+    return placeFound(firstCode) && !placeFound(secondCode) ? firstCode : secondCode;
+}
+
 Assignment assignPostcode(const QString &address, ProvinceLookup &provinces, const EngineCall &ask) {
     Assignment result;
     QString cleaned;
     EngineAnswer answer;
+    bool firstAsked = false;
     try {
         cleaned = cleanBrackets(address);
         answer = ask(cleaned);
+        firstAsked = true;
     } catch (const std::exception &) {
         answer = EngineAnswer{};  // an error in the first attempt counts as a failed attempt
     }
-    if (!answer.found) {
-        result.secondAttempt = true;
-        answer = ask(secondChanceRewrite(cleaned, provinces, &result.dbError));
-    }
     result.found = answer.found;
     result.code = answer.code;
+    if (!answer.found) {
+        result.secondAttempt = true;
+        const EngineAnswer first = answer;
+        answer = ask(secondChanceRewrite(cleaned, provinces, &result.dbError));
+        result.found = answer.found;
+        result.code = answer.found || !firstAsked ? answer.code : decidingCode(first.code, answer.code);
+    }
     result.output = answer.output;
-    if (answer.found)
+    if (answer.found) {
         result.postcode = answer.output;
-    else
-        result.failureType = failureTypeOf(answer.code);
+        return result;
+    }
+    result.thirdAttempt = true;
+    const LookUpAnswer looked = lookUpPostcode(cleaned, provinces);
+    if (result.dbError.isEmpty()) result.dbError = looked.dbError;
+    if (looked.found) {
+        result.found = true;
+        result.postcode = looked.postcode;
+        result.output = looked.postcode;
+        result.code = 0;
+    } else {
+        result.failureType = failureTypeOf(result.code);
+    }
     return result;
 }
 

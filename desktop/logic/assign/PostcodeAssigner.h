@@ -1,6 +1,8 @@
 // Assigning a postcode to one address: the engine is asked with the address cleaned of its
-// bracketed notes, and once more after the second-chance rewrite when that fails. The workbench
-// run and bulk mode both use it, from as many threads as they like.
+// bracketed notes, and once more after the second-chance rewrite when that fails; when both
+// fail, the lookup's reading of the cleaned address may still name one place (LookUpAttempt.h).
+// The workbench run, dorvanta-cli assign and bulk mode all use it, from as many threads as they
+// like.
 #pragma once
 
 #include <QString>
@@ -31,14 +33,22 @@ EngineAnswer askEngine(const QString &text);
 struct Assignment {
     bool found = false;
     QString postcode;            // the five digits when found
-    int code = -1;               // engine result of the last attempt
+    int code = -1;               // engine result of the attempt that decides the failure type;
+                                 // 0 when the lookup found the postcode
     int failureType = 0;         // 0 when found, else 1..8 (failureTypeOf(code))
     bool secondAttempt = false;  // the second attempt was made
-    QString output;              // the engine's output text of the last attempt
-    QString dbError;             // a province look-up error of the second attempt, empty normally
+    bool thirdAttempt = false;   // the lookup was asked
+    QString output;              // the engine's output text of the last engine attempt
+    QString dbError;             // a database error of the second or third attempt, empty normally
 };
 
-// Two attempts: cleanBrackets(address), then secondChanceRewrite of that when the first failed.
+// The engine result that names a failure: the first attempt's when it got further than the
+// second (codes 3 to 8 or 10, the place was found, against any other: 1 or 2, the place was not
+// understood), else the second's.
+int decidingCode(int firstCode, int secondCode);
+
+// Three attempts: cleanBrackets(address), then secondChanceRewrite of that when the first failed,
+// then lookUpPostcode of the cleaned address when both failed.
 // Safe to call from several threads at once; `provinces` queries through each thread's own
 // connection.
 Assignment assignPostcode(const QString &address, ProvinceLookup &provinces);

@@ -14,12 +14,26 @@ QString ProvinceLookup::provinceOf(const QString &word) {
         if (it != known_.cend()) return *it;
     }
     ++queries_;
-    QSqlQuery q =
-        dm_.exec(QStringLiteral("SELECT SIDO FROM SIDOLIST WHERE GUGUN=:p0"), {{QStringLiteral(":p0"), word}});
-    const QString province = q.next() ? q.value(0).toString() : QString();
+    // A name that districts of several provinces share (중구, 남구) names none of them: putting
+    // one in front would be a guess between places.
+    QSqlQuery q = dm_.exec(QStringLiteral("SELECT DISTINCT SIDO FROM SIDOLIST WHERE GUGUN=:p0 LIMIT 2"),
+                           {{QStringLiteral(":p0"), word}});
+    QString province = q.next() ? q.value(0).toString() : QString();
+    if (q.next()) province.clear();
     std::unique_lock lock(mutex_);
     known_.insert(word, province);
     return province;
+}
+
+const AreaNameTable *ProvinceLookup::areaNames(QString *dbError) {
+    std::call_once(areasRead_, [this] {
+        RecordingNotifier messages;
+        if (!areas_.load(dm_, messages))
+            areasError_ = messages.messages.isEmpty() ? QStringLiteral("PICMT0889") : messages.messages[0].text;
+    });
+    if (areasError_.isEmpty()) return &areas_;
+    if (dbError) *dbError = areasError_;
+    return nullptr;
 }
 
 QString completeProvince(const QString &address, ProvinceLookup &provinces, QString *dbError) {

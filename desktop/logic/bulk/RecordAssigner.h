@@ -1,5 +1,5 @@
 // One bulk record resolved: its six items taken from the chosen fields, the address given to the
-// engine in two attempts, and the outcome that decides its line and its counters.
+// assignment's attempts (assignPostcode), and the outcome that decides its line and its counters.
 #pragma once
 
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
+#include "logic/lookup/GluedWords.h"
 #include "logic/lookup/PlaceLookups.h"
 #include "logic/lookup/TextRules.h"
 
@@ -84,6 +85,11 @@ QString RewriteQuery(const QString &text) {
             break;
         }
     }
+    // A road named after a date, its middle dot typed as a full stop, "ㆍ", "・" or a hyphen:
+    // "3-15대로" → "3·15대로".
+    thread_local const QRegularExpression datedRoad(
+        S(u"(^|[ ,])([0-9]{1,2})[.ㆍ・-]([0-9]{1,2}[가-힣]*(로|길))(?=$|[ ,0-9])"));
+    query.replace(datedRoad, S(u"\\1\\2·\\3"));
     dropPunctuation(query);
     if (query.size() < 2) return query;
     if (MatchesPattern(S(u".*([0-9]+번지)([ ]|$)"), query)) query.replace(FirstMatch(S(u"번지([ ]|$)"), query), S(u" "));
@@ -187,6 +193,10 @@ void Analysis::classify(QString w) {
     } else if (MatchesPattern(S(u"(([0-9]+)-([0-9]+))"), w)) {
         if (MatchesPattern(S(u"^[0-9]{3}-[0-9]{3}$"), w)) oldPostcodeForm_ = QString(w).remove(u'-');
         if (q_.MainNo.isEmpty()) classifyNumberPair(w);
+    } else if (keywordBefore_ && MatchesPattern(S(u"^[0-9]+(단지|차)$"), w) &&
+               BuildingNameStartsWith(dm_, q_.Keyword + w)) {
+        q_.Keyword += w;  // a complex's name typed with its blank: 도램마을 1단지
+        keywordNow_ = true;
     } else if (MatchesPattern(S(u"^[0-9]+[가-힣A-Z]{2,}$"), w) && !MatchesPattern(S(u"^[0-9]+(번지|단지|블록|세대)$"), w)) {
         storeKeywordWord(w);  // a building name starting with digits: 63빌딩, 1004호텔
     } else if (MatchesPattern(S(u"^([0-9]+)"), w)) {
@@ -233,6 +243,8 @@ void Analysis::reconcile() {
         q_.MainNo.clear();
         q_.SubNo.clear();
     }
+    // A village typed before the road ("진천읍 읍내리 중앙서로 22") only names the road's place.
+    if (!q_.RoadName.isEmpty() && !q_.Ri.isEmpty() && q_.Keyword == q_.Ri) q_.Keyword.clear();
     if (q_.Keyword.isEmpty()) {
         q_.Keyword = q_.SigunguHint;
         if (q_.SigunguHint.isEmpty() || !q_.Sigungu.contains(q_.SigunguHint)) q_.SigunguMatch = AreaMatch::None;
@@ -296,7 +308,7 @@ void AnalyseQuery(SearchQuery &q, const QString &text, AnalysisMode mode, TdmMai
         notifier.warning(kTooShortCaption, kTooShortText);
         return;
     }
-    const QStringList words = SplitText(query, S(u" "));
+    const QStringList words = SplitGluedAreaNames(SplitText(query, S(u" ")), dm, areas);
     const bool districtWord =
         std::any_of(words.cbegin(), words.cend(), [](const QString &w) { return w.size() >= 2 && w.endsWith(u'구'); });
     Analysis analysis(q, dm, areas, districtWord);
