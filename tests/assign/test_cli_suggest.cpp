@@ -43,5 +43,5 @@ TEST(CliSuggest, ProposalsCandidatesAndExitCodes) {
 
     EXPECT_EQ(cli({"suggest", "--bogus"}).code, 2);
     EXPECT_EQ(cli({"suggest", "--data", "/nonexistent-dorvanta", "x"}).code, 2);
-    EXPECT_TRUE(cli({"--help"}).out.join(u'\n').contains(qs("suggest [주소...]")));
+    EXPECT_TRUE(cli({"--help"}).out.join(u'\n').contains(qs("suggest [--tsv] [주소...]")));
 }
