@@ -46,7 +46,9 @@ int runSuggest(const QStringList &args) {
     forEachItem(line.words(), blanks::trimBlanks, [&](const QString &address) { inputs.append(address); });
     how.blocks = inputs.size() > 1;
     TdmMain dm(line.dataDir());
-    if (!openData(dm, DataUse::Both)) return kUsage;
+    if (!openData(dm, DataUse::Database)) return kUsage;
+    // The engine checks what is proposed; without it the database's corrections still answer.
+    if (!startEngineIfSound(dm)) err(QStringLiteral("주소 엔진을 쓸 수 없어 제안 주소를 엔진으로 확인하지 않습니다."));
     bool allFound = true;
     try {
         for (int i = 0; i < inputs.size(); ++i) allFound = suggestOne(i + 1, inputs[i], dm, how) && allFound;

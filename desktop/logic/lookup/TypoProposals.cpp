@@ -72,7 +72,7 @@ enum class Kind { Road, Dong, Village };
 
 struct Candidate {
     Kind kind = Kind::Road;
-    QString si, sgg, emd, ri, rd;
+    QString si, sgg, emd, ri, rd;  // a road's emd is its eup or myeon, empty in a dong area
     NameEdit edit = NameEdit::Further;
     bool sameDistrict = false;
     int buildings = 0;
@@ -105,14 +105,15 @@ QList<Candidate> roadNames(TdmMain &dm, const TypedAddress &t) {
     QList<Candidate> out;
     if (t.mountain) return out;
     SqlText sql;
-    sql.add(QStringLiteral("SELECT DISTINCT SI_NM, IFNULL(SGG_NM, ''), RD_NM FROM SIDORD WHERE "));
+    sql.add(QStringLiteral("SELECT DISTINCT SI_NM, IFNULL(SGG_NM, ''), IFNULL(EMD_NM, ''), RD_NM FROM SIDORD WHERE "));
     addNameFilter(sql, QStringLiteral("RD_NM"), t.name, QStringLiteral("r"));
     addProvince(sql, t);
     QSqlQuery q = dm.exec(sql.text(), sql.binds());
     while (q.next()) {
         Candidate c;
         c.kind = Kind::Road;
-        c.si = q.value(0).toString(), c.sgg = q.value(1).toString(), c.rd = q.value(2).toString();
+        c.si = q.value(0).toString(), c.sgg = q.value(1).toString(), c.emd = q.value(2).toString();
+        c.rd = q.value(3).toString();
         c.edit = nameEditBetween(t.name, c.rd);
         out.append(c);
     }
@@ -158,6 +159,7 @@ void addPlaceOf(SqlText &sql, const Candidate &c) {
     sql.bind(QStringLiteral("sgg"), c.sgg);
     if (c.kind == Kind::Road) {
         sql.add(QStringLiteral(" AND RD_NM = :rd "), QStringLiteral("rd"), c.rd);
+        if (!c.emd.isEmpty()) sql.add(QStringLiteral(" AND EMD_NM = :emd "), QStringLiteral("emd"), c.emd);
     } else {
         sql.add(QStringLiteral(" AND EMD_NM = :emd AND IFNULL(RI_NM, '') = :ri "), QStringLiteral("emd"), c.emd);
         sql.bind(QStringLiteral("ri"), c.ri);
@@ -186,7 +188,7 @@ bool carriesNumber(TdmMain &dm, const TypedAddress &t, Candidate &c) {
     addPlaceOf(all, c);
     c.buildings = countOf(dm, all);
     QStringList parts = {c.si};
-    for (const QString &part : {c.sgg, c.kind == Kind::Road ? c.rd : c.emd, c.ri})
+    for (const QString &part : {c.sgg, c.emd, c.ri, c.rd})
         if (!part.isEmpty()) parts.append(part);
     parts.append((t.mountain ? QStringLiteral("산") : QString()) + numberText(t));
     c.address = (parts + t.rest).join(u' ');
@@ -221,7 +223,8 @@ QList<TypoProposal> TypoProposals(TdmMain &dm, const QString &typed, int limit) 
         if (seen.contains(c.address)) continue;
         seen.append(c.address);
         const EngineParse parsed = ParseWithEngine(c.address);
-        if (parsed.code == 0 && !parsed.output.isEmpty()) out.append({c.address, parsed.output});
+        if (parsed.code == 0 && parsed.output.size() == 5 && parsed.output != QStringLiteral("00000"))
+            out.append({c.address, parsed.output});
     }
     return out;
 }
