@@ -230,7 +230,7 @@ TEST(Cli, FindProposesNearNamesAfterAnEmptyResult) {
         const CliRun run = cli(QStringList{"find", "--data", kData} + QString::fromUtf8(c.query).split(u' '));
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err, QStringList{"- 검색 결과가 없습니다 -"} + c.after);
+        EXPECT_EQ(run.err.split(u'\n', Qt::SkipEmptyParts), QStringList{"- 검색 결과가 없습니다 -"} + c.after);
     }
 }
 
