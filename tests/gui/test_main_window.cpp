@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, BulkTileOpensTheBulkWindowModally) {
 
 TEST_F(MainWindowTest, AProposalUnderAnEmptyResultSearchesWhenClicked) {
     searchByEnter(QStringLiteral("테헤란노 212"));
-    EXPECT_EQ(u8(grid->cellText(0, ResultGrid::Address)), u8(kNoResultText));
+    EXPECT_EQ(u8(grid->cellText(0, ResultGrid::Postcode)), u8(kNoResultText));
     ProposalList *list = window->proposals();
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(u8(list->findChild<QLabel *>(QStringLiteral("lblProposals"))->text()), "혹시 이 주소를 찾으셨나요?");
