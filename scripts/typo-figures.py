@@ -80,11 +80,13 @@ def main():
         n, _, text = line.partition("\t")
         proposals.setdefault(int(n), []).append(text)
     by_kind = {}
+    loose = 0  # the right road and number in any district (inputs without a district are ambiguous)
     for n, (kind, typed, wanted, sgg) in enumerate(cases, 1):
         right = [p.endswith(wanted) and (not sgg or f" {sgg} " in p) for p in proposals.get(n, [])]
         hit, first = any(right), bool(right) and right[0]
         if args.misses and not hit:
             print("miss", kind, typed, wanted, proposals.get(n, [])[:3])
+        loose += any(p.endswith(wanted) for p in proposals.get(n, []))
         k = by_kind.setdefault(kind, [0, 0, 0])
         k[0] += 1
         k[1] += hit
@@ -94,6 +96,7 @@ def main():
         print(f"{kind:9} {n:4} typos, right road and number proposed {hit:4} ({100 * hit / n:5.1f} %), first {first}")
     print(f"{'all':9} {total[0]:4} typos, right road and number proposed {total[1]:4}"
           f" ({100 * total[1] / total[0]:5.1f} %), first {total[2]} ({100 * total[2] / total[0]:5.1f} %)")
+    print(f"right road and number in any district: {loose} ({100 * loose / total[0]:5.1f} %)")
     return 0
 
 
