@@ -21,13 +21,13 @@ QList<DataProblem> problemsFor(const TdmMain &dm, DataUse use) {
     return problems;
 }
 
-bool startEngine(const QString &dataDir) {
+bool startEngine(const QString &dataDir, bool quiet = false) {
     if (!StartEngine(dataDir)) {
-        err(QStringLiteral("주소 엔진 데이터가 없습니다: ") + dataDir + QStringLiteral("ZipDB/"));
+        if (!quiet) err(QStringLiteral("주소 엔진 데이터가 없습니다: ") + dataDir + QStringLiteral("ZipDB/"));
         return false;
     }
     if (!WaitForEngine()) {
-        err(QStringLiteral("주소 엔진이 데이터를 읽지 못했습니다."));
+        if (!quiet) err(QStringLiteral("주소 엔진이 데이터를 읽지 못했습니다."));
         return false;
     }
     LogEngineMessages();  // shown under --verbose
@@ -50,6 +50,10 @@ bool openData(TdmMain &dm, DataUse use) {
         }
     }
     return !uses(use, DataUse::Engine) || startEngine(dm.dataDir());
+}
+
+bool startEngineIfSound(TdmMain &dm) {
+    return problemsFor(dm, DataUse::Engine).isEmpty() && startEngine(dm.dataDir(), true);
 }
 
 }  // namespace cli

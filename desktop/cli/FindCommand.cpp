@@ -10,6 +10,7 @@
 #include "logic/lookup/AreaTables.h"
 #include "logic/lookup/LookUp.h"
 #include "logic/lookup/SearchQuery.h"
+#include "logic/lookup/TypoProposals.h"
 
 namespace cli {
 
@@ -58,6 +59,13 @@ int runFind(const QStringList &args) {
     for (const ResultRow &r : rows) out(rowLine(r, fields));
     if (!rows.isEmpty()) return kFound;
     err(QStringLiteral("- 검색 결과가 없습니다 -"));
+    try {
+        const QList<TypoProposal> proposals = TypoProposals(dm, query);
+        if (!proposals.isEmpty()) err(kTypoProposalsTitle);
+        for (const TypoProposal &p : proposals) err(p.postcode + QLatin1Char('\t') + p.address);
+    } catch (const DbError &e) {
+        err(QStringLiteral("DB 에러!!: ") + e.message());
+    }
     if (!analysed.RoadName.isEmpty() && analysed.MainNo.isEmpty())
         err(QStringLiteral("도로명 뒤에 건물번호를 붙여 다시 찾아 주세요(예: 세종대로 209)."));
     return kNothing;

@@ -31,17 +31,19 @@ TEST(CliSuggest, ProposalsCandidatesAndExitCodes) {
     // One address without a proposal makes the exit code 1; the others are still written.
     const ProcessRun some = cli({"suggest", "--data", dir, qs("가나다 라마바 123"), qs("서울 강남구 역삼1동 737")});
     EXPECT_EQ(some.code, 1);
-    EXPECT_EQ(some.out, QStringList{qs("서울특별시 강남구 역삼동 737")});
+    EXPECT_EQ(some.out, (QStringList{qs("# 1 가나다 라마바 123"), qs("# 2 서울 강남구 역삼1동 737"),
+                                     qs("서울특별시 강남구 역삼동 737")}));
     EXPECT_TRUE(some.err.contains(qs("가나다 라마바 123")));
 
-    const QByteArray input = QByteArray("\xEF\xBB\xBF") + qs("경기 가평군 대곡리 55\n").toUtf8() + "  \n" +
+    const QByteArray input = QByteArray("\xEF\xBB\xBF") + qs("경기 가평군 대곡리 100\n").toUtf8() + "  \n" +
                              cp949::encode(qs("서울 강남구 역삼1동 737\r\n"));
     const ProcessRun in = cli({"suggest", "--data", dir}, input);
     EXPECT_EQ(in.code, 0) << in.err.toStdString();
-    EXPECT_EQ(in.out, (QStringList{qs("경기도 가평군 가평읍 대곡리 55"), qs("서울특별시 강남구 역삼동 737")}));
+    EXPECT_EQ(in.out, (QStringList{qs("# 1 경기 가평군 대곡리 100"), qs("경기도 가평군 가평읍 대곡리 100"),
+                                   qs("# 2 서울 강남구 역삼1동 737"), qs("서울특별시 강남구 역삼동 737")}));
     EXPECT_EQ(cli({"suggest", "--data", dir}, qs("없는곳\n").toUtf8()).code, 1);
 
     EXPECT_EQ(cli({"suggest", "--bogus"}).code, 2);
     EXPECT_EQ(cli({"suggest", "--data", "/nonexistent-dorvanta", "x"}).code, 2);
-    EXPECT_TRUE(cli({"--help"}).out.join(u'\n').contains(qs("suggest [주소...]")));
+    EXPECT_TRUE(cli({"--help"}).out.join(u'\n').contains(qs("suggest [--tsv] [주소...]")));
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "gui/bulk/uBulkOpen.h"
 #include "gui/common/PictureLabel.h"
 #include "logic/lookup/QueryAnalysis.h"
+#include "gui/lookup/ProposalList.h"
 #include "gui/lookup/SearchBox.h"
 #include "WindowFixture.h"
 
@@ -200,3 +202,28 @@ TEST_F(MainWindowTest, BulkTileOpensTheBulkWindowModally) {
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
+
+TEST_F(MainWindowTest, AProposalUnderAnEmptyResultSearchesWhenClicked) {
+    searchByEnter(QStringLiteral("테헤란노 212"));
+    EXPECT_EQ(u8(grid->cellText(0, ResultGrid::Postcode)), u8(kNoResultText));
+    ProposalList *list = window->proposals();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(u8(list->findChild<QLabel *>(QStringLiteral("lblProposals"))->text()), "혹시 이 주소를 찾으셨나요?");
+    QPushButton *first = list->buttons().front();
+    ASSERT_TRUE(first->isVisible());
+    EXPECT_EQ(u8(first->text()), "06220  서울특별시 강남구 테헤란로 212");
+    EXPECT_FALSE(list->buttons()[1]->isVisible());
+
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(u8(box()->text()), "서울특별시 강남구 테헤란로 212");
+    const QList<ResultRow> expected = expectedRows(QStringLiteral("서울특별시 강남구 테헤란로 212"));
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_EQ(grid->rowCount(), expected.size());
+    EXPECT_EQ(u8(grid->cellText(0, ResultGrid::Postcode)), "06220");
+    EXPECT_FALSE(list->isVisible());
+
+    // A search that finds nothing near shows no list.
+    searchByEnter(QStringLiteral("테헤란노 99999"));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}

@@ -212,3 +212,48 @@ TEST(Cli, MessagesAreKoreanWithoutPrefixesOrSystemTexts) {
     EXPECT_TRUE(verbose.err.contains(QStringLiteral("목록파일을 읽지 못했습니다: ") + missing + QStringLiteral(" (")))
         << verbose.err.toStdString();
 }
+
+// An empty result is followed by the typo proposals on standard error; the exit code stays 1.
+TEST(Cli, FindProposesNearNamesAfterAnEmptyResult) {
+    const struct {
+        const char *query;
+        QStringList after;  // standard error after the no-result line
+    } cases[] = {
+        {"테헤란노 212", {"혹시 이 주소를 찾으셨나요?", "06220\t서울특별시 강남구 테헤란로 212"}},
+        {"파주시 시청노 10", {"혹시 이 주소를 찾으셨나요?", "10932\t경기도 파주시 시청로 10",
+                              "26411\t강원특별자치도 원주시 시청로 10", "14234\t경기도 광명시 시청로 10",
+                              "14955\t경기도 시흥시 시청로 10", "16038\t경기도 의왕시 시청로 10"}},
+        {"테헤란노 9999", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        const CliRun run = cli(QStringList{"find", "--data", kData} + QString::fromUtf8(c.query).split(u' '));
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.split(u'\n', Qt::SkipEmptyParts), QStringList{"- 검색 결과가 없습니다 -"} + c.after);
+    }
+}
+
+// Several inputs: a "# N input" block each, or "N TAB proposal" lines with --tsv; the places of
+// the named district first.
+TEST(Cli, SuggestNumbersTheBlocksOfSeveralInputs) {
+    const CliRun blocks = cli({"suggest", "--data", kData, "중구 중앙로 10", "테헤란노 212", "없는곳 1"});
+    EXPECT_EQ(blocks.code, 1);
+    ASSERT_GE(blocks.out.size(), 5);
+    EXPECT_EQ(blocks.out[0], "# 1 중구 중앙로 10");
+    EXPECT_EQ(blocks.out[1], "대전광역시 중구 중앙로 10");
+    const qsizetype second = blocks.out.indexOf("# 2 테헤란노 212");
+    ASSERT_GT(second, 2);
+    EXPECT_EQ(blocks.out.mid(second), (QStringList{"# 2 테헤란노 212", "서울특별시 강남구 테헤란로 212", "# 3 없는곳 1"}));
+    for (const QString &line : blocks.out.mid(2, second - 2)) EXPECT_TRUE(line.endsWith(" 중앙로 10")) << line.toStdString();
+
+    const CliRun tsv = cli({"suggest", "--tsv", "--data", kData}, "중구 중앙로 10\n테헤란노 212\n");
+    EXPECT_EQ(tsv.code, 0) << tsv.err.toStdString();
+    ASSERT_EQ(tsv.out.size(), blocks.out.size() - 3);
+    EXPECT_EQ(tsv.out.first(), "1\t대전광역시 중구 중앙로 10");
+    EXPECT_EQ(tsv.out.last(), "2\t서울특별시 강남구 테헤란로 212");
+    for (const QString &line : tsv.out.mid(0, tsv.out.size() - 1)) EXPECT_TRUE(line.startsWith("1\t")) << line.toStdString();
+
+    // One input alone keeps the plain lines.
+    EXPECT_EQ(cli({"suggest", "--data", kData, "테헤란노 212"}).out, QStringList{"서울특별시 강남구 테헤란로 212"});
+}

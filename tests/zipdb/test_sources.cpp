@@ -141,3 +141,32 @@ TEST(ZipdbSources, FailedBuildLeavesTheOutputAlone) {
 }
 
 }  // namespace
+
+TEST(ZipdbSources, SourcesWithoutEnglishNamesAreCountedInAWarning) {
+    const DbRow english = [] {
+        DbRow r = kGood;
+        r.provinceEng = "Seoul", r.districtEng = "Gangnam-gu", r.roadEng = "Teheran-ro";
+        return r;
+    }();
+    const std::string warning = "경고: 영문 이름이 없는 건물 자료: ";
+    const struct {
+        std::vector<DbRow> rows;
+        std::string expected;  // empty: no warning
+    } cases[] = {
+        {{english, with(english, &DbRow::main, "125")}, ""},
+        {{kGood, with(kGood, &DbRow::main, "125")}, warning + "2행 중 도로명 영문 없음 2행, 시도 영문 없음 2행."},
+        {{english, with(english, &DbRow::roadEng, "")}, warning + "2행 중 도로명 영문 없음 1행, 시도 영문 없음 0행."},
+    };
+    for (const auto &c : cases) {
+        testfx::TempDir dir;
+        std::vector<std::string> lines = {kDbHeader};
+        for (const DbRow &r : c.rows) lines.push_back(dbLine(r));
+        writeSource(dir.file("db.txt"), lines);
+        const RunResult r = build(dir.file("out"), {dir.file("db.txt")});
+        ASSERT_EQ(r.code, 0) << r.err;
+        if (c.expected.empty())
+            EXPECT_EQ(r.err.find("영문 이름이 없는"), std::string::npos) << r.err;
+        else
+            EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    }
+}

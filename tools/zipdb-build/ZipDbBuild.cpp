@@ -1,6 +1,7 @@
 #include "ZipDbBuild.h"
 
 #include "Database.h"
+#include "EnglishCheck.h"
 #include "Manifest.h"
 #include "Output.h"
 #include "Report.h"
@@ -64,6 +65,7 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
         return 1;
     }
     warnSkippedFiles(sources, err);
+    warnMissingEnglish(sources, err);
     printFileSummary(out, sources);
     const size_t rejected = rejectedRows(sources);
     if (options.strict && rejected > 0) {

@@ -18,9 +18,11 @@
 #include "logic/base/Notifier.h"
 #include "gui/common/PictureLabel.h"
 #include "logic/lookup/QueryAnalysis.h"
+#include "gui/lookup/ProposalList.h"
 #include "gui/lookup/ResultGrid.h"
 #include "logic/lookup/LookUp.h"
 #include "logic/lookup/SearchContext.h"  // kDbErrorCaption
+#include "logic/lookup/TypoProposals.h"
 #include "gui/lookup/SearchBox.h"
 #include "gui/bulk/uBulkOpen.h"
 #include "gui/workbench/GridView.h"
@@ -197,6 +199,12 @@ void TfrmMain::buildResultPanel() {
     grid_ = new ResultGrid(resultPanel_);
     grid_->setGeometry(10, 43, 520, 414);
     connect(english, &PictureLabel::clicked, grid_, &ResultGrid::toggleEnglishLine);
+    proposals_ = new ProposalList(resultPanel_);
+    proposals_->setGeometry(20, 80, 500, 220);
+    connect(proposals_, &ProposalList::chosen, this, [this](const QString &address) {
+        editSearch_->setText(address);
+        search();
+    });
     auto *back = picture(QStringLiteral("imgOpenMenu"), QStringLiteral("open_menu.svg"), QStringLiteral("처음 메뉴로"),
                          resultPanel_, QRect(190, 467, 136, 43));
     connect(back, &PictureLabel::clicked, this, &TfrmMain::showMenu);
@@ -233,6 +241,7 @@ void TfrmMain::showNoResult() {
 }
 
 void TfrmMain::showMenu() {
+    proposals_->showProposals({});
     resultPanel_->hide();
     menuPanel_->show();
     searchDone_ = false;
@@ -252,6 +261,7 @@ void TfrmMain::search() {
     if (!dataAvailable_) return;
     searchDone_ = true;
     roadGuide_->hide();
+    proposals_->showProposals({});
     const QString text = editSearch_->text();
     if (text.isEmpty()) {
         grid_->clearRows();
@@ -263,13 +273,16 @@ void TfrmMain::search() {
     grid_->clearRows();
     count_->setText(countText(0));
     QList<ResultRow> rows;
+    QList<TypoProposal> typos;
     try {
         WaitCursor wait;
         rows = LookUp({dm_, areas_, notifier_}, text, SearchMode::MainWindow);
+        if (rows.isEmpty()) typos = TypoProposals(dm_, text);
     } catch (const DbError &e) {
         notifier_.error(kDbErrorCaption, e.message());
     }
     showRows(rows);
+    proposals_->showProposals(typos);
 }
 
 void TfrmMain::openHelp() {

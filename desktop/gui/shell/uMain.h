@@ -14,6 +14,7 @@ class PictureLabel;
 class QUrl;
 class QLabel;
 class ResultGrid;
+class ProposalList;
 class SearchBox;
 class TdmMain;
 class TfrmAddr;
@@ -35,6 +36,7 @@ public:
 
     bool searchDone() const { return searchDone_; }
     ResultGrid *grid() const { return grid_; }
+    ProposalList *proposals() const { return proposals_; }
 
     // Fills the grid and the count from `rows` and shows the result panel.
     void showRows(const QList<ResultRow> &rows);
@@ -109,4 +111,5 @@ private:
     QWidget *roadGuide_ = nullptr;
     QLabel *count_ = nullptr;
     ResultGrid *grid_ = nullptr;
+    ProposalList *proposals_ = nullptr;
 };

@@ -5,16 +5,17 @@
 #include <QStringList>
 
 #include "logic/base/DataModule.h"
+#include "logic/lookup/EnglishPlaceNames.h"
 #include "logic/lookup/SqlText.h"
 
 namespace {
 
-// MAX over the matching rows of ", ri, emd, sgg, si" with empty names left out.
+// MAX over the matching rows of ", ri, emd, sgg, si" with empty names left out; the district and
+// the province marked for the fixed table where the data has no English.
 const QString kSelect = QStringLiteral(
     " SELECT MAX(IIF(IFNULL(RI_ENG_NM, '') <> '', ', ' || RI_ENG_NM, '')"
     " || IIF(IFNULL(EMD_ENG_NM, '') <> '', ', ' || EMD_ENG_NM, '')"
-    " || IIF(IFNULL(SGG_ENG_NM, '') <> '', ', ' || SGG_ENG_NM, '')"
-    " || ', ' || IFNULL(SI_ENG_NM, '')) AS eng_nm FROM PICMT0885 ");
+    " || %1 || %2) AS eng_nm FROM PICMT0885 ").arg(EnglishDistrictSql(), EnglishProvinceSql());
 
 void addPlace(SqlText &sql, const QStringList &names, int first) {
     static const QStringList kColumns = {"SI_NM", "SGG_NM", "EMD_NM", "RI_NM"};
@@ -58,7 +59,7 @@ bool buildQuery(const QStringList &w, SqlText &sql) {
 // The first value of the query's first row, empty when there is none.
 QString firstValue(TdmMain &dm, const SqlText &sql) {
     QSqlQuery q = dm.exec(sql.text(), sql.binds());
-    return q.next() ? q.value(0).toString() : QString();
+    return q.next() ? CompleteEnglishLine(q.value(0).toString()) : QString();
 }
 
 // A place without a district level (세종특별자치시 조치원읍 신흥리): province, dong, village.
@@ -72,13 +73,17 @@ QString withoutDistrict(TdmMain &dm, const QStringList &w) {
 }  // namespace
 
 QString EnglishProvinceName(TdmMain &dm, const QString &address) {
+    const QString province = address.section(u' ', 0, 0);
     SqlText sql;
-    sql.add(" SELECT ', ' || MAX(SI_ENG_NM) FROM PICMT0885 WHERE SI_NM = :p0 ", "p0", address.section(u' ', 0, 0));
+    sql.add(" SELECT ', ' || MAX(SI_ENG_NM) FROM PICMT0885 WHERE SI_NM = :p0 ", "p0", province);
+    QString english;
     try {
-        return firstValue(dm, sql);
+        english = firstValue(dm, sql);
     } catch (const DbError &) {
-        return QString();
     }
+    if (english.size() > 2) return english;
+    const QString fixed = EnglishProvince(province);
+    return fixed.isEmpty() ? QString() : QStringLiteral(", ") + fixed;
 }
 
 bool EnglishAreaName(TdmMain &dm, const QString &address, QString &english) {

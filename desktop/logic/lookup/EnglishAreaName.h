@@ -12,5 +12,5 @@ class TdmMain;
 // and a database error, return false (the caller's search then ends).
 bool EnglishAreaName(TdmMain &dm, const QString &address, QString &english);
 // ", " and the English name of the address's province (its first word), the least an English
-// line names; empty when the province has none or on a database error.
+// line names: the data's English, else the fixed table's; empty when neither has one.
 QString EnglishProvinceName(TdmMain &dm, const QString &address);

@@ -1,5 +1,7 @@
 #include "logic/lookup/ResultTemplates.h"
 
+#include "logic/lookup/EnglishPlaceNames.h"
+
 // A NULL column joins as an empty text: SQLite's "||" gives NULL, so every column that may be
 // NULL is wrapped in IFNULL. A 읍/면 dong is a row whose EMD_NM ends with 읍 or 면.
 namespace {
@@ -16,8 +18,9 @@ const QString kUnder = QStringLiteral("CASE UDRGRND_YN WHEN '1' THEN ' 지하' W
 QString engPart(const QString &column) {
     return QStringLiteral("IIF(IFNULL(%1, '') <> '', ', ' || %1, '')").arg(column);
 }
-const QString kSggEng = engPart("SGG_ENG_NM");
-const QString kTailEng = engPart("SI_ENG_NM") + QStringLiteral(" || ', ' || AREA_CD || ', Rep. of KOREA'");
+// The district and the province always: the data's English, else a marker for the fixed table.
+const QString kSggEng = EnglishDistrictSql();
+const QString kTailEng = EnglishProvinceSql() + QStringLiteral(" || ', ' || AREA_CD || ', Rep. of KOREA'");
 // English road part shared by building and range rows.
 QString roadEng() {
     return QStringLiteral("%1 || IIF(%2, %3, '') || %4 || %5")

@@ -1,5 +1,7 @@
 #include "logic/lookup/SqlText.h"
 
+#include "logic/lookup/EnglishPlaceNames.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -51,9 +53,10 @@ bool appendQueryRows(TdmMain &dm, const SqlText &sql, SearchMode mode, QList<Res
     const int lAddr = rec.indexOf("lAddr"), siSgg = rec.indexOf("siSgg"), underAddr = rec.indexOf("underAddr");
     const int setFlag = rec.indexOf("setFlag"), rangeKind = rec.indexOf("rangeKind");
     const int maSn = rec.indexOf("maSn"), sbSn = rec.indexOf("sbSn");
-    const int third = mode == SearchMode::MainWindow ? addrEng : rangeKind;
+    const bool english = mode == SearchMode::MainWindow;
     while (q.next())
-        rows.append({column(q, areaCd), column(q, addr), column(q, third), column(q, maSn), column(q, sbSn),
+        rows.append({column(q, areaCd), column(q, addr),
+                     english ? CompleteEnglishLine(column(q, addrEng)) : column(q, rangeKind), column(q, maSn), column(q, sbSn),
                      column(q, lAddr), column(q, siSgg), column(q, underAddr), column(q, setFlag)});
     // A read that stops on an error leaves an active query with an error set.
     return !q.lastError().isValid();
