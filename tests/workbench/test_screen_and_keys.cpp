@@ -99,13 +99,13 @@ TEST_F(ScreenAndKeysTest, TheWorkbenchFitsALaptopScreenAndTakesTheRoomItGets) {
             EXPECT_GE(bench->gridError()->height(), 200);
         }
     }
-    // The wider window gives the grid the added width.
+    // The wider window gives the grid of the tab shown the added width.
     guifx::click(bench, QStringLiteral("sbAdjustAddr"));
     ASSERT_FALSE(window->workbenchLarge());
     window->resize(sizes[0]);
-    const int narrow = bench->gridAddr()->width();
+    const int narrow = bench->gridError()->width();
     window->resize(sizes[1]);
-    EXPECT_EQ(bench->gridAddr()->width(), narrow + sizes[1].width() - sizes[0].width());
+    EXPECT_EQ(bench->gridError()->width(), narrow + sizes[1].width() - sizes[0].width());
     // The windows it opens fit too.
     bench->openJuso();
     EXPECT_LE(bench->jusoWindow()->height() + kTitleBar, kLaptop.height());

@@ -144,7 +144,7 @@ void TfrmMain::placeForSize() {
     workbench_->setGeometry(0, 0, pnlAddr_->width(), pnlAddr_->height());
 }
 
-bool TfrmMain::workbenchOpen() const { return workbench_ && workbench_->isVisibleTo(this); }
+bool TfrmMain::workbenchOpen() const { return workbench_ && pnlAddr_->isVisibleTo(this); }
 
 void TfrmMain::rememberSize() {
     if (remembered::file().isEmpty() || isMaximized()) return;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -108,7 +109,9 @@ void TfrmAddr::buildToolbar() {
     const std::pair<QPushButton *, QKeySequence> keys[] = {
         {open, kOpenKey}, {save, kSaveKey}, {print, kPrintKey}, {zipcode, kAssignKey}};
     for (const auto &[b, key] : keys) {
-        b->setShortcut(key);
+        // A click at once (a button's own shortcut clicks it only after its pressed look).
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, b, &QAbstractButton::click);
         b->setToolTip(b->text() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
     }
     btnPasteModifyJuso_->setToolTip(
