@@ -12,7 +12,10 @@
 # (a preview page of a short sample list on the 21-label layout), both saved by
 # build/bin/dorvanta-labels-demo setup|preview FILE.png; docs/screenshots/bulk.png (the bulk
 # window "대량파일 우편번호 부여하기" with a "|" list made from the workbench list previewed,
-# beside its result panel after the run).
+# beside its result panel after the run); and on a 1366x768 laptop screen with a task bar:
+# docs/screenshots/workbench-1366.png and docs/screenshots/assignment-1366.png (the workbench
+# list before and after "우편번호 부여", the window as maximised) and
+# docs/screenshots/save-dialog-1366.png (the whole screen with the save dialog of "파일저장").
 #
 # The program is driven through two environment variables that it honours:
 #
@@ -27,6 +30,11 @@
 #   DORVANTA_DEMO_FAILURES=<file> then the failure tab shows and "주소정제" runs over it; the
 #                                file's first line is typed into the first failure row's 주소1
 #                                editor and Enter pressed (the candidate list opens).
+#   DORVANTA_DEMO_LAPTOP=1       the window is fitted to the screen less a 40-pixel task bar, at
+#                                the top left, and takes the whole width once the workbench is
+#                                open (as maximised).
+#   DORVANTA_DEMO_SAVE=1         then "파일저장" opens its dialog and the screenshot is the whole
+#                                screen while the dialog shows.
 #   DORVANTA_DEMO_BULK=<file>    instead, the bulk window opens the "|" list <file>, maps its
 #                                six columns, runs into a temporary folder, and the screenshot
 #                                shows the set-up beside the result panel.
@@ -51,13 +59,15 @@ command -v xvfb-run >/dev/null || bash scripts/install-deps.sh
 out=docs/screenshots
 mkdir -p "$out"
 
-# shot FILE [VAR=VALUE...]: one run of the program that saves one screenshot.
+# shot FILE [VAR=VALUE...]: one run of the program that saves one screenshot, on a screen of
+# $screen (1280x1024 unless set).
+screen=1280x1024
 shot() {
   local file="$PWD/$out/$1"
   shift
   rm -f "$file"
   env LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$@" DORVANTA_SCREENSHOT="$file" \
-    timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" "$prog"
+    timeout 90 xvfb-run -a -s "-screen 0 ${screen}x24" "$prog"
   if [ ! -s "$file" ]; then
     echo "screenshot: $file이(가) 만들어지지 않았습니다" >&2
     return 1
@@ -71,6 +81,14 @@ shot workbench.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt"
 shot assignment.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt" DORVANTA_DEMO_ASSIGN=1
 shot failures.png DORVANTA_DEMO_PASTE="$PWD/scripts/demo/failures-list.txt" DORVANTA_DEMO_ASSIGN=1 \
   DORVANTA_DEMO_FAILURES="$PWD/scripts/demo/failures-typed.txt"
+
+screen=1366x768
+shot workbench-1366.png DORVANTA_DEMO_LAPTOP=1 DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt"
+shot assignment-1366.png DORVANTA_DEMO_LAPTOP=1 DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt" \
+  DORVANTA_DEMO_ASSIGN=1
+shot save-dialog-1366.png DORVANTA_DEMO_LAPTOP=1 DORVANTA_DEMO_PASTE="$PWD/scripts/demo/workbench-list.txt" \
+  DORVANTA_DEMO_SAVE=1
+screen=1280x1024
 
 # The bulk list: the workbench list with "|" between the fields and a heading line first.
 bulk_dir=$(mktemp -d)

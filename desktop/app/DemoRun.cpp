@@ -11,10 +11,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include "logic/base/EngineMessages.h"
 #include "logic/base/EngineStart.h"
+#include "logic/base/Remembered.h"
 #include "gui/bulk/uBulkOpen.h"
 #include "gui/shell/uMain.h"
 #include "gui/workbench/GridView.h"
@@ -23,12 +25,46 @@
 
 namespace {
 
+void clickChild(QWidget *parent, const char *name);
+
 void takeScreenshot(TfrmMain *window, const QString &file) {
     // Let layout and painting settle before grabbing.
     QTimer::singleShot(500, window, [window, file] {
         const bool saved = window->grab().save(file, "PNG");
         QApplication::exit(saved ? 0 : 1);
     });
+}
+
+// A laptop's screen with a task bar: the window fitted to the screen less 40 pixels, at the top
+// left; once the workbench is open it takes the whole width, as maximised.
+constexpr int kTaskBar = 40;
+constexpr int kTitleBar = 30;
+
+void fitToLaptop(TfrmMain *window) {
+    const QRect screen = window->screen()->availableGeometry();
+    window->fitToScreen(screen.size() - QSize(0, kTaskBar));
+    window->move(screen.topLeft());
+}
+
+void maximiseOnLaptop(TfrmMain *window) {
+    const QRect screen = window->screen()->availableGeometry();
+    window->resize(screen.width(), screen.height() - kTaskBar - kTitleBar);
+    window->move(screen.topLeft());
+}
+
+// Opens the save dialog of "파일저장" and saves the whole screen, the dialog over the workbench,
+// while it shows; the dialog is then left by quitting.
+void screenshotSaveDialog(TfrmAddr *bench, const QString &file) {
+    // An empty folder and the .xlsx format, as a user who saved there before would find them.
+    static QTemporaryDir folder;
+    remembered::setValue(remembered::kDialogSection, QStringLiteral("LIST_SAVE_DIR"), folder.path());
+    remembered::setValue(remembered::kDialogSection, QStringLiteral("LIST_SAVE_FILTER"),
+                         QStringLiteral("엑셀(2007) 파일(*.xlsx)"));
+    QTimer::singleShot(1000, bench, [bench, file] {
+        const bool saved = bench->screen()->grabWindow(0).save(file, "PNG");
+        QApplication::exit(saved ? 0 : 1);
+    });
+    clickChild(bench, "sbSaveFile");
 }
 
 // Opens the workbench, pastes the list in `file` through the clipboard and shows the large view.
@@ -117,8 +153,14 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
     const bool assign = qEnvironmentVariable("DORVANTA_DEMO_ASSIGN") == QStringLiteral("1");
     const QString failures = qEnvironmentVariable("DORVANTA_DEMO_FAILURES");
     const QString bulkList = qEnvironmentVariable("DORVANTA_DEMO_BULK");
+    const bool laptop = qEnvironmentVariable("DORVANTA_DEMO_LAPTOP") == QStringLiteral("1");
+    const bool saveDialog = qEnvironmentVariable("DORVANTA_DEMO_SAVE") == QStringLiteral("1");
     if (!window || (query.isEmpty() && file.isEmpty() && list.isEmpty() && bulkList.isEmpty())) return;
-    QTimer::singleShot(0, window, [window, &notifier, query, file, list, assign, failures, bulkList] {
+    QTimer::singleShot(0, window, [window, &notifier, query, file, list, assign, failures, bulkList, laptop, saveDialog] {
+        // A demo shows the program as first started: no remembered sizes.
+        remembered::setFile(QString());
+        if (laptop) fitToLaptop(window);
+        else window->fitToScreen(window->screen()->availableGeometry().size());
         if (!query.isEmpty() || assign || !bulkList.isEmpty()) {
             WaitForEngine(30000);
             InstallEngineMessages(&notifier);  // the wait kept the engine's messages quiet
@@ -131,11 +173,16 @@ void ScheduleDemoRun(TfrmMain *window, Notifier &notifier) {
             window->search();
         }
         if (!list.isEmpty()) pasteList(window, list);
+        if (laptop && window->workbench()) maximiseOnLaptop(window);
         if (assign && window->workbench()) clickChild(window->workbench(), "sbZipcode");
         if (!failures.isEmpty() && window->workbench()) showFailures(window->workbench(), failures);
         if (!bulkList.isEmpty()) {
             QTimer::singleShot(0, window, [window, bulkList, file] { driveBulkWindow(window->bulkWindow(), bulkList, file); });
             window->openBulk();  // modal until the demo quits
+            return;
+        }
+        if (saveDialog && window->workbench() && !file.isEmpty()) {
+            screenshotSaveDialog(window->workbench(), file);
             return;
         }
         if (!file.isEmpty()) takeScreenshot(window, file);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -50,6 +51,8 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
         grids.setAddress(row, row % 4 ? qs("서울 강남구 테헤란로 152") : qs("서울 종로구 없는로 1"));
     QWidget host;
     host.resize(720, 500);
+    auto *behind = new QLineEdit(&host);  // a control the panel covers
+    behind->setObjectName(QStringLiteral("behind"));
     auto *panel = new ResultPanel(&host);
     host.show();
     RecordingNotifier notifier;
@@ -69,14 +72,14 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
         seen.closeRefused = w->isVisible();
         auto *stop = w->findChild<QPushButton *>(QStringLiteral("btnStop"));
         seen.button = stop ? stop->text() : QString();
-        // "중지" the moment the first progress report reaches the window.
+        // Escape, which is "중지", the moment the first progress report reaches the window.
         auto *bar = w->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
         if (!bar || !stop) return;
         auto clicked = std::make_shared<bool>(false);
-        QObject::connect(bar, &QProgressBar::valueChanged, w, [stop, clicked](int value) {
+        QObject::connect(bar, &QProgressBar::valueChanged, w, [w, clicked](int value) {
             if (value <= 0 || *clicked) return;
             *clicked = true;
-            QTest::mouseClick(stop, Qt::LeftButton);
+            QTest::keyClick(w, Qt::Key_Escape);
         });
     });
     // Halfway through, the worker waits (at most 30 s) for the window's "중지", so the click always
@@ -119,6 +122,12 @@ TEST(AssignWindow, StoppedRunShowsItsResultPanel) {
     auto *ok = panel->findChild<QPushButton *>(QStringLiteral("btnResultOk"));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(host.focusWidget(), ok);
+    // Tab and Shift+Tab stay on the panel, never on what it covers.
+    QTest::keyClick(ok, Qt::Key_Tab);
+    EXPECT_EQ(host.focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Backtab);
+    EXPECT_EQ(host.focusWidget(), ok);
+    EXPECT_NE(host.focusWidget(), behind);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
 

@@ -139,6 +139,15 @@ TEST_F(BulkWindowTest, SetUpRunResultPanelAndConfirm) {
     runToPanel();
     EXPECT_EQ(notifier.messages.size(), messagesBefore);
     EXPECT_EQ(get("pnlResult")->pos(), QPoint(10, 70));
+    // "확인" has the focus; Tab goes round the panel's buttons, never into the set-up behind it.
+    EXPECT_EQ(window->focusWidget(), get("btnOK"));
+    QStringList reached;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        reached << window->focusWidget()->objectName();
+    }
+    EXPECT_EQ(reached, (QStringList{QStringLiteral("btnOpenFolder"), QStringLiteral("btnOK"),
+                                    QStringLiteral("btnOpenFolder"), QStringLiteral("btnOK")}));
     EXPECT_EQ(u8(text("lbTotalCnt")), "전체: 3 건");
     EXPECT_EQ(u8(text("lbSuccCnt")), "변환: 2 건");
     EXPECT_EQ(u8(text("lbFailCnt")), "실패: 1 건");

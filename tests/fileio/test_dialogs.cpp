@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,6 +20,7 @@
 #include "gui/fileio/FileDialogs.h"
 #include "gui/fileio/uOpen.h"
 #include "gui/fileio/uSheet.h"
+#include "logic/base/Remembered.h"
 
 using namespace fileio;
 
@@ -224,4 +229,163 @@ TEST(ExportAction, SavesThroughTheHookedDialog) {
     EXPECT_TRUE(runExport(nullptr, QStringLiteral("주소"), list, failures, QStringLiteral("172.20.0.1"), notifier, hooks));
     EXPECT_EQ(fxt::readBytes(path), QByteArray("1|||\xBC\xAD\xBF\xEF||||||\r\n2||||||||||\r\n").replace("||||||||||", "|||||||||"));
     EXPECT_EQ(notifier.messages.value(0).text, QStringLiteral("저장이 완료되었습니다."));
+}
+
+namespace {
+
+// The visible top-level windows but the tests' own.
+QList<QWidget *> visibleWindows() {
+    QList<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown.append(w);
+    return shown;
+}
+
+// Picks `filter` in the save dialog's type list as a user would, with the arrow keys.
+void pickFilter(QWidget *dialog, const QString &filter) {
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_TRUE(types);
+    const int target = types->findText(filter);
+    ASSERT_GE(target, 0) << filter.toStdString();
+    while (types->currentIndex() != target)
+        QTest::keyClick(types, types->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// Puts `name` into the file dialog's name box (no completion list) and presses Enter there.
+void typeNameAndSave(QWidget *dialog, const QString &name) {
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(edit);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+const QString kTextFilter = QStringLiteral("텍스트 파일(*.txt)");
+const QString kXlsxFilter = QStringLiteral("엑셀(2007) 파일(*.xlsx)");
+
+struct SaveCase {
+    QStringList filters;  // picked in this order
+    QString typed;
+    QString written;      // the file that appears
+    QByteArray starts;    // its first bytes
+};
+
+}  // namespace
+
+TEST(SaveDialog, StandsAloneAndTheNameTakesTheChosenFiltersExtension) {
+    const SaveCase cases[] = {
+        {{kXlsxFilter}, QStringLiteral("목록"), QStringLiteral("목록.xlsx"), "PK"},
+        {{kTextFilter}, QStringLiteral("목록"), QStringLiteral("목록.txt"), "1|"},
+        {{kXlsxFilter, kTextFilter}, QStringLiteral("바뀐목록"), QStringLiteral("바뀐목록.txt"), "1|"},
+        {{kTextFilter, kXlsxFilter}, QStringLiteral("다시"), QStringLiteral("다시.xlsx"), "PK"},
+        {{kXlsxFilter}, QStringLiteral("이름.txt"), QStringLiteral("이름.txt"), "1|"},
+    };
+    fxt::MemoryList list;
+    list.rows.resize(1);
+    list.rows[0][rows::kAddr1] = QStringLiteral("서울 종로구 세종대로 209");
+    fxt::MemoryFailures failures;
+    QWidget owner;
+    owner.show();
+    for (const SaveCase &c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        QTemporaryDir dir;
+        remembered::setValue(remembered::kDialogSection, QStringLiteral("LIST_SAVE_DIR"), dir.path());
+        RecordingNotifier notifier;
+        bool seen = false;
+        onModal([&](QWidget *dialog) {
+            seen = true;
+            EXPECT_EQ(dialog->objectName(), QStringLiteral("dlgSaveFile"));
+            // Only the owner and the dialog: no progress window before a file is chosen.
+            EXPECT_EQ(visibleWindows().size(), 2);
+            EXPECT_EQ(owner.findChild<QWidget *>(QStringLiteral("frmProgress")), nullptr);
+            for (const QString &f : c.filters) pickFilter(dialog, f);
+            typeNameAndSave(dialog, c.typed);
+        });
+        EXPECT_TRUE(runExport(&owner, QStringLiteral("주소"), list, failures, QStringLiteral("172.20.0.1"), notifier));
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{c.written});
+        EXPECT_TRUE(fxt::readBytes(dir.filePath(c.written)).startsWith(c.starts));
+        EXPECT_EQ(notifier.messages.size(), 1);
+        EXPECT_EQ(remembered::value(remembered::kDialogSection, QStringLiteral("LIST_SAVE_FILTER")), c.filters.last());
+    }
+}
+
+TEST(SaveDialog, OneOverwriteQuestionTheFolderAndFilterRememberedAndEscCancels) {
+    QTemporaryDir dir;
+    fxt::MemoryList list;
+    list.rows.resize(1);
+    list.rows[0][rows::kAddr1] = QStringLiteral("서울");
+    fxt::MemoryFailures failures;
+    remembered::setValue(remembered::kDialogSection, QStringLiteral("LIST_SAVE_DIR"), dir.path());
+    RecordingNotifier first;
+    onModal([&](QWidget *dialog) {
+        pickFilter(dialog, kXlsxFilter);
+        typeNameAndSave(dialog, QStringLiteral("목록"));
+    });
+    ASSERT_TRUE(runExport(nullptr, QStringLiteral("주소"), list, failures, QString(), first));
+    const QString path = dir.filePath(QStringLiteral("목록.xlsx"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    // Again into the same name: the dialog opens where the last one ended, asks nothing itself,
+    // and the export asks once; declined, the dialog comes back for another name (left by Esc).
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        RecordingNotifier notifier;
+        notifier.answers = {replace};
+        bool again = false;
+        onModal([&](QWidget *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            ASSERT_TRUE(files);
+            EXPECT_EQ(QDir(files->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+            EXPECT_EQ(files->selectedNameFilter(), kXlsxFilter);
+            if (!replace)
+                onModal([&](QWidget *next) {
+                    again = true;
+                    QTest::keyClick(next, Qt::Key_Escape);
+                });
+            typeNameAndSave(dialog, QStringLiteral("목록"));
+        });
+        EXPECT_EQ(runExport(nullptr, QStringLiteral("주소"), list, failures, QString(), notifier), replace);
+        EXPECT_EQ(again, !replace);
+        int questions = 0;
+        for (const auto &m : notifier.messages) questions += m.kind == RecordingNotifier::Kind::Question;
+        EXPECT_EQ(questions, 1);
+    }
+
+    // Esc closes the dialog and nothing is written or said; so does the close of the workbench.
+    for (const bool onClose : {false, true}) {
+        RecordingNotifier notifier;
+        onModal([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        const bool saved = onClose ? runSaveOnClose(nullptr, list, QString(), notifier)
+                                   : runExport(nullptr, QStringLiteral("주소"), list, failures, QString(), notifier);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(notifier.messages.isEmpty());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("목록.xlsx")});
+    }
+}
+
+TEST(OpenDialog, EachPurposeKeepsItsOwnFolderAndFilter) {
+    QTemporaryDir saves, lists;
+    const QString list = lists.filePath(QStringLiteral("목록.txt"));
+    fxt::writeBytes(list, QByteArray("x\r\n"));
+    remembered::setValue(remembered::kDialogSection, QStringLiteral("LIST_SAVE_DIR"), saves.path());
+    const QString filters = TfrmOpen::openFilter();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        onModal([&](QWidget *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            ASSERT_TRUE(files);
+            EXPECT_EQ(files->objectName(), QStringLiteral("dlgOpenFile"));
+            // Not the save dialog's folder; the second time the folder and filter chosen the first.
+            EXPECT_NE(QDir(files->directory()).canonicalPath(), QDir(saves.path()).canonicalPath());
+            if (round == 1) {
+                EXPECT_EQ(QDir(files->directory()).canonicalPath(), QDir(lists.path()).canonicalPath());
+                EXPECT_EQ(files->selectedNameFilter(), kTextFilter);
+            }
+            pickFilter(dialog, kTextFilter);
+            typeNameAndSave(dialog, list);
+        });
+        EXPECT_EQ(QFileInfo(chooseOpenFile(nullptr, kListOpenPurpose, filters)).canonicalFilePath(),
+                  QFileInfo(list).canonicalFilePath());
+    }
+    EXPECT_EQ(remembered::value(remembered::kDialogSection, QStringLiteral("LIST_SAVE_DIR")), saves.path());
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SearchTestSupport.h"
+#include "logic/lookup/LotAddress.h"
+#include "logic/lookup/SearchQuery.h"
 #include "logic/lookup/Searches.h"
 #include "logic/lookup/SqlText.h"
 
@@ -87,4 +89,31 @@ TEST(ResultTemplates, PointRangeAndBoxRows) {
     EXPECT_EQ(u8(boxes[0].address), "서울특별시 종로구 광화문우체국사서함  301");
     EXPECT_EQ(u8(boxes[0].baseAddress), "서울특별시 종로구");
     EXPECT_EQ(u8(boxes[0].setFlag), "");
+}
+
+// The lot address copied beside a row: the row's area words, then the lot the query names.
+TEST(LotAddress, TheRowsAreaAndTheQuerysLot) {
+    struct Case {
+        const char *address, *emd, *ri, *kind, *mainNo, *subNo, *road, *lot;
+    };
+    const Case cases[] = {
+        {"서울특별시 강남구 테헤란로 152 (역삼동, 강남파이낸스센터)", "역삼동", "", "", "737", "", "", "서울특별시 강남구 역삼동 737"},
+        {"서울특별시 강남구 테헤란로 152", "역삼동", "", "", "737", "4", "", "서울특별시 강남구 역삼동 737-4"},
+        {"경기도 양평군 양평읍 양평로 1", "양평읍", "양근리", "산", "12", "", "", "경기도 양평군 양평읍 양근리 산12"},
+        {"서울특별시 강남구 역삼동 737~740", "역삼동", "", "", "737", "", "", "서울특별시 강남구 역삼동 737"},
+        {"세종특별자치시 한누리대로 2130", "보람동", "", "", "1", "", "", "세종특별자치시 보람동 1"},
+        {"서울특별시 강남구 테헤란로 152", "", "", "", "152", "", "테헤란로", ""},  // a road search
+        {"서울특별시 강남구 테헤란로 152", "역삼동", "", "", "", "", "", ""},        // no number
+        {"테헤란로 152", "역삼동", "", "", "737", "", "", ""},                        // no area in the row
+    };
+    for (const Case &c : cases) {
+        SearchQuery q;
+        q.Emd = QString::fromUtf8(c.emd);
+        q.Ri = QString::fromUtf8(c.ri);
+        q.LotKind = QString::fromUtf8(c.kind);
+        q.MainNo = QString::fromUtf8(c.mainNo);
+        q.SubNo = QString::fromUtf8(c.subNo);
+        q.RoadName = QString::fromUtf8(c.road);
+        EXPECT_EQ(u8(lotAddress(QString::fromUtf8(c.address), q)), c.lot) << c.address;
+    }
 }

@@ -21,6 +21,8 @@
 #include "logic/lookup/SearchQuery.h"
 #include "logic/rows/AddressRow.h"
 #include "logic/workbench/CandidateChoice.h"
+#include "logic/workbench/FailureTable.h"
+#include "logic/workbench/WorkbenchModel.h"
 
 using guifx::u8;
 
@@ -136,7 +138,7 @@ TEST_F(CandidatePopupTest, RangeCandidateChosenFromThePopupWithoutATypedNumberWa
     expectEditor(sheet, written);
 }
 
-TEST_F(CandidatePopupTest, RangeCandidateChosenInTheFailureGridTakesTheTypedNumbers) {
+TEST_F(CandidatePopupTest, RangeCandidateChosenInTheFailureGridTakesTheTypedNumbersAndFixesTheAddressRow) {
     const QString text = QStringLiteral("서울특별시 강남구 테헤란로 121-3");
     SearchQuery q;
     const QList<ResultRow> found = candidates(text, &q);
@@ -157,8 +159,14 @@ TEST_F(CandidatePopupTest, RangeCandidateChosenInTheFailureGridTakesTheTypedNumb
     EXPECT_FALSE(popupOpen());
     const QString written = workbench::trimTrailingBlanks(found[0].baseAddress + QStringLiteral(" 121-3"));
     EXPECT_EQ(bench->failureTable().cell(1, rows::kErrAddr1), written);
-    EXPECT_EQ(bench->failureTable().cell(1, rows::kErrZip), QString());  // no postcode in failure mode
-    EXPECT_EQ(bench->addressTable().cell(5, rows::kZip), QString());
+    // The address row takes the address and its postcode; the failure row shows it is fixed.
+    EXPECT_EQ(bench->addressTable().cell(5, rows::kZip), found[0].postcode);
+    EXPECT_EQ(bench->addressTable().cell(5, rows::kAddr1), written);
+    EXPECT_EQ(bench->failureTable().cell(1, rows::kErrZip), found[0].postcode);
+    EXPECT_EQ(u8(bench->failureTable().cell(1, rows::kErrType)), u8(workbench::kFixedTypeText));
+    const QModelIndex type = sheet->model()->index(0, rows::kErrType);
+    EXPECT_TRUE(type.data(workbench::kSettledRole).toBool());
+    EXPECT_EQ(bench->failureTable().type(1), 3);  // the type is kept for a later run
     EXPECT_EQ(sheet->currentCell(), (workbench::CellPos{1, rows::kErrAddr2}));
     expectEditor(sheet, bench->failureTable().cell(1, rows::kErrAddr2));
 }

@@ -109,3 +109,30 @@ TEST(FailureTies, TheTypeIsANumberShownAsItsText) {
     EXPECT_EQ(l.failures.type(1), 0);
     EXPECT_EQ(u8(l.failures.cell(1, rows::kErrType)), "");
 }
+
+TEST(FailureTies, AFixedAddressRowShowsItsFailureGreyedAsFixed) {
+    struct Case {
+        int column;
+        bool fixes;
+    };
+    const Case cases[] = {{rows::kZip, true}, {rows::kAddr1, true}, {rows::kAddr2, true},
+                          {rows::kRecipient, false}, {rows::kPhone1, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        Lists l(4, {2, 3});
+        WorkbenchModel model(l.failures);
+        QList<int> announced;  // failure rows whose 오류유형 was announced
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &to) {
+            if (from.column() <= rows::kErrType && to.column() >= rows::kErrType)
+                for (int r = from.row(); r <= to.row(); ++r) announced.append(r + 1);
+        });
+        l.addresses.setCell(3, c.column, QStringLiteral("고침"));
+        EXPECT_EQ(u8(l.failures.cell(2, rows::kErrType)), u8(c.fixes ? kFixedTypeText : QStringLiteral("유형2")));
+        EXPECT_EQ(model.index(1, rows::kErrAddr1).data(kSettledRole).toBool(), c.fixes);
+        EXPECT_EQ(announced.contains(2), c.fixes);
+        // The other failure row and the stored type stay as they were.
+        EXPECT_EQ(u8(l.failures.cell(1, rows::kErrType)), u8(QStringLiteral("유형2")));
+        EXPECT_FALSE(model.index(0, rows::kErrAddr1).data(kSettledRole).toBool());
+        EXPECT_EQ(l.failures.type(2), 2);
+    }
+}

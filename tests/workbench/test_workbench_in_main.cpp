@@ -68,9 +68,9 @@ TEST_F(MainWindowTest, PastePictureCopiesResultRowsWithAPostcode) {
     guifx::click(window.get(), QStringLiteral("imgAddrPaste"));
     EXPECT_EQ(window->workbench(), bench);
     for (int i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(u8(t.cell(i + 1, rows::kOrigZip)), u8(expected[i].postcode));
+        EXPECT_EQ(u8(t.cell(i + 1, rows::kZip)), u8(expected[i].postcode));
         EXPECT_EQ(u8(t.cell(i + 1, rows::kAddr1)), u8(expected[i].address));
-        EXPECT_EQ(u8(t.cell(i + 1, rows::kZip)), "");
+        EXPECT_EQ(u8(t.cell(i + 1, rows::kOrigZip)), "");
     }
     EXPECT_EQ(t.lastDataRow(), expected.size());
     // After a search, closing the workbench brings the result list back.

@@ -17,7 +17,7 @@ QLabel *label(const QString &name, QWidget *parent) {
 
 }  // namespace
 
-ResultPanel::ResultPanel(QWidget *parent) : QFrame(parent) {
+ResultPanel::ResultPanel(QWidget *parent) : FocusPanel(parent) {
     setObjectName(QStringLiteral("pnlResult"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);

@@ -1,16 +1,16 @@
 // The result panel of an assignment run (pnlResult), shown centred over the workbench's grid
 // area: title, total, converted and failed counts, the rows a re-run left out (only when there
-// are any), the note and "확인", which hides it.
+// are any), the note and "확인", which hides it. Tab stays on the panel.
 #pragma once
 
-#include <QFrame>
+#include "gui/common/FocusPanel.h"
 
 #include "logic/assign/AssignmentRun.h"
 
 class QLabel;
 class QPushButton;
 
-class ResultPanel : public QFrame {
+class ResultPanel : public FocusPanel {
     Q_OBJECT
 public:
     explicit ResultPanel(QWidget *parent);

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "gui/common/FocusPanel.h"
 #include "gui/common/uVerification.h"
 #include "gui/common/WaitCursor.h"
 #include "logic/base/DataModule.h"
@@ -178,7 +178,7 @@ void TfrmBulkOpen::buildHelp() {
 }
 
 void TfrmBulkOpen::buildResultPanel() {
-    result_ = named(new QFrame(this), "pnlResult", QRect(10, 70, 618, 340));
+    result_ = named(new FocusPanel(this), "pnlResult", QRect(10, 70, 618, 340));
     result_->setFrameShape(QFrame::Box);
     result_->setAutoFillBackground(true);
     QFont bold = font();
@@ -200,7 +200,8 @@ void TfrmBulkOpen::buildResultPanel() {
     failureFile_ = named(new QLabel(result_), "lbFailFile", QRect(16, 304, 390, 20));
     openFolder_ = named(new QPushButton(QStringLiteral("결과 폴더 열기"), result_), "btnOpenFolder",
                         QRect(412, 300, 104, 28));
-    auto *ok = named(new QPushButton(QStringLiteral("확인"), result_), "btnOK", QRect(522, 300, 80, 28));
+    ok_ = named(new QPushButton(QStringLiteral("확인"), result_), "btnOK", QRect(522, 300, 80, 28));
+    auto *ok = ok_;
     connect(openFolder_, &QPushButton::clicked, this, &TfrmBulkOpen::openResultFolder);
     connect(ok, &QPushButton::clicked, this, &TfrmBulkOpen::okClicked);
     result_->hide();
@@ -240,7 +241,7 @@ void TfrmBulkOpen::openClicked() {
     // No document-security client exists here, so no Windows-version question and no DRM step.
     const std::unique_ptr<fileio::DocumentSecurityClient> drm = fileio::createDocumentSecurityClient();
     const QString path = dialogs.openFile ? dialogs.openFile(this)
-                                          : QFileDialog::getOpenFileName(this, QString(), QString(), openFilter());
+                                          : fileio::chooseOpenFile(this, QStringLiteral("BULK_OPEN"), openFilter());
     if (path.isEmpty()) return;
     grid_->setRowCount(0);
     fileio::decryptInPlace(drm.get(), path);
@@ -382,6 +383,7 @@ void TfrmBulkOpen::runFinished() {
     result_->move(10, 70);
     result_->show();
     result_->raise();
+    ok_->setFocus();
 }
 
 // The two files the run put in place, their paths shortened in the middle to fit (whole in the

@@ -93,4 +93,5 @@ private:
     std::array<QLabel *, 8> types_{};
     QLabel *successFile_ = nullptr, *failureFile_ = nullptr;
     QPushButton *openFolder_ = nullptr;
+    QPushButton *ok_ = nullptr;  // "확인" of the result panel
 };

@@ -32,3 +32,10 @@ bool GuiNotifier::question(const QString &caption, const QString &text) {
     return QMessageBox::question(owner_, captionOf(caption), textOf(text), QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
+
+Notifier::Answer GuiNotifier::questionWithCancel(const QString &caption, const QString &text) {
+    const auto button = QMessageBox::question(owner_, captionOf(caption), textOf(text),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (button == QMessageBox::Yes) return Answer::Yes;
+    return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}

@@ -15,6 +15,7 @@ public:
     void warning(const QString &caption, const QString &text) override;
     void error(const QString &caption, const QString &text) override;
     bool question(const QString &caption, const QString &text) override;
+    Answer questionWithCancel(const QString &caption, const QString &text) override;
 
     // An empty caption is the application title; a carriage return alone breaks the line.
     static QString captionOf(const QString &caption);

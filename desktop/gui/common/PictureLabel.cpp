@@ -1,5 +1,6 @@
 #include "gui/common/PictureLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -20,6 +21,7 @@ PictureLabel::PictureLabel(const QString &objectName, const QString &resource, c
                            QWidget *parent)
     : QWidget(parent), resource_(resource), fallback_(fallbackText), renderer_((loadPictures(), new QSvgRenderer(resource, this))) {
     setObjectName(objectName);
+    setAccessibleName(fallbackText);
 }
 
 void PictureLabel::setResource(const QString &resource) {
@@ -36,12 +38,27 @@ void PictureLabel::paintEvent(QPaintEvent *) {
     if (!isEnabled()) p.setOpacity(0.4);
     if (hasPicture()) {
         renderer_->render(&p, QRectF(rect()));
+    } else {
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, fallback_);
+    }
+    if (hasFocus()) {
+        p.setOpacity(1);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void PictureLabel::keyPressEvent(QKeyEvent *event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && event->modifiers() == Qt::NoModifier) {
+        emit clicked();
         return;
     }
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, fallback_);
+    QWidget::keyPressEvent(event);
 }
 
 void PictureLabel::mouseReleaseEvent(QMouseEvent *event) {

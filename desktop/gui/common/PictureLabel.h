@@ -1,5 +1,7 @@
-// A picture from the resources drawn to the widget's size; clickable. Without its picture file it
-// draws its fallback text, so the window stays usable. A disabled picture is drawn faded.
+// A picture from the resources drawn to the widget's size; clickable, and with a focus policy
+// that takes Tab also pressed by Enter or Space (a dotted frame shows the focus). Without its
+// picture file it draws its fallback text, so the window stays usable. A disabled picture is
+// drawn faded.
 #pragma once
 
 #include <QString>
@@ -24,6 +26,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString resource_, fallback_;

@@ -99,7 +99,12 @@ void TfrmVerification::closeEvent(QCloseEvent *event) {
 }
 
 void TfrmVerification::reject() {
-    if (mayClose()) QDialog::reject();  // Escape follows the close rule
+    // Escape is "중지" while the run goes on, and closes the window once it may close.
+    if (!mayClose()) {
+        stop_->click();
+        return;
+    }
+    QDialog::reject();
 }
 
 void TfrmVerification::stopClicked() {

@@ -1,6 +1,6 @@
 // The progress window of a run (assignment, clean-up, delivery codes, bulk): always on top, the
-// bar, the row-of-total text, the elapsed time, the rate and time left of a long run and "중지", which sets the run's stop token. It
-// refuses to close while the run may go on.
+// bar, the row-of-total text, the elapsed time, the rate and time left of a long run and "중지"
+// (also Escape), which sets the run's stop token. It refuses to close while the run may go on.
 #pragma once
 
 #include <QDialog>

@@ -28,16 +28,38 @@ struct FileDialogHooks {
 // pre-selected). Empty when cancelled.
 QString chooseFolder(QWidget *parent, const QString &title, const QString &initial, const FileDialogHooks &hooks);
 
-// The progress window of file jobs ("파일 불러오기"): a bar that repaints while the job runs on
-// the window thread.
+// The file dialogs of one purpose ("LIST_OPEN", "LIST_SAVE", "BULK_OPEN") open in the folder and
+// with the filter last chosen for that purpose (logic/base/Remembered.h). `filters` are Qt
+// filters joined by ";;". Empty when cancelled.
+QString chooseOpenFile(QWidget *parent, const QString &purpose, const QString &filters);
+// The save dialog: a name typed without an extension gets the chosen filter's (the dialog
+// follows a change of filter), so the format written is the one chosen. The dialog asks no
+// overwrite question of its own: the export asks it, once.
+QString chooseSaveFile(QWidget *parent, const QString &purpose, const QString &defaultName, const QString &filters);
+// The extension a filter such as "엑셀(2007) 파일(*.xlsx)" adds; empty for "*.*".
+QString filterSuffix(const QString &filter);
+
+inline const QString kListOpenPurpose = QStringLiteral("LIST_OPEN");
+inline const QString kListSavePurpose = QStringLiteral("LIST_SAVE");
+
+// The progress window of file jobs, captioned `caption` ("파일 불러오기", "파일 저장"). It
+// appears at the first setPercent, so a job that asks something first (the save dialog) stands
+// alone until the writing starts.
 class FileProgressWindow : public Progress {
 public:
-    explicit FileProgressWindow(QWidget *parent);
+    explicit FileProgressWindow(QWidget *parent, const QString &caption = kLoadCaption);
     ~FileProgressWindow() override;
     void setPercent(int percent) override;
+    // The window, once shown; null before the first setPercent.
+    QProgressDialog *dialog() const { return dialog_; }
+
+    static inline const QString kLoadCaption = QStringLiteral("파일 불러오기");
+    static inline const QString kSaveCaption = QStringLiteral("파일 저장");
 
 private:
-    QProgressDialog *dialog_;
+    QWidget *parent_;
+    QString caption_;
+    QProgressDialog *dialog_ = nullptr;
 };
 
 // "불러오기": shows TfrmOpen modally ("파일추가" offered when the list has a 주소1); on OK

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +15,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "gui/fileio/FileDialogs.h"
 
 #include "logic/base/Cp949.h"
 #include "logic/fileio/DocumentSecurity.h"
@@ -51,7 +52,7 @@ TfrmOpen::TfrmOpen(QWidget *parent, Notifier &notifier, SheetChooser &sheets, bo
     setObjectName(QStringLiteral("frmOpen"));
     setWindowTitle(QStringLiteral("주소록 파일 불러오기"));
     chooseFile = [](QWidget *owner) {
-        return QFileDialog::getOpenFileName(owner, QString(), QString(), openFilter());
+        return chooseOpenFile(owner, kListOpenPurpose, openFilter());
     };
     buildPreview();
     buildChoices(canAppend, makerNetwork);

@@ -84,6 +84,7 @@ void ResultGrid::setCell(int row, int column, const QString &text) {
 
 void ResultGrid::clearRows() {
     rows_.clear();
+    lots_.clear();
     clearSpans();
     setRowCount(0);
 }
@@ -128,9 +129,24 @@ QString ResultGrid::englishLineText() const {
     return cellText(r, English);
 }
 
-void ResultGrid::copyEnglishLine() const {
+void ResultGrid::copyEnglishLine() {
     const QString english = englishLineText();
-    if (!english.isEmpty()) QApplication::clipboard()->setText(english);
+    if (!english.isEmpty()) putOnClipboard(english);
+}
+
+void ResultGrid::putOnClipboard(const QString &text) {
+    QApplication::clipboard()->setText(text);
+    emit copied();
+}
+
+void ResultGrid::setLotAddresses(const QStringList &lots) { lots_ = lots; }
+
+int ResultGrid::resultIndex(int row) const {
+    if (row < 0 || row >= rowCount() || cellText(row, EnglishMark) == kLine) return -1;
+    int index = row;
+    for (int r = 0; r < row; ++r)
+        if (cellText(r, EnglishMark) == kLine) --index;
+    return index;
 }
 
 void ResultGrid::toggleEnglishLine() {
@@ -165,7 +181,11 @@ QString ResultGrid::selectionText() const {
     return text;
 }
 
-void ResultGrid::copySelection() const { QApplication::clipboard()->setText(selectionText()); }
+void ResultGrid::copySelection() {
+    const QString text = selectionText();
+    QApplication::clipboard()->setText(text);
+    if (!text.isEmpty()) emit copied();
+}
 
 QString ResultGrid::copyText(int row, CopyWhat what) const {
     const QString postcode = cellText(row, Postcode);
@@ -177,13 +197,14 @@ QString ResultGrid::copyText(int row, CopyWhat what) const {
         case CopyWhat::English: return cellText(row, English);
         case CopyWhat::PostcodeAndAddress: return postcode + tab + cellText(row, Address);
         case CopyWhat::All: return postcode + tab + cellText(row, Address) + tab + cellText(row, English);
+        case CopyWhat::Lot: return lots_.value(resultIndex(row));
     }
     return {};
 }
 
-void ResultGrid::copyRow(int row, CopyWhat what) const {
+void ResultGrid::copyRow(int row, CopyWhat what) {
     const QString text = copyText(row, what);
-    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+    if (!text.isEmpty()) putOnClipboard(text);
 }
 
 void ResultGrid::enterFromSearchBox() {
@@ -206,6 +227,8 @@ void ResultGrid::contextMenuEvent(QContextMenuEvent *event) {
                                                   {kCopyAll, CopyWhat::All}};
     for (const auto &[title, what] : items)
         menu.addAction(title, this, [this, row, what = what] { copyRow(row, what); });
+    if (!copyText(row, CopyWhat::Lot).isEmpty())
+        menu.addAction(kCopyLot, this, [this, row] { copyRow(row, CopyWhat::Lot); });
     menu.exec(event->globalPos());
 }
 

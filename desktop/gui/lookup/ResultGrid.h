@@ -2,7 +2,8 @@
 // mark held in two hidden columns. Even rows are shaded, the selected cell is drawn bold, the
 // address column shows its full text as a tool tip, Ctrl+C copies the selected address rows.
 // Rows are selected whole; a double click or Enter on a row copies "postcode TAB address", and
-// the right-click menu copies the postcode, the address, the English address or all three.
+// the right-click menu copies the postcode, the address, the English address or all three, and
+// after a lot search the lot address. Every copy is announced (copied()).
 #pragma once
 
 #include <QColor>
@@ -18,6 +19,7 @@ inline const QString kCopyPostcode = QStringLiteral("우편번호 복사");
 inline const QString kCopyAddress = QStringLiteral("주소 복사");
 inline const QString kCopyEnglish = QStringLiteral("영문 주소 복사");
 inline const QString kCopyAll = QStringLiteral("모두 복사");
+inline const QString kCopyLot = QStringLiteral("지번 주소 복사");
 
 class ResultGrid : public QTableWidget {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
     void clearRows();
     void showNoResult();  // one merged row holding kNoResultText
     void fill(const QList<ResultRow> &rows);
+    // The lot address of each row of the last fill (logic/lookup/LotAddress.h), empty texts
+    // where there is none; the menu offers kCopyLot on a row that has one.
+    void setLotAddresses(const QStringList &lots);
     // The rows of the last fill; none after clearRows or showNoResult.
     const QList<ResultRow> &rows() const { return rows_; }
     // Opens or closes the English line of the current row.
@@ -36,20 +41,24 @@ public:
     // The English address of the current row (or of the English line it is); action
     // "actCopyEnglish" ("영문 주소 복사") puts it on the clipboard.
     QString englishLineText() const;
-    void copyEnglishLine() const;
+    void copyEnglishLine();
     // The selected rows that have a postcode: selected visible columns, TAB between cells, CR LF
     // after each row; a selected English line alone gives the English address.
     QString selectionText() const;
-    void copySelection() const;
+    void copySelection();
     // What the copy actions put on the clipboard for `row`; empty for a row without a postcode
     // (an English line or the no-result row).
-    enum class CopyWhat { Postcode, Address, English, All, PostcodeAndAddress };
+    enum class CopyWhat { Postcode, Address, English, All, PostcodeAndAddress, Lot };
     QString copyText(int row, CopyWhat what) const;
-    void copyRow(int row, CopyWhat what) const;
+    void copyRow(int row, CopyWhat what);
     // Selects the first row and takes the focus, when there is a row.
     void enterFromSearchBox();
 
     QString cellText(int row, int column) const;
+
+signals:
+    // Text was put on the clipboard.
+    void copied();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,6 +67,10 @@ protected:
 private:
     void setCell(int row, int column, const QString &text);
     void insertEnglishLine(int row);
+    void putOnClipboard(const QString &text);
+    // The result row behind grid row `row` (English lines are not result rows); -1 for none.
+    int resultIndex(int row) const;
 
     QList<ResultRow> rows_;
+    QStringList lots_;
 };

@@ -12,6 +12,7 @@
 #include "gui/shell/InstanceGuard.h"
 #include "logic/base/Notifier.h"
 #include "logic/base/ProgramState.h"
+#include "logic/base/Remembered.h"
 #include "logic/base/Settings.h"
 #include "gui/shell/uMain.h"
 #include "gui/shell/uSplash.h"
@@ -64,6 +65,8 @@ void StartUp::run() {
 
 int StartUp::exec() {
     if (quit_ || !main_) return 1;
+    // Window sizes and the file dialogs' folders are kept in the program's settings file.
+    remembered::setFile(settings::path(options_.programDir, settings::kDorvantaIni));
     if (const QScreen *screen = main_->screen()) {
         main_->fitToScreen(screen->availableGeometry().size());
         main_->move(screen->availableGeometry().center() - main_->rect().center());

@@ -96,7 +96,7 @@ WorkbenchActions MakeWorkbenchActions(TdmMain &dm, const AreaNameTable &areas) {
                           form.notifier());
     };
     actions.saveOnClose = [&dm](TfrmAddr &form) {
-        fileio::runSaveOnClose(&form, form.addressTable(), dm.state.LocalIp, form.notifier());
+        return fileio::runSaveOnClose(&form, form.addressTable(), dm.state.LocalIp, form.notifier());
     };
     actions.assignPostcodes = [&dm](TfrmAddr &form) {
         workbench::WorkbenchGrids grids = gridsOf(form);

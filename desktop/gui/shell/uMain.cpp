@@ -12,6 +12,9 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include <tuple>
+
+#include "gui/common/StatusLine.h"
 #include "gui/common/WaitCursor.h"
 #include "logic/lookup/AreaTables.h"
 #include "logic/base/DataModule.h"
@@ -21,12 +24,15 @@
 #include "gui/lookup/ProposalList.h"
 #include "gui/lookup/ResultGrid.h"
 #include "logic/lookup/LookUp.h"
+#include "logic/lookup/LotAddress.h"
+#include "logic/lookup/SearchQuery.h"
 #include "logic/lookup/SearchContext.h"  // kDbErrorCaption
 #include "logic/lookup/TypoProposals.h"
 #include "gui/lookup/SearchBox.h"
 #include "gui/bulk/uBulkOpen.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uAddr.h"
+#include "logic/base/Remembered.h"
 
 namespace {
 
@@ -39,6 +45,13 @@ const QRect kAddrPanel(542, 59, 720, 690);
 constexpr int kLargeWorkbenchWidth = 1265;
 // Room kept for the window frame and title bar when the window is fitted to a screen.
 constexpr int kFrameAllowance = 40;
+// The lowest menu picture stays whole down to this height.
+constexpr int kMinWindowHeight = 664;
+constexpr int kRoadPictureTop = 407;
+// The narrowest workbench panel: the toolbar's buttons side by side.
+constexpr int kMinAddrPanelWidth = 640;
+const QString kMainHeightKey = QStringLiteral("MAIN_HEIGHT");
+const QString kWorkbenchWidthKey = QStringLiteral("WORKBENCH_WIDTH");
 
 QWidget *panel(const QString &name, QWidget *parent, const QRect &place) {
     auto *w = new QWidget(parent);
@@ -70,7 +83,8 @@ TfrmMain::TfrmMain(TdmMain &dm, const AreaNameTable &areas, Notifier &notifier, 
     buildRoadGuide();
     pnlAddr_ = panel(QStringLiteral("pnlAddr"), this, kAddrPanel);
     pnlAddr_->hide();
-    setFixedSize(menuPanel_->width() + 6, kWindowHeight);
+    setLookupOnlyWidth();
+    resize(kLookupWidth + 6, kWindowHeight);
     if (const QScreen *s = screen()) move(s->availableGeometry().center() - rect().center());
     // The panel holds the focus at start, so the search box shows its guide text.
     lookupPanel_->setFocusPolicy(Qt::ClickFocus);
@@ -80,28 +94,64 @@ TfrmMain::TfrmMain(TdmMain &dm, const AreaNameTable &areas, Notifier &notifier, 
     help->setObjectName(QStringLiteral("scHelp"));
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, &TfrmMain::openHelp);
+    // Ctrl+1 and Ctrl+2 open the two tiles of list work.
+    const std::tuple<const char *, QString, QKeySequence, void (TfrmMain::*)()> tiles[] = {
+        {"imgMenuAddr", QStringLiteral("주소록 작업"), kWorkbenchKey, &TfrmMain::openWorkbench},
+        {"imgMenuBulkAddr", QStringLiteral("대량 주소 작업"), kBulkKey, &TfrmMain::openBulk}};
+    for (const auto &[name, caption, key, slot] : tiles) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, slot);
+        menuPanel_->findChild<QWidget *>(QString::fromLatin1(name))
+            ->setToolTip(caption + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    }
     connect(editSearch_, &SearchBox::downPressed, this, [this] {
         if (resultPanel_->isVisible()) grid_->enterFromSearchBox();
     });
 }
 
 void TfrmMain::fitToScreen(const QSize &available) {
-    const int height = qBound(0, available.height() - kFrameAllowance, kWindowHeight);
-    const int shrink = kWindowHeight - height;
-    if (shrink <= 0 || this->height() != kWindowHeight) return;
-    auto *lookup = findChild<QWidget *>(QStringLiteral("pnlMain"));
-    lookup->resize(lookup->width(), lookup->height() - shrink);
-    auto *road = menuPanel_->findChild<QWidget *>(QStringLiteral("imgMenuRoadGuideSite"));
-    road->move(road->x(), road->y() - qMin(shrink, 41));  // into the gap below the help pictures
-    resultPanel_->resize(resultPanel_->width(), resultPanel_->height() - shrink);
-    grid_->resize(grid_->width(), grid_->height() - shrink);
-    auto *back = resultPanel_->findChild<QWidget *>(QStringLiteral("imgOpenMenu"));
-    back->move(back->x(), back->y() - shrink);
-    auto *bottom = findChild<QWidget *>(QStringLiteral("plBottom"));
-    bottom->move(0, height - bottom->height());
-    const int menuBottom = lookup->y() + menuPanel_->y() + road->y() + road->height();
-    bottom->setVisible(bottom->y() >= menuBottom);
-    setFixedSize(width(), height);
+    available_ = available;
+    int height = qBound(kMinWindowHeight, available.height() - kFrameAllowance, kWindowHeight);
+    if (!remembered::file().isEmpty()) {
+        bool ok = false;
+        const int kept = remembered::value(remembered::kWindowSection, kMainHeightKey).toInt(&ok);
+        if (ok) height = qBound(kMinWindowHeight, kept, qMax(kMinWindowHeight, available.height() - kFrameAllowance));
+    }
+    resize(width(), height);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    placeForSize();
+}
+
+void TfrmMain::placeForSize() {
+    const int shrink = kWindowHeight - height();  // below 0 when the window is taller
+    lookupPanel_->resize(kLookupWidth, 674 - shrink);
+    road_->move(road_->x(), kRoadPictureTop - qBound(0, shrink, 41));  // into the gap below the help pictures
+    resultPanel_->resize(kLookupWidth, 512 - shrink);
+    grid_->resize(grid_->width(), 414 - shrink);
+    openMenu_->move(openMenu_->x(), 467 - shrink);
+    status_->move(status_->x(), openMenu_->y());
+    const int wide = workbenchOpen() ? width() : 0;
+    setBands(wide, wide > 0);
+    bottomBand_->move(0, height() - kBottomBandHeight);
+    const int menuBottom = lookupPanel_->y() + menuPanel_->y() + road_->y() + road_->height();
+    bottomBand_->setVisible(workbenchLarge_ || bottomBand_->y() >= menuBottom);
+    if (!workbenchOpen()) return;
+    const int growth = width() - openedWidth_;
+    const int left = workbenchLarge_ ? 0 : kAddrPanel.left();
+    const int panelWidth = (workbenchLarge_ ? kLargeWorkbenchWidth : kAddrPanel.width()) + growth;
+    pnlAddr_->setGeometry(left, kAddrPanel.top(), panelWidth, kAddrPanel.height() - shrink);
+    workbench_->setGeometry(0, 0, pnlAddr_->width(), pnlAddr_->height());
+}
+
+bool TfrmMain::workbenchOpen() const { return workbench_ && pnlAddr_->isVisibleTo(this); }
+
+void TfrmMain::rememberSize() {
+    if (remembered::file().isEmpty() || isMaximized()) return;
+    remembered::setValue(remembered::kWindowSection, kMainHeightKey, QString::number(height()));
+    if (workbenchOpen()) remembered::setValue(remembered::kWindowSection, kWorkbenchWidthKey, QString::number(width()));
 }
 
 void TfrmMain::showDataUnavailable(const QString &reason) {
@@ -128,6 +178,7 @@ PictureLabel *TfrmMain::picture(const QString &name, const QString &file, const 
     auto *p = new PictureLabel(name, QStringLiteral(":/img/") + file, fallback, parent);
     p->setGeometry(place);
     p->setCursor(Qt::PointingHandCursor);
+    p->setFocusPolicy(Qt::StrongFocus);
     return p;
 }
 
@@ -136,11 +187,13 @@ void TfrmMain::buildBands() {
     imgTop_ = picture(QStringLiteral("imgTop"), QStringLiteral("header.svg"), QStringLiteral("우편번호(주소) 찾기"),
                       topBand_, topBand_->rect());
     imgTop_->setCursor(Qt::ArrowCursor);
+    imgTop_->setFocusPolicy(Qt::NoFocus);
     bottomBand_ = panel(QStringLiteral("plBottom"), this,
                         QRect(0, kWindowHeight - kBottomBandHeight, kLookupWidth + 6, kBottomBandHeight));
     imgBottom_ = picture(QStringLiteral("imgBottom"), QStringLiteral("footer.svg"), QString(), bottomBand_,
                          bottomBand_->rect());
     imgBottom_->setCursor(Qt::ArrowCursor);
+    imgBottom_->setFocusPolicy(Qt::NoFocus);
 }
 
 void TfrmMain::buildSearchPanel(QWidget *lookup) {
@@ -173,9 +226,9 @@ void TfrmMain::buildMenuPanel(QWidget *lookup) {
     auto *maker = picture(QStringLiteral("imgMenuMakerSite"), QStringLiteral("menu_maker.svg"),
                           QStringLiteral("제작사 홈페이지"), menuPanel_, QRect(262, 189, 220, 175));
     connect(maker, &PictureLabel::clicked, this, &TfrmMain::openMakerSite);
-    auto *road = picture(QStringLiteral("imgMenuRoadGuideSite"), QStringLiteral("menu_road.svg"),
-                         QStringLiteral("도로명주소 안내 사이트"), menuPanel_, QRect(42, 407, 440, 80));
-    connect(road, &PictureLabel::clicked, this, &TfrmMain::openRoadAddressSite);
+    road_ = picture(QStringLiteral("imgMenuRoadGuideSite"), QStringLiteral("menu_road.svg"),
+                    QStringLiteral("도로명주소 안내 사이트"), menuPanel_, QRect(42, kRoadPictureTop, 440, 80));
+    connect(road_, &PictureLabel::clicked, this, &TfrmMain::openRoadAddressSite);
 }
 
 void TfrmMain::buildResultPanel() {
@@ -205,9 +258,12 @@ void TfrmMain::buildResultPanel() {
         editSearch_->setText(address);
         search();
     });
-    auto *back = picture(QStringLiteral("imgOpenMenu"), QStringLiteral("open_menu.svg"), QStringLiteral("처음 메뉴로"),
-                         resultPanel_, QRect(190, 467, 136, 43));
-    connect(back, &PictureLabel::clicked, this, &TfrmMain::showMenu);
+    openMenu_ = picture(QStringLiteral("imgOpenMenu"), QStringLiteral("open_menu.svg"), QStringLiteral("처음 메뉴로"),
+                        resultPanel_, QRect(190, 467, 136, 43));
+    connect(openMenu_, &PictureLabel::clicked, this, &TfrmMain::showMenu);
+    status_ = new StatusLine(QStringLiteral("lbStatus"), resultPanel_);
+    status_->setGeometry(336, 467, 194, 43);
+    connect(grid_, &ResultGrid::copied, status_, [this] { status_->showNote(kCopiedNote); });
 }
 
 void TfrmMain::buildRoadGuide() {
@@ -273,16 +329,20 @@ void TfrmMain::search() {
     grid_->clearRows();
     count_->setText(countText(0));
     QList<ResultRow> rows;
+    SearchQuery analysed;
     QList<TypoProposal> typos;
     try {
         WaitCursor wait;
-        rows = LookUp({dm_, areas_, notifier_}, text, SearchMode::MainWindow);
+        rows = LookUp({dm_, areas_, notifier_}, text, SearchMode::MainWindow, &analysed);
         if (rows.isEmpty()) typos = TypoProposals(dm_, text);
     } catch (const DbError &e) {
         notifier_.error(kDbErrorCaption, e.message());
     }
     showRows(rows);
     proposals_->showProposals(typos);
+    QStringList lots;
+    for (const ResultRow &row : rows) lots.append(lotAddress(row.address, analysed));
+    grid_->setLotAddresses(lots);
 }
 
 void TfrmMain::openHelp() {
@@ -318,7 +378,7 @@ void TfrmMain::openWorkbenchWidening(int extra) {
     if (workbench_ && workbench_->isVisible()) return;
     workbenchLarge_ = false;
     if (workbench_) {
-        workbench_->close();  // asks whether to save a list it still holds
+        workbench_->close();  // emptied by 닫기: nothing is asked
         delete workbench_;
     }
     pnlAddr_->setGeometry(kAddrPanel);
@@ -327,14 +387,28 @@ void TfrmMain::openWorkbenchWidening(int extra) {
     connect(workbench_, &TfrmAddr::closeRequested, this, &TfrmMain::giveSpaceBack);
     connect(workbench_, &TfrmAddr::viewChanged, this, &TfrmMain::setWorkbenchLarge);
     const int oldWidth = width();
-    const int newWidth = pnlAddr_->width() + menuPanel_->width() + 6 + extra;
-    setFixedSize(newWidth, kWindowHeight);
-    setBands(newWidth, true);
-    move(x() - (newWidth - oldWidth) / 2, y());
-    workbench_->show();
+    openedWidth_ = pnlAddr_->width() + menuPanel_->width() + 6 + extra;
+    int newWidth = openedWidth_;
+    if (!remembered::file().isEmpty()) {
+        bool ok = false;
+        const int kept = remembered::value(remembered::kWindowSection, kWorkbenchWidthKey).toInt(&ok);
+        const int widest = available_.isValid() ? available_.width() : kept;
+        if (ok) newWidth = qBound(openedWidth_ - kAddrPanel.width() + kMinAddrPanelWidth, kept, qMax(widest, openedWidth_));
+    }
+    setMinimumWidth(openedWidth_ - kAddrPanel.width() + kMinAddrPanelWidth);
+    setMaximumWidth(QWIDGETSIZE_MAX);
     pnlAddr_->show();
+    workbench_->show();
+    resize(newWidth, height());
+    placeForSize();
+    move(x() - (newWidth - oldWidth) / 2, y());
     pnlAddr_->raise();
     workbench_->gridAddr()->setFocus();
+}
+
+void TfrmMain::setLookupOnlyWidth() {
+    setMinimumSize(kLookupWidth + 6, kMinWindowHeight);
+    setMaximumWidth(kLookupWidth + 6);
 }
 
 void TfrmMain::openBulk() {
@@ -351,18 +425,21 @@ void TfrmMain::pasteResultsToWorkbench() {
 }
 
 void TfrmMain::giveSpaceBack() {
+    rememberSize();
+    if (isMaximized() || isFullScreen()) showNormal();
     if (workbench_) workbench_->hide();
     workbenchLarge_ = false;
     const int oldWidth = width();
     const int newWidth = menuPanel_->width() + 6;
-    setFixedSize(newWidth, kWindowHeight);
-    setBands(newWidth, false);
+    setLookupOnlyWidth();
+    resize(newWidth, height());
     move(x() + (oldWidth - newWidth) / 2, y());
     lookupPanel_->show();
     pnlAddr_->setGeometry(kAddrPanel);
     if (workbench_) workbench_->resize(kAddrPanel.width(), kAddrPanel.height());
     pnlAddr_->hide();
     resultPanel_->setVisible(searchDone_);
+    placeForSize();
 }
 
 void TfrmMain::setWorkbenchLarge(bool large) {
@@ -370,14 +447,16 @@ void TfrmMain::setWorkbenchLarge(bool large) {
     lookupPanel_->setVisible(!large);
     if (searchDone_) resultPanel_->setVisible(!large);
     if (large) roadGuide_->hide();
-    const int left = large ? 0 : kAddrPanel.left();
-    const int width = large ? kLargeWorkbenchWidth : kAddrPanel.width();
-    pnlAddr_->setGeometry(left, kAddrPanel.top(), width, kAddrPanel.height());
-    if (workbench_) workbench_->resize(width, kAddrPanel.height());
+    placeForSize();
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event) {
-    if (workbench_) workbench_->close();
+    rememberSize();
+    // "취소" on the workbench's question keeps the program running.
+    if (workbench_ && !workbench_->close()) {
+        event->ignore();
+        return;
+    }
     dm_.closeDatabase();
     event->accept();
 }

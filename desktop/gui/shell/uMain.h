@@ -1,6 +1,7 @@
 // The main window: the lookup (search box, menu pictures, result grid) on the left half.
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QWidget>
 
@@ -16,6 +17,7 @@ class QLabel;
 class ResultGrid;
 class ProposalList;
 class SearchBox;
+class StatusLine;
 class TdmMain;
 class TfrmAddr;
 class TfrmBulkOpen;
@@ -25,6 +27,8 @@ inline const QString kEmptyQueryText = QStringLiteral("검색어를 입력해 �
 inline const QString kOpenFileFailed = kDocumentOpenFailed;
 inline const QString kComingLater = QStringLiteral("준비 중입니다. 다음 버전에서 제공됩니다.");
 inline const QString kDataUnavailable = QStringLiteral("주소 데이터를 쓸 수 없어 검색할 수 없습니다.");
+inline const QKeySequence kWorkbenchKey{Qt::CTRL | Qt::Key_1};  // 주소록 작업
+inline const QKeySequence kBulkKey{Qt::CTRL | Qt::Key_2};       // 대량 주소 작업
 inline const char kMakerSite[] = "https://www.quibrant.co.kr";
 inline const char kRoadAddressSite[] = "https://www.juso.go.kr";
 
@@ -37,6 +41,8 @@ public:
     bool searchDone() const { return searchDone_; }
     ResultGrid *grid() const { return grid_; }
     ProposalList *proposals() const { return proposals_; }
+    // The note line beside "처음 메뉴로" ("복사했습니다").
+    StatusLine *statusLine() const { return status_; }
 
     // Fills the grid and the count from `rows` and shows the result panel.
     void showRows(const QList<ResultRow> &rows);
@@ -45,7 +51,8 @@ public:
     bool dataAvailable() const { return dataAvailable_; }
     // Keeps 546x825 where a screen of `available` size holds it; otherwise the window gets
     // shorter (the result grid scrolls, the lowest menu picture moves up, the footer goes when
-    // there is no room left for it).
+    // there is no room left for it). With a settings file (logic/base/Remembered.h) the height
+    // of the last run comes back, within the screen.
     void fitToScreen(const QSize &available);
 
     // The hooks every workbench opened from now on gets (the features of later parts).
@@ -76,6 +83,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The window is resizable: the lookup's grid and the workbench take the room it gets.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildBands();
@@ -86,6 +95,12 @@ private:
     void showResultPanel();
     void showNoResult();
     void openWorkbenchWidening(int extra);
+    // Places the bands, the lookup and the workbench panel for the window's size.
+    void placeForSize();
+    bool workbenchOpen() const;
+    void setLookupOnlyWidth();
+    // Keeps the height, and the width with the workbench, when a settings file is named.
+    void rememberSize();
     void setBands(int width, bool wide);
     void openUrl(const QUrl &url);
     PictureLabel *picture(const QString &name, const QString &file, const QString &fallback, QWidget *parent,
@@ -110,6 +125,10 @@ private:
     TfrmBulkOpen *bulk_ = nullptr;
     QWidget *roadGuide_ = nullptr;
     QLabel *count_ = nullptr;
+    PictureLabel *road_ = nullptr, *openMenu_ = nullptr;
+    StatusLine *status_ = nullptr;
+    int openedWidth_ = 0;  // the window's width as the workbench opened (before any resizing)
+    QSize available_;      // the screen's room, once fitted
     ResultGrid *grid_ = nullptr;
     ProposalList *proposals_ = nullptr;
 };

@@ -12,6 +12,8 @@
 #include "logic/lookup/SearchContext.h"
 #include "logic/lookup/SearchQuery.h"
 #include "logic/rows/AddressRow.h"
+#include "logic/workbench/AddressTable.h"
+#include "logic/workbench/FailureTable.h"
 
 using workbench::CellPos;
 
@@ -47,6 +49,15 @@ void applyCandidate(TfrmAddr &form, const ResultRow &candidate, const workbench:
     const workbench::ChoiceWrite w = workbench::chooseCandidate(candidate, target);
     if (w.writesPostcode) grid->table().setCell(w.row, rows::kZip, w.postcode);
     grid->table().setCell(w.row, w.column, w.text);
+    // A failure row's choice fixes its address row as the same choice there would; the
+    // failure row then shows as fixed.
+    if (!target.addressMode) {
+        if (const int at = form.failureTable().addressRow(w.row); at > 0) {
+            const QString postcode = candidate.postcode.trimmed();
+            form.addressTable().applyCells({{at, rows::kZip, postcode}, {at, rows::kAddr1, w.text}});
+            grid->table().setCell(w.row, rows::kErrZip, postcode);
+        }
+    }
     grid->setCurrentCell({w.row, w.nextColumn});
     reopenEditor(grid);
 }

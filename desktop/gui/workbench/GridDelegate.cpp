@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "logic/workbench/WorkbenchModel.h"
 #include "logic/workbench/WorkbenchState.h"
 #include "logic/rows/AddressRow.h"
 
@@ -29,6 +30,12 @@ QRect GridDelegate::listMarkRect(const QRect &cell) {
 bool GridDelegate::hasCandidates(const QModelIndex &index) {
     if (index.column() != rows::kErrProposal || index.model()->columnCount() != rows::kErrColumnCount) return false;
     return !index.siblingAtColumn(rows::kErrCandidates).data().toString().isEmpty();
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(workbench::kSettledRole).toBool())
+        option->palette.setColor(QPalette::Text, QColor(0x99, 0x99, 0x99));
 }
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {

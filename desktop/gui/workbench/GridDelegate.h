@@ -1,5 +1,6 @@
 // Cell editors and drawing of the workbench grids: the editor pastes the clipboard as one line;
-// a failure row whose proposal is one of several candidates shows a list mark in 수정주소.
+// a failure row whose proposal is one of several candidates shows a list mark in 수정주소; a
+// settled row (a fixed failure) is drawn grey.
 #pragma once
 
 #include <QLineEdit>
@@ -26,4 +27,7 @@ public:
     // The list mark's place inside a cell rectangle.
     static QRect listMarkRect(const QRect &cell);
     static bool hasCandidates(const QModelIndex &index);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };

@@ -67,8 +67,17 @@ void GridView::applyWidths(workbench::View view) {
     const int *widths = isAddressGrid() ? workbench::addrColumnWidths(view).data()
                                         : workbench::errColumnWidths(view).data();
     for (int c = 1; c < model_.columnCount(); ++c)
-        if (widths[c] > 0) setColumnWidth(c, widths[c]);
+        if (widths[c] > 0) setColumnWidth(c, std::max(widths[c], fittingWidth(c)));
     verticalHeader()->setMinimumWidth(widths[0]);
+}
+
+int GridView::fittingWidth(int column) const {
+    constexpr int kPadding = 14;  // the cell's margins and the grid line
+    const QString caption = model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    int width = horizontalHeader()->fontMetrics().horizontalAdvance(caption) + kPadding;
+    const bool phone = isAddressGrid() && (column == rows::kPhone1 || column == rows::kPhone2);
+    if (phone) width = std::max(width, fontMetrics().horizontalAdvance(kLongestPhone) + kPadding);
+    return width;
 }
 
 void GridView::resizeEvent(QResizeEvent *event) {
@@ -141,7 +150,10 @@ bool GridView::handleControlKey(QKeyEvent *event) {
     if (!ctrlOnly(event)) return false;
     const CellPos cur = currentCell();
     switch (event->key()) {
-    case Qt::Key_C: QApplication::clipboard()->setText(table().copyText(selectionRange())); return true;
+    case Qt::Key_C:
+        QApplication::clipboard()->setText(table().copyText(selectionRange()));
+        emit copied();
+        return true;
     case Qt::Key_V: pasteClipboard(); return true;
     case Qt::Key_A: selectAllData(); return true;
     case Qt::Key_Left: setCurrentCell({cur.row, 1}); return true;

@@ -13,6 +13,9 @@
 
 class QLabel;
 
+// The longest phone number a default column width shows whole.
+inline const QString kLongestPhone = QStringLiteral("010-1234-5678");
+
 class GridView : public QTableView {
     Q_OBJECT
 public:
@@ -27,7 +30,10 @@ public:
     workbench::CellRange selectionRange() const;
     void setCurrentCell(workbench::CellPos cell);
     void selectRange(const workbench::CellRange &range);
+    // The view's column widths, each at least as wide as its caption; 전화1 and 전화2 at least
+    // as wide as kLongestPhone.
     void applyWidths(workbench::View view);
+    int fittingWidth(int column) const;
     // The fill box of the last released cell, in viewport coordinates (empty before a release).
     QRect fillBox() const;
 
@@ -53,6 +59,8 @@ signals:
     // A press on the list mark of a failure row's 수정주소 (the proposal list).
     void listMarkClicked(workbench::CellPos cell);
     void clicked();
+    // Ctrl+C put the selection on the clipboard.
+    void copied();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

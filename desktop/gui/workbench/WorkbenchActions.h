@@ -12,8 +12,9 @@ struct WorkbenchActions {
     std::function<void(TfrmAddr &)> openFile;
     // 파일저장 (sbSaveFile): export of the grid of the current mode.
     std::function<void(TfrmAddr &)> saveFile;
-    // Yes to the close question: export of addressTable(); saveFile when not set.
-    std::function<void(TfrmAddr &)> saveOnClose;
+    // Yes to the close question: export of addressTable(), true when saved; saveFile (taken as
+    // saved) when not set.
+    std::function<bool(TfrmAddr &)> saveOnClose;
     // 우편번호 부여 (sbZipcode): the assignment run in the form's workMode().
     std::function<void(TfrmAddr &)> assignPostcodes;
     // 집배코드 생성 (sbGubun): delivery codes into column 8.

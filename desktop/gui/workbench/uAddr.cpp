@@ -6,11 +6,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/base/Notifier.h"
+#include "logic/workbench/WorkbenchModel.h"
+#include "gui/common/StatusLine.h"
 #include "gui/workbench/CandidatePopup.h"
 #include "gui/workbench/GridView.h"
 #include "gui/workbench/uFind.h"
@@ -28,6 +33,7 @@ constexpr int kButtonHeight = 30;
 constexpr int kTabsTop = 42;
 constexpr int kTabButtonTop = 44;
 constexpr int kTabButtonHeight = 22;
+constexpr int kStatusHeight = 20;
 
 QLabel *label(const QString &text, QWidget *parent, const QString &name = {}) {
     auto *l = new QLabel(text, parent);
@@ -58,6 +64,9 @@ TfrmAddr::TfrmAddr(Notifier &notifier, WorkbenchActions actions, QWidget *parent
     tabs_->addTab(buildAddressPage(), QStringLiteral("주소록"));
     tabs_->addTab(buildFailurePage(), QStringLiteral("부여실패"));
     connect(tabs_, &QTabWidget::currentChanged, this, &TfrmAddr::onTabChanged);
+    status_ = new StatusLine(QStringLiteral("lbStatus"), this);
+    for (GridView *grid : {gridAddr_, gridError_})
+        connect(grid, &GridView::copied, status_, [this] { status_->showNote(kCopiedNote); });
     buildToolbar();
     onTabChanged(0);
     blankCounters();
@@ -70,7 +79,7 @@ QPushButton *TfrmAddr::button(const QString &name, const QString &caption, int x
     auto *b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setGeometry(x, kToolbarTop, width, kButtonHeight);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -97,6 +106,20 @@ void TfrmAddr::buildToolbar() {
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
     }
+    const std::pair<QPushButton *, QKeySequence> keys[] = {
+        {open, kOpenKey}, {save, kSaveKey}, {print, kPrintKey}, {zipcode, kAssignKey}};
+    for (const auto &[b, key] : keys) {
+        // A click at once (a button's own shortcut clicks it only after its pressed look).
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, b, &QAbstractButton::click);
+        b->setToolTip(b->text() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    }
+    btnPasteModifyJuso_->setToolTip(
+        QStringLiteral("수정주소가 있는 줄마다 그 주소를 주소1로 받아들입니다. 한 줄만 받아들이려면 수정주소를 두 번 누르십시오."));
+    // Tab goes through the toolbar from left to right, then into the grid of the tab shown.
+    QWidget *order[] = {open, save, zipcode, gubun, print, sbModify_, btnPasteModifyJuso_, btnJusoAttention_,
+                        sbAdjustAddr_, sbClose_, tabs_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     connect(open, &QPushButton::clicked, this, [this] { runHook(actions_.openFile); });
     connect(save, &QPushButton::clicked, this, [this] { runHook(actions_.saveFile); });
     connect(zipcode, &QPushButton::clicked, this, [this] { runHook(actions_.assignPostcodes); });
@@ -234,6 +257,7 @@ void TfrmAddr::onTabChanged(int index) {
     setWorkMode(failure ? WorkMode::Failure : WorkMode::Address);
     sbModify_->setVisible(failure);
     btnPasteModifyJuso_->setVisible(failure);
+    status_->setResting(failure ? kProposalHint : kAddressTabHint);
     currentGrid()->setFocus();
 }
 
@@ -249,7 +273,8 @@ void TfrmAddr::placeRightButtons(int width) {
 
 void TfrmAddr::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    tabs_->setGeometry(0, kTabsTop, width(), height() - kTabsTop);
+    tabs_->setGeometry(0, kTabsTop, width(), height() - kTabsTop - kStatusHeight);
+    status_->setGeometry(6, height() - kStatusHeight, width() - 12, kStatusHeight);
     placeRightButtons(width());
 }
 
@@ -267,6 +292,8 @@ void TfrmAddr::toggleView() { setView(view_ == View::Compact ? View::Large : Vie
 
 void TfrmAddr::closeWorkbench() {
     closeCandidatePopup();
+    if (!mayEmptyLists()) return;
+    emptyLists();
     hide();
     if (view_ != View::Compact) {
         view_ = View::Compact;
@@ -322,11 +349,30 @@ void TfrmAddr::openJuso() {
     juso_->raise();
 }
 
-void TfrmAddr::closeEvent(QCloseEvent *event) {
-    if (addresses_.lastDataRow() > 0 && notifier_.question(kAlertCaption, kCloseQuestion))
-        runHook(actions_.saveOnClose ? actions_.saveOnClose : actions_.saveFile);
+bool TfrmAddr::mayEmptyLists() {
+    if (addresses_.lastDataRow() < 1) return true;
+    switch (notifier_.questionWithCancel(kAlertCaption, kCloseQuestion)) {
+        case Notifier::Answer::Cancel: return false;
+        case Notifier::Answer::No: return true;
+        case Notifier::Answer::Yes: break;
+    }
+    if (actions_.saveOnClose) return actions_.saveOnClose(*this);
+    runHook(actions_.saveFile);
+    return true;
+}
+
+void TfrmAddr::emptyLists() {
     addresses_.clearCells({1, 1, addresses_.rowCount(), rows::kPhone2});
     addresses_.setRowCount(kNewWorkbenchRows);
     failures_.reset();
+    blankCounters();
+}
+
+void TfrmAddr::closeEvent(QCloseEvent *event) {
+    if (!mayEmptyLists()) {
+        event->ignore();
+        return;
+    }
+    emptyLists();
     event->accept();
 }

@@ -3,6 +3,7 @@
 // lists live in AddressTable and FailureTable; this window only shows and edits them.
 #pragma once
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 
 class CandidatePopup;
 class GridView;
+class StatusLine;
 class Notifier;
 class QLabel;
 class QPushButton;
@@ -65,8 +67,15 @@ public:
     void showCounts(const assign::ResultCounts &counts);
     void blankCounters();
 
-    // Copies (postcode, address) pairs into 원본우편번호 and 주소1 from row 1 on.
+    // Copies (postcode, address) pairs into 우편번호 and 주소1 from row 1 on.
     void pasteLookupRows(const QList<std::pair<QString, QString>> &rows);
+
+    // The line under the tabs: how to work the current tab, and short notes ("복사했습니다").
+    StatusLine *statusLine() const { return status_; }
+
+    // Asks the close question when the list holds data: true when the lists may be emptied
+    // (no data, "아니요", or "예" and the list was saved); false on "취소" or a save not done.
+    bool mayEmptyLists();
 
     void openFind();
     void openReplace();
@@ -76,7 +85,7 @@ public:
     TfrmJuso *jusoWindow() const { return juso_; }
 
 public slots:
-    void closeWorkbench();  // 닫기
+    void closeWorkbench();  // 닫기: the close question at once; the lists are emptied
     void toggleView();      // 크게보기 / 작게보기
     void printLabels();     // 라벨인쇄
 
@@ -97,6 +106,7 @@ private:
     void runHook(const std::function<void(TfrmAddr &)> &hook);
     QPushButton *button(const QString &name, const QString &caption, int x, int width);
     QPoint dialogPlace() const;
+    void emptyLists();
 
     Notifier &notifier_;
     WorkbenchActions actions_;
@@ -118,4 +128,14 @@ private:
     TfrmReplace *replace_ = nullptr;
     TfrmJuso *juso_ = nullptr;  // the three are children of this window
     CandidatePopup *popup_ = nullptr;
+    StatusLine *status_ = nullptr;
 };
+
+// The toolbar's keys, shown in the buttons' tool tips.
+inline const QKeySequence kOpenKey{Qt::CTRL | Qt::Key_O};
+inline const QKeySequence kSaveKey{Qt::CTRL | Qt::Key_S};
+inline const QKeySequence kPrintKey{Qt::CTRL | Qt::Key_P};
+inline const QKeySequence kAssignKey{Qt::Key_F9};
+// The resting texts of the status line on the two tabs.
+inline const QString kAddressTabHint =
+    QStringLiteral("주소1에서 Enter를 누르면 주소를 찾아 우편번호와 함께 넣습니다.");

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "gui/common/WindowSize.h"
 #include "logic/base/Notifier.h"
 #include "logic/workbench/WorkbenchState.h"
 
@@ -94,7 +95,8 @@ TfrmJuso::TfrmJuso(Notifier &notifier, QWidget *parent) : QDialog(parent), notif
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll_, 1);
     layout->addLayout(buttons);
-    resize(kPageWidth + 40, 700);
+    resize(kPageWidth + 40, 660);  // within a 1366x768 screen with a task bar
+    rememberWindowSize(this, QStringLiteral("JUSO_SIZE"));
 }
 
 bool TfrmJuso::printPages(QPagedPaintDevice &device) {

@@ -31,3 +31,8 @@ bool RecordingNotifier::question(const QString &caption, const QString &text) {
     messages.append({Kind::Question, caption, text});
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
 }
+Notifier::Answer RecordingNotifier::questionWithCancel(const QString &caption, const QString &text) {
+    if (choices.isEmpty()) return Notifier::questionWithCancel(caption, text);
+    messages.append({Kind::Question, caption, text});
+    return choices.takeFirst();
+}

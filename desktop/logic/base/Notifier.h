@@ -14,6 +14,11 @@ public:
     virtual void error(const QString &caption, const QString &text) = 0;
     // A yes/no question; true for yes.
     virtual bool question(const QString &caption, const QString &text) = 0;
+    // A yes/no/cancel question. Where no cancel can be offered, the yes/no question answers.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer questionWithCancel(const QString &caption, const QString &text) {
+        return question(caption, text) ? Answer::Yes : Answer::No;
+    }
 };
 
 // Writes "caption: text" (the text alone without a caption) to standard error, its "\r" line
@@ -44,8 +49,11 @@ public:
     void warning(const QString &caption, const QString &text) override;
     void error(const QString &caption, const QString &text) override;
     bool question(const QString &caption, const QString &text) override;
+    // Takes the first of `choices`; without one, the yes/no answers.
+    Answer questionWithCancel(const QString &caption, const QString &text) override;
 
     QList<Message> messages;
     QList<bool> answers;
+    QList<Answer> choices;
     bool defaultAnswer = false;
 };

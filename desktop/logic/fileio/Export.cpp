@@ -96,7 +96,6 @@ ExportOutcome exportSpreadsheet(const ExportGrid &grid, const QString &path, con
     ExportOutcome outcome;
     int percent = 0;
     const int lastRow = lastDataRow(grid);
-    step(progress, percent);
     const SheetFormat format = sheetFormatOf(path);
     const bool viaConverter = format != SheetFormat::Xlsx;
     if ((format == SheetFormat::Xls && converter.isEmpty()) || format == SheetFormat::Nxl || format == SheetFormat::Cell) {
@@ -108,8 +107,9 @@ ExportOutcome exportSpreadsheet(const ExportGrid &grid, const QString &path, con
         notifier.error(QString(), xlsTooLongText());
         return outcome;
     }
-    step(progress, percent);
+    // The progress shows from here on: the overwrite question comes first.
     if (!mayWrite(path, notifier)) return outcome;
+    step(progress, percent);
     QTemporaryDir work;
     const QString xlsxPath = viaConverter ? work.filePath(QStringLiteral("list.xlsx")) : path;
     bool written = (!viaConverter || work.isValid()) && writeXlsx(grid, xlsxPath, lastRow, outcome.text);

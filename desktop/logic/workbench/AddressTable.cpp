@@ -76,7 +76,7 @@ int AddressTable::putLookupRows(const QList<std::pair<QString, QString>> &rows) 
     QVector<CellUpdate> updates;
     updates.reserve(2 * n);
     for (int i = 0; i < n; ++i) {
-        updates.append({i + 1, rows::kOrigZip, rows[i].first});
+        updates.append({i + 1, rows::kZip, rows[i].first});
         updates.append({i + 1, rows::kAddr1, rows[i].second});
     }
     applyCells(updates);

@@ -48,8 +48,9 @@ public:
     // rows taken. Replacing with no rows leaves one empty row.
     int replaceRows(const std::vector<rows::AddressRow> &rows);
     int appendRows(const std::vector<rows::AddressRow> &rows);
-    // The lookup's result rows (postcode, address) into 원본우편번호 and 주소1 from row 1 on;
-    // the list grows when needed, up to kMaxDataRows. Returns the number of rows written.
+    // The lookup's result rows (postcode, address) into 우편번호 and 주소1 from row 1 on: the
+    // postcode was found for that address. The list grows when needed, up to kMaxDataRows.
+    // Returns the number of rows written.
     int putLookupRows(const QList<std::pair<QString, QString>> &rows);
     rows::AddressRow addressRow(int row) const;
     std::shared_ptr<const AddressSnapshot> snapshot() const;

@@ -90,6 +90,9 @@ public:
     bool cellContains(int row, int column, const QString &text) const;
     // False only when no cell of the row can hold `text`: a quick test before cellContains.
     virtual bool rowMayContain(int row, const QString &text) const;
+    // True for a row that needs no more work (a failure whose address row was fixed); the grid
+    // draws it greyed.
+    virtual bool rowSettled(int) const { return false; }
 
     // Writes one cell; outside the table or on a computed column nothing happens.
     void setCell(int row, int column, const QString &text);

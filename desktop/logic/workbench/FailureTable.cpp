@@ -18,6 +18,12 @@ constexpr int kFirstKeptSlot = 5;
 FailureTable::FailureTable(const AddressTable &addresses, QObject *parent)
     : CellTable(Kind::Failure, 1, parent), addresses_(addresses) {
     connect(&addresses_, &CellTable::rowsMoved, this, &FailureTable::followAddressRows);
+    connect(&addresses_, &CellTable::cellsChanged, this, &FailureTable::followAddressCells);
+}
+
+void FailureTable::followAddressCells(int, int left, int, int right) {
+    if (isEmptyState() || right < rows::kZip || left > rows::kAddr2) return;
+    announceCells({1, 0, rowCount(), columnCount() - 1});
 }
 
 void FailureTable::reset() { replaceAllRows(std::vector<StoredRow>(1)); }
@@ -115,6 +121,7 @@ QString FailureTable::computedCell(int row, int column) const {
     }
     if (column == rows::kErrType) {
         const int t = type(row);
+        if (t > 0 && addressEdited(row)) return kFixedTypeText;
         return t > 0 ? assign::failureTypeText(t) : QString();
     }
     return {};

@@ -4,7 +4,7 @@
 // deleting the address row drops its failure row. The row also keeps the address row's 우편번호,
 // 주소1 and 주소2 as they were when it was written, which tells whether the address row was
 // edited by hand since. Column 2 (오류유형) is the failure type, kept as a number and shown as
-// "유형N". Empty state: one empty row.
+// "유형N", or as "수정됨" once the address row was fixed. Empty state: one empty row.
 #pragma once
 
 #include <QList>
@@ -18,6 +18,9 @@
 namespace workbench {
 
 class AddressTable;
+
+// 오류유형 of a failure row whose address row was fixed since the run.
+inline const QString kFixedTypeText = QStringLiteral("수정됨");
 
 // A failure row as a run or a caller adds it.
 struct FailureRow {
@@ -55,6 +58,8 @@ public:
     // True when that address row's 우편번호, 주소1 or 주소2 is no longer what it was when the
     // failure row was written (a fix made by hand on the address list).
     bool addressEdited(int row) const;
+    // A fixed row: its address row was edited since the run (addressEdited).
+    bool rowSettled(int row) const override { return addressEdited(row); }
 
     bool rowMayContain(int row, const QString &text) const override;
 
@@ -63,6 +68,8 @@ protected:
     void clearComputed(int row, int column) override;
 
 private:
+    // Shows 오류유형 again after a change of the address list's 우편번호, 주소1 or 주소2.
+    void followAddressCells(int top, int left, int bottom, int right);
     // Drops the rows whose address row no longer exists and shows the new row numbers.
     void followAddressRows();
 

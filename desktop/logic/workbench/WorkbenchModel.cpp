@@ -35,6 +35,10 @@ QVariant WorkbenchModel::data(const QModelIndex &index, int role) const {
         return table_.cell(gridRow(index), index.column());
     }
     if (role == Qt::TextAlignmentRole && index.column() == 0) return int(Qt::AlignCenter);
+    if (role == kSettledRole) return table_.rowSettled(gridRow(index));
+    if (role == Qt::ToolTipRole && table_.kind() == CellTable::Kind::Failure && index.column() == rows::kErrProposal &&
+        !table_.cell(gridRow(index), index.column()).isEmpty())
+        return kProposalHint;
     return {};
 }
 
@@ -56,6 +60,9 @@ Qt::ItemFlags WorkbenchModel::flags(const QModelIndex &index) const {
 
 QVariant WorkbenchModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && table_.kind() == CellTable::Kind::Failure &&
+        section == rows::kErrProposal)
+        return kProposalHint;
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return table_.cell(section + 1, 0);
     const QStringList &titles =

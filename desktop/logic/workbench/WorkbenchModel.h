@@ -9,6 +9,12 @@
 
 namespace workbench {
 
+// data() of this role is true on a row that needs no more work (CellTable::rowSettled).
+inline constexpr int kSettledRole = Qt::UserRole + 1;
+// The 수정주소 heading's tool tip: how a proposal is taken.
+inline const QString kProposalHint =
+    QStringLiteral("수정주소를 두 번 누르면 그 주소를 주소1로 받아들입니다. 모두 받아들이려면 \"수정주소 일괄적용\"을 누르십시오.");
+
 class WorkbenchModel : public QAbstractTableModel {
     Q_OBJECT
 public:
