@@ -1,5 +1,6 @@
 #include "logic/labels/LabelSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "logic/base/IniFile.h"
@@ -118,7 +119,8 @@ SetupValues openSetup(const QString &iniPath) {
     SetupValues v;
     v.layoutIndex = clampLayoutIndex(readKey(iniPath, "PAPERTYPE").toInt());
     v.honorifics = splitHonorifics(readKey(iniPath, "ADDCHARLIST"));
-    if (v.honorifics.isEmpty()) v.honorifics = defaultHonorifics();
+    if (std::all_of(v.honorifics.begin(), v.honorifics.end(), [](const QString &h) { return h.isEmpty(); }))
+        v.honorifics = defaultHonorifics();
     v.honorific = readKey(iniPath, "ADDCHAR");
     v.top = marginText(readKey(iniPath, "TOP"));
     v.left = marginText(readKey(iniPath, "LEFT"));

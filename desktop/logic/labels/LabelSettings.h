@@ -66,7 +66,7 @@ struct SetupValues {
 
 // Opening the set-up window: ZIPMODE is reset to "1", then every value is read back. Margins
 // show as numbers (0 when not a number); PAPERTYPE outside 0..8 selects the nearest layout; an
-// empty ADDCHARLIST gives defaultHonorifics(); a font name that is not one of fontNames() or a
+// ADDCHARLIST without any honorific ("" or "&&") gives defaultHonorifics(); a font name that is not one of fontNames() or a
 // size its list does not offer gives 굴림체 10 pt.
 SetupValues openSetup(const QString &iniPath);
 
