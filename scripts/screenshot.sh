@@ -97,11 +97,12 @@ bulk_list="$bulk_dir/bulk-list.txt"
 shot bulk.png DORVANTA_DEMO_BULK="$bulk_list"
 rm -rf "$bulk_dir"
 
-# labels FILE MODE: the label set-up window (setup) or a preview page (preview).
+# labels FILE MODE: the label set-up window (setup) or a preview page (preview), on a laptop's
+# 1366x768 screen.
 labels() {
   local file="$PWD/$out/$1"
   rm -f "$file"
-  env LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  env LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 90 xvfb-run -a -s "-screen 0 1366x768x24" \
     build/bin/dorvanta-labels-demo "$2" "$file"
   if [ ! -s "$file" ]; then
     echo "screenshot: $file이(가) 만들어지지 않았습니다" >&2

@@ -6,6 +6,7 @@
 
 #include "LabelsTestSupport.h"
 #include "logic/labels/LabelJob.h"
+#include "logic/labels/LabelRows.h"
 
 using namespace labelsfx;
 
@@ -123,4 +124,49 @@ TEST(LabelJobs, RowsWithoutAnyPostcodeAreCountedAndNamed) {
               "우편번호가 없는 행 12개 (2, 4, 5, 6, 7, 8, 9, 10, 11, 12번 외 2개)는 우편번호 없이 인쇄됩니다.");
     EXPECT_EQ(u8(labels::missingPostcodeText({7})), "우편번호가 없는 행 1개 (7번)는 우편번호 없이 인쇄됩니다.");
     EXPECT_EQ(labels::missingPostcodeText({}), QString());
+}
+
+// The rows a job prints and those of them whose printed postcode is blank, by zip mode and sheet
+// range; leaving them out packs the rest onto fewer labels.
+TEST(LabelJobs, RowsWithoutThePrintedPostcodeCanBeLeftOut) {
+    labels::ListRows list;
+    const labels::ListRows numbered = numberedRows(30);
+    for (int row = 1; row <= 30; ++row) {
+        rows::AddressRow r;
+        for (int column = 1; column < rows::kAddrColumnCount; ++column) r[column] = numbered.cell(row, column);
+        r[rows::kOrigZip] = QStringLiteral("O%1").arg(row);
+        if (row == 2 || row == 17) r[rows::kZip] = QStringLiteral(" ");
+        if (row == 29) r[rows::kOrigZip].clear();
+        list.append(r);
+    }
+    struct Case {
+        const char *what;
+        labels::LabelRun run;
+        QList<int> blank;
+        int keptRows;
+    };
+    labels::LabelRun original = runOf(1);
+    original.settings.zipMode = labels::ZipMode::Original;
+    const Case cases[] = {
+        {"all sheets, assigned postcode", runOf(1), {2, 17}, 28},
+        {"all sheets, as imported", original, {29}, 29},
+        {"sheet 2 only: rows 13 to 24", runOf(1, false, 2, 2), {17}, 11},
+        {"a test print counts the whole range", runOf(1, true, 0, 0, true), {2, 17}, 28},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(labels::rowsWithoutPrintedPostcode(list, c.run), c.blank);
+        const labels::PickedRows picked = labels::leaveOutRows(list, c.run, c.blank);
+        ASSERT_EQ(picked.list.rowCount(), c.keptRows);
+        EXPECT_EQ(picked.run.job.testPrint, c.run.job.testPrint);
+        for (int row = 1; row <= picked.list.rowCount(); ++row)
+            EXPECT_FALSE(picked.list.cell(row, labels::postcodeColumn(c.run.settings.zipMode)).trimmed().isEmpty());
+
+        QTemporaryDir dir;
+        labels::RenderResult result;
+        const PdfText pdf = renderToPdf(dir.path(), picked.list, picked.run, &result);
+        EXPECT_EQ(result.drawn, c.run.job.testPrint ? 12 : c.keptRows);
+        for (const int row : c.blank) EXPECT_FALSE(pdf.contains(QStringLiteral("R%1").arg(row))) << row;
+    }
+    EXPECT_EQ(labels::jobRows(list, runOf(1, false, 3, 9)), range(25, 30)) << "the last sheet is part full";
 }

@@ -69,10 +69,14 @@ TEST_F(PrintSettingsTest, SavedValuesComeBackAtTheNextOpening) {
     v.left = QStringLiteral("5");
     v.test = true;
     v.zipMode = QStringLiteral("2");
+    v.fonts.address = labels::FontChoice{QStringLiteral("명조체"), 12};
+    v.fonts.other.pointSize = 8;
     EXPECT_EQ(labels::saveSetup(ini, v), list({"님", "귀하"}));
     const std::pair<const char *, const char *> expected[] = {
-        {"PAPER", "1"}, {"PAPERTYPE", "7"}, {"ADDCHARLIST", "님&&귀하&&"}, {"ADDCHAR", "님"},
-        {"TOP", "13"},  {"LEFT", "5"},      {"TEST", "1"},                 {"ZIPMODE", "2"}};
+        {"PAPER", "1"},       {"PAPERTYPE", "7"},  {"ADDCHARLIST", "님&&귀하&&"}, {"ADDCHAR", "님"},
+        {"TOP", "13"},        {"LEFT", "5"},       {"TEST", "1"},                 {"ZIPMODE", "2"},
+        {"FONTZIP", "굴림체"}, {"SIZEZIP", "10"},   {"FONTADDR", "명조체"},        {"SIZEADDR", "12"},
+        {"FONTNM", "굴림체"},  {"SIZENM", "8"}};
     for (const auto &[key, value] : expected) EXPECT_EQ(u8(stored(key)), value) << key;
 
     const labels::SetupValues back = labels::openSetup(ini);
@@ -82,6 +86,9 @@ TEST_F(PrintSettingsTest, SavedValuesComeBackAtTheNextOpening) {
     EXPECT_EQ(back.top, QStringLiteral("13"));
     EXPECT_EQ(back.left, QStringLiteral("5"));
     EXPECT_TRUE(back.test);
+    EXPECT_EQ(u8(back.fonts.address.name), "명조체");
+    EXPECT_EQ(back.fonts.address.pointSize, 12);
+    EXPECT_EQ(back.fonts.other.pointSize, 8);
     EXPECT_EQ(back.zipMode, QStringLiteral("1")) << "the postcode choice starts at 우편번호";
     EXPECT_EQ(stored("ZIPMODE"), QStringLiteral("1"));
 
@@ -108,6 +115,38 @@ TEST_F(PrintSettingsTest, OddStoredValuesOpenAsUsableChoices) {
         EXPECT_EQ(v.layoutIndex, c.layout) << c.paperType;
         EXPECT_EQ(u8(v.top), c.shownTop) << c.top;
     }
+}
+
+// Nothing stored gives the four usual honorifics and 굴림체 10 pt; a font name or size the lists do
+// not offer opens as that default too.
+TEST_F(PrintSettingsTest, MissingOrUnknownHonorificsAndFontsOpenAsDefaults) {
+    labels::SetupValues fresh = labels::openSetup(ini);
+    EXPECT_EQ(fresh.honorifics, list({"귀하", "님", "앞", "고객님"}));
+    EXPECT_EQ(fresh.honorific, QString());
+    store("ADDCHARLIST", QStringLiteral("&&"));
+    EXPECT_EQ(labels::openSetup(ini).honorifics, labels::defaultHonorifics());
+    store("ADDCHARLIST", QStringLiteral("님&&"));
+    EXPECT_EQ(labels::openSetup(ini).honorifics, list({"님"}));
+
+    struct Case {
+        const char *font, *size;
+        const char *name;
+        int pointSize;  // 우편번호 offers 10 to 12 pt
+    };
+    const Case cases[] = {
+        {"고딕체", "11", "고딕체", 11}, {"Arial", "12", "굴림체", 12}, {"", "", "굴림체", 10},
+        {"바탕체", "9", "바탕체", 10},   {"명조체", "13", "명조체", 10}, {"굴림", "x", "굴림체", 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.font);
+        store("FONTZIP", QString::fromUtf8(c.font));
+        store("SIZEZIP", QString::fromLatin1(c.size));
+        const labels::FontChoice zip = labels::openSetup(ini).fonts.postcode;
+        EXPECT_EQ(u8(zip.name), c.name);
+        EXPECT_EQ(zip.pointSize, c.pointSize);
+    }
+    store("SIZEADDR", QStringLiteral("8"));
+    EXPECT_EQ(labels::openSetup(ini).fonts.address.pointSize, 8) << "주소 offers 8 pt";
 }
 
 TEST_F(PrintSettingsTest, AJobReadsFrameModeHonorificAndMargins) {

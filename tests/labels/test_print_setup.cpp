@@ -1,13 +1,17 @@
 // The set-up window driven by object name without a display: sheet counts and scope, "초기값",
-// storing every choice and reading it back at the next opening, and the 라벨인쇄 flow with the
-// question after a test print.
+// storing every choice and reading it back at the next opening, the honorific and font lists, and
+// the 라벨인쇄 flow: the question after a test print, "PDF로 저장" through the real save dialog,
+// the question about rows without a postcode, the printer-less "인쇄" and the preview window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
@@ -60,16 +64,81 @@ protected:
     QString ini = dir.filePath(QStringLiteral("dorvanta.ini"));
 };
 
-// Records the jobs instead of printing them.
+// Records the jobs instead of printing them, and the row count of each job's list.
 class RecordingOutput : public LabelOutput {
 public:
-    bool print(const rows::RowSource &, const labels::LabelRun &run) override {
+    bool hasPrinter() const override { return printer; }
+    bool print(const rows::RowSource &list, const labels::LabelRun &run) override {
         jobs.append({true, run});
+        rowCounts.append(list.rowCount());
         return true;
     }
-    void preview(const rows::RowSource &, const labels::LabelRun &run) override { jobs.append({false, run}); }
+    void preview(const rows::RowSource &list, const labels::LabelRun &run) override {
+        jobs.append({false, run});
+        rowCounts.append(list.rowCount());
+    }
+    bool printer = true;
     QList<std::pair<bool, labels::LabelRun>> jobs;
+    QList<int> rowCounts;
 };
+
+// Runs `step` on the next modal window of type W once it shows (polled by a timer, so the caller
+// may go on into the modal loop that shows it). Gives up after about 30 s, closing what is shown.
+template <typename W>
+void whenModal(std::function<void(W *)> step) {
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, step, tries] {
+        auto *shown = qobject_cast<W *>(QApplication::activeModalWidget());
+        if (shown && shown->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            step(shown);
+        } else if (++*tries > 3000) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "the expected window never showed";
+            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+        }
+    });
+    timer->start();
+}
+
+// Answers the question about rows without a postcode with `button`, keeping its text.
+void answerBlankRows(QMessageBox::StandardButton button, QString *text) {
+    whenModal<QMessageBox>([button, text](QMessageBox *box) {
+        EXPECT_EQ(box->objectName(), QStringLiteral("dlgBlankPostcodes"));
+        *text = box->text();
+        EXPECT_EQ(u8(box->button(QMessageBox::Yes)->text()), "예");
+        EXPECT_EQ(u8(box->button(QMessageBox::No)->text()), "아니요");
+        EXPECT_EQ(u8(box->button(QMessageBox::Cancel)->text()), "취소");
+        box->button(button)->click();
+    });
+}
+
+// Types `name` (no suffix) into the PDF save dialog and accepts it.
+void savePdfAs(const QString &name) {
+    whenModal<QFileDialog>([name](QFileDialog *dialog) {
+        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("pdf"));
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->selectFile(name);
+        static_cast<QDialog *>(dialog)->accept();  // QFileDialog::accept, as the save button
+    });
+}
+
+// `count` numbered rows whose 우편번호 is blank in `blank`.
+labels::ListRows rowsWithBlankPostcodes(int count, const QList<int> &blank) {
+    const labels::ListRows numbered = labelsfx::numberedRows(count);
+    labels::ListRows list;
+    for (int row = 1; row <= count; ++row) {
+        rows::AddressRow r;
+        for (int column = 1; column < rows::kAddrColumnCount; ++column) r[column] = numbered.cell(row, column);
+        if (blank.contains(row)) r[rows::kZip].clear();
+        list.append(r);
+    }
+    return list;
+}
 
 // Runs `steps` on the set-up window once it is shown modally.
 void onSetupWindow(std::function<void(QWidget *)> steps) {
@@ -131,11 +200,11 @@ TEST_F(PrintSetupTest, StoresEveryChoiceAndReadsItBack) {
         EXPECT_EQ(text(&setup, "EditTop"), QStringLiteral("13"));
         EXPECT_EQ(text(&setup, "EditLeft"), QStringLiteral("5"));
         click(&setup, "chbTest");
-        child<QComboBox>(&setup, "cbFontAddr")->setCurrentText(QStringLiteral("명조체"));
+        child<QComboBox>(&setup, "cbFontAddr")->setCurrentText(QStringLiteral("나눔명조"));
         child<QComboBox>(&setup, "cbSizeNm")->setCurrentText(QStringLiteral("12pt"));
         click(&setup, "BitBtnPrint");
         EXPECT_EQ(setup.result(), TfrmPrt::kPrint);
-        EXPECT_EQ(setup.fonts().address.name, QStringLiteral("명조체"));
+        EXPECT_EQ(setup.fonts().address.name, QStringLiteral("바탕체"));
         EXPECT_EQ(setup.fonts().other.pointSize, 12);
         EXPECT_TRUE(setup.job().testPrint);
         EXPECT_EQ(setup.job().layoutIndex, 6);
@@ -259,7 +328,7 @@ TEST_F(PrintSetupTest, ThePreviewWindowShowsEveryPage) {
 }
 
 // A margin out of the sheets' range keeps the window open and stores nothing; text that is not
-// a number prints as 0. Rows without any postcode are named before the set-up window opens.
+// a number prints as 0. A row without a postcode is asked about once the margins are accepted.
 TEST_F(PrintSetupTest, MarginsOutOfRangeAreRefusedAndMissingPostcodesNamed) {
     labels::ListRows list = labelsfx::numberedRows(3);
     rows::AddressRow noPostcode;
@@ -280,12 +349,148 @@ TEST_F(PrintSetupTest, MarginsOutOfRangeAreRefusedAndMissingPostcodesNamed) {
         child<QLineEdit>(setup, "EditLeft")->setText(QStringLiteral("abc"));
         click(setup, "BitBtnPrint");
     });
+    QString question;
+    answerBlankRows(QMessageBox::No, &question);
     EXPECT_EQ(runLabelPrint(nullptr, list, notifier, ini, &output), TfrmPrt::kPrint);
-    ASSERT_EQ(notifier.messages.size(), 7);
-    EXPECT_EQ(notifier.messages[0], (RecordingNotifier::Message{RecordingNotifier::Kind::Information,
-                                                                QStringLiteral("알림"),
-                                                                QStringLiteral("우편번호가 없는 행 1개 (4번)는 우편번호 없이 인쇄됩니다.")}));
+    EXPECT_EQ(notifier.messages.size(), 6);
+    EXPECT_EQ(u8(question), "우편번호가 없는 행이 1개 있습니다. 빼고 인쇄할까요?");
     ASSERT_EQ(output.jobs.size(), 1);
+    EXPECT_EQ(output.rowCounts[0], 4) << "아니요 prints the row without a postcode";
     EXPECT_EQ(output.jobs[0].second.settings.topMm, -20);
     EXPECT_EQ(output.jobs[0].second.settings.leftMm, 0);
+}
+
+// "PDF로 저장" writes the job through the save dialog (".pdf" added to a typed name without it).
+// Rows without a postcode are asked about first: 예 leaves them out, 아니요 keeps them as today,
+// 취소 returns to the set-up window without writing.
+TEST_F(PrintSetupTest, ThePdfButtonWritesTheLabelsAndBlankPostcodesMayBeLeftOut) {
+    const QList<int> blank{5, 20};
+    const labels::ListRows list = rowsWithBlankPostcodes(25, blank);
+    struct Case {
+        const char *what;
+        QMessageBox::StandardButton answer;
+        int result, labels, pages;
+    };
+    const Case cases[] = {
+        {"leave out", QMessageBox::Yes, TfrmPrt::kPdf, 23, 2},
+        {"keep", QMessageBox::No, TfrmPrt::kPdf, 25, 3},
+        {"cancel", QMessageBox::Cancel, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString base = dir.filePath(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-')));
+        RecordingNotifier notifier;
+        QString question;
+        bool openAfterCancel = false;
+        onSetupWindow([&](QWidget *setup) {
+            click(setup, "rgTypeItem1");
+            answerBlankRows(c.answer, &question);
+            if (c.answer != QMessageBox::Cancel) savePdfAs(base);
+            click(setup, "BitBtnPdf");
+            if (c.answer == QMessageBox::Cancel) {
+                openAfterCancel = setup->isVisible();
+                click(setup, "BitBtnCancel");
+            }
+        });
+        EXPECT_EQ(runLabelPrint(nullptr, list, notifier, ini), c.result);
+        EXPECT_EQ(u8(question), "우편번호가 없는 행이 2개 있습니다. 빼고 저장할까요?");
+        const QString pdf = base + QStringLiteral(".pdf");
+        if (c.answer == QMessageBox::Cancel) {
+            EXPECT_TRUE(openAfterCancel);
+            EXPECT_FALSE(QFile::exists(pdf));
+            EXPECT_TRUE(notifier.messages.isEmpty());
+            continue;
+        }
+        const labelsfx::PdfText text = labelsfx::readPdf(pdf);
+        EXPECT_EQ(text.pages, c.pages);
+        int printed = 0;
+        for (int page = 1; page <= text.pages; ++page) printed += labelsfx::rowsOnPage(text, page).size();
+        EXPECT_EQ(printed, c.labels);
+        for (const int row : blank) EXPECT_EQ(text.contains(QStringLiteral("R%1").arg(row)), c.answer == QMessageBox::No);
+        ASSERT_EQ(notifier.messages.size(), 1);
+        EXPECT_EQ(notifier.messages[0].kind, RecordingNotifier::Kind::Information);
+        EXPECT_EQ(notifier.messages[0].text,
+                  QStringLiteral("PDF 파일로 저장했습니다: %1 (%2쪽, 라벨 %3개)").arg(pdf).arg(c.pages).arg(c.labels));
+    }
+}
+
+// Without a default printer "인쇄" offers the PDF: 아니요 stays in the set-up window, 예 saves.
+TEST_F(PrintSetupTest, WithoutAPrinterPrintOffersThePdf) {
+    RecordingNotifier notifier;
+    notifier.answers = {false, true};
+    RecordingOutput output;
+    output.printer = false;
+    const QString base = dir.filePath(QStringLiteral("no-printer"));
+    bool openAfterNo = false;
+    onSetupWindow([&](QWidget *setup) {
+        click(setup, "BitBtnPrint");
+        openAfterNo = setup->isVisible();
+        savePdfAs(base);
+        click(setup, "BitBtnPrint");
+    });
+    EXPECT_EQ(runLabelPrint(nullptr, labelsfx::numberedRows(8), notifier, ini, &output), TfrmPrt::kPdf);
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_TRUE(output.jobs.isEmpty());
+    ASSERT_EQ(notifier.messages.size(), 3);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(notifier.messages[i].kind, RecordingNotifier::Kind::Question);
+        EXPECT_EQ(u8(notifier.messages[i].text), "기본 프린터가 없습니다. 라벨을 PDF 파일로 저장하시겠습니까?");
+    }
+    EXPECT_EQ(labelsfx::readPdf(base + QStringLiteral(".pdf")).pages, 2);  // 8 rows, 6 a sheet
+}
+
+// The preview opens over the set-up window and closing it returns there; the next preview
+// opens at the zoom the last one was closed with.
+TEST_F(PrintSetupTest, ClosingThePreviewReturnsToTheSetUpWindowAtTheSameZoom) {
+    RecordingNotifier notifier;
+    bool openAfterPreview = false;
+    QPrintPreviewWidget::ZoomMode reopenedMode = QPrintPreviewWidget::FitInView;
+    qreal reopenedFactor = 0;
+    onSetupWindow([&](QWidget *setup) {
+        whenModal<QPrintPreviewDialog>([](QPrintPreviewDialog *preview) {
+            preview->findChild<QPrintPreviewWidget *>()->setZoomFactor(1.5);
+            preview->reject();
+        });
+        click(setup, "BitBtnPreview");
+        openAfterPreview = setup->isVisible() && QApplication::activeModalWidget() == setup;
+        whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog *preview) {
+            auto *view = preview->findChild<QPrintPreviewWidget *>();
+            reopenedMode = view->zoomMode();
+            reopenedFactor = view->zoomFactor();
+            preview->reject();
+        });
+        click(setup, "BitBtnPreview");
+        click(setup, "BitBtnCancel");
+    });
+    EXPECT_EQ(runLabelPrint(nullptr, labelsfx::numberedRows(8), notifier, ini), 0);
+    EXPECT_TRUE(openAfterPreview);
+    EXPECT_EQ(reopenedMode, QPrintPreviewWidget::CustomZoom);
+    EXPECT_DOUBLE_EQ(reopenedFactor, 1.5);
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
+// A first opening lists 귀하, 님, 앞, 고객님; the font lists show the installed fonts that draw the
+// stored names, and the stored names stay in the settings file.
+TEST_F(PrintSetupTest, HonorificDefaultsAndInstalledFontNames) {
+    ini::write(ini, QStringLiteral("PRINT"), QStringLiteral("FONTADDR"), QStringLiteral("명조체"));
+    TfrmPrt setup(ini, 10);
+    setup.show();
+    QStringList honorifics;
+    auto *honorific = child<QComboBox>(&setup, "cbAdd");
+    for (int i = 0; i < honorific->count(); ++i) honorifics << honorific->itemText(i);
+    EXPECT_EQ(honorifics, QStringList({QStringLiteral("귀하"), QStringLiteral("님"), QStringLiteral("앞"),
+                                       QStringLiteral("고객님")}));
+
+    const std::pair<const char *, const char *> shown[] = {
+        {"cbFontZip", "나눔고딕코딩"}, {"cbFontAddr", "나눔명조"}, {"cbFontNm", "나눔고딕코딩"}};
+    for (const auto &[name, family] : shown) {
+        auto *box = child<QComboBox>(&setup, name);
+        EXPECT_EQ(u8(box->currentText()), family) << name;
+        for (int i = 0; i < box->count(); ++i) EXPECT_FALSE(labels::fontNames().contains(box->itemText(i))) << name;
+    }
+    child<QComboBox>(&setup, "cbFontNm")->setCurrentText(QStringLiteral("나눔고딕"));
+    click(&setup, "BitBtnPreview");
+    const std::pair<const char *, const char *> expected[] = {
+        {"FONTZIP", "굴림체"}, {"FONTADDR", "명조체"}, {"FONTNM", "고딕체"}, {"SIZENM", "10"}};
+    for (const auto &[key, value] : expected) EXPECT_EQ(u8(stored(key)), value) << key;
 }

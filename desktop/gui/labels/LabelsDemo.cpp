@@ -31,7 +31,6 @@ bool save(QWidget *window, const QString &file) {
 
 int showSetup(const QString &iniPath, const labels::ListRows &rows, const QString &file) {
     ini::write(iniPath, labels::kPrintSection, QStringLiteral("PAPERTYPE"), QStringLiteral("6"));
-    ini::write(iniPath, labels::kPrintSection, QStringLiteral("ADDCHARLIST"), QStringLiteral("귀하&&님&&고객님&&"));
     ini::write(iniPath, labels::kPrintSection, QStringLiteral("ADDCHAR"), QStringLiteral("귀하"));
     ini::write(iniPath, labels::kPrintSection, QStringLiteral("TOP"), labels::kInitialTop);
     ini::write(iniPath, labels::kPrintSection, QStringLiteral("LEFT"), labels::kInitialLeft);

@@ -42,12 +42,19 @@ int pointSizeOf(const QComboBox *box) {
     return QString(box->currentText()).remove(QStringLiteral("pt")).trimmed().toInt();
 }
 
-labels::FontChoice choiceOf(const QComboBox *font, const QComboBox *size) {
-    return labels::FontChoice{font->currentText(), pointSizeOf(size)};
+QComboBox *fontBox(const QString &name) {
+    auto *box = new QComboBox;
+    box->setObjectName(name);
+    for (const labels::FontEntry &entry : labels::fontEntries()) box->addItem(entry.shown, entry.name);
+    return box;
+}
+
+labels::FontChoice choiceOf(const QComboBox *font, const QComboBox *size, const labels::FontChoice &shown) {
+    return labels::FontChoice{labels::storedFontName(font->currentText(), shown.name), pointSizeOf(size)};
 }
 
 void showChoice(QComboBox *font, QComboBox *size, const labels::FontChoice &choice) {
-    font->setCurrentText(choice.name);
+    font->setCurrentText(labels::shownFontName(choice.name));
     size->setCurrentText(QString::number(choice.pointSize) + QStringLiteral("pt"));
 }
 
@@ -84,14 +91,17 @@ TfrmPrt::TfrmPrt(const QString &iniPath, int lastDataRow, QWidget *parent, Notif
     column->addWidget(buildFontBox());
 
     auto *buttons = new QHBoxLayout;
-    const std::pair<const char *, const char *> captions[] = {
-        {"BitBtnPreview", " 미리보기"}, {"BitBtnPrint", "인쇄"}, {"BitBtnCancel", "취소 (ESC)"}};
+    const std::pair<const char *, const char *> captions[] = {{"BitBtnPreview", " 미리보기"},
+                                                              {"BitBtnPrint", "인쇄"},
+                                                              {"BitBtnPdf", "PDF로 저장"},
+                                                              {"BitBtnCancel", "취소 (ESC)"}};
     for (const auto &[name, caption] : captions) {
         auto *button = new QPushButton(QString::fromUtf8(caption));
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
+    buttons->setSpacing(4);
     column->addLayout(buttons);
     for (QGroupBox *box : findChildren<QGroupBox *>()) {
         box->layout()->setContentsMargins(8, 2, 8, 4);
@@ -101,6 +111,8 @@ TfrmPrt::TfrmPrt(const QString &iniPath, int lastDataRow, QWidget *parent, Notif
             [this] { finishWith(kPreview); });
     connect(findChild<QPushButton *>(QStringLiteral("BitBtnPrint")), &QPushButton::clicked, this,
             [this] { finishWith(kPrint); });
+    connect(findChild<QPushButton *>(QStringLiteral("BitBtnPdf")), &QPushButton::clicked, this,
+            [this] { finishWith(kPdf); });
     connect(findChild<QPushButton *>(QStringLiteral("BitBtnCancel")), &QPushButton::clicked, this, &QDialog::reject);
 
     loadSettings();
@@ -205,13 +217,14 @@ QGroupBox *TfrmPrt::buildScopeBox() {
 
 QGroupBox *TfrmPrt::buildFontBox() {
     auto *box = new QGroupBox(QStringLiteral("폰트 및 크기"));
-    const QString first = labels::fontNames().first();
-    cbFontZip_ = listBox(QStringLiteral("cbFontZip"), labels::fontNames(), first);
-    cbFontAddr_ = listBox(QStringLiteral("cbFontAddr"), labels::fontNames(), first);
-    cbFontNm_ = listBox(QStringLiteral("cbFontNm"), labels::fontNames(), first);
-    cbSizeZip_ = listBox(QStringLiteral("cbSizeZip"), pointSizes(10, 12), QStringLiteral("10pt"));
-    cbSizeAddr_ = listBox(QStringLiteral("cbSizeAddr"), pointSizes(8, 12), QStringLiteral("10pt"));
-    cbSizeNm_ = listBox(QStringLiteral("cbSizeNm"), pointSizes(8, 12), QStringLiteral("10pt"));
+    cbFontZip_ = fontBox(QStringLiteral("cbFontZip"));
+    cbFontAddr_ = fontBox(QStringLiteral("cbFontAddr"));
+    cbFontNm_ = fontBox(QStringLiteral("cbFontNm"));
+    const QStringList postcodeSizes = pointSizes(labels::kPostcodeSizeMin, labels::kSizeMax);
+    const QStringList textSizes = pointSizes(labels::kTextSizeMin, labels::kSizeMax);
+    cbSizeZip_ = listBox(QStringLiteral("cbSizeZip"), postcodeSizes, QStringLiteral("10pt"));
+    cbSizeAddr_ = listBox(QStringLiteral("cbSizeAddr"), textSizes, QStringLiteral("10pt"));
+    cbSizeNm_ = listBox(QStringLiteral("cbSizeNm"), textSizes, QStringLiteral("10pt"));
     auto *grid = new QGridLayout(box);
     const QString captions[] = {QStringLiteral("우편번호"), QStringLiteral("주　　소"), QStringLiteral("기　　타")};
     QComboBox *fonts[] = {cbFontZip_, cbFontAddr_, cbFontNm_};
@@ -236,6 +249,7 @@ void TfrmPrt::loadSettings() {
     editLeft_->setText(v.left);
     chbTest_->setChecked(v.test);
     editZipMode_->setText(v.zipMode);
+    setFonts(v.fonts);
     rbAll_->setChecked(true);
     rgTypeClick();
 }
@@ -270,6 +284,7 @@ labels::SetupValues TfrmPrt::currentValues() const {
     v.left = editLeft_->text();
     v.test = chbTest_->isChecked();
     v.zipMode = editZipMode_->text();
+    v.fonts = fonts();
     return v;
 }
 
@@ -286,18 +301,22 @@ void TfrmPrt::finishWith(Result result) {
     cbAdd_->clear();
     cbAdd_->addItems(list);
     cbAdd_->setEditText(typed);
-    done(result);
+    shownFonts_ = fonts();
+    const int closing = action_ ? action_(result) : result;
+    if (closing != 0) done(closing);
 }
 
 void TfrmPrt::setFonts(const labels::LabelFonts &fonts) {
+    shownFonts_ = fonts;
     showChoice(cbFontZip_, cbSizeZip_, fonts.postcode);
     showChoice(cbFontAddr_, cbSizeAddr_, fonts.address);
     showChoice(cbFontNm_, cbSizeNm_, fonts.other);
 }
 
 labels::LabelFonts TfrmPrt::fonts() const {
-    return labels::LabelFonts{choiceOf(cbFontZip_, cbSizeZip_), choiceOf(cbFontAddr_, cbSizeAddr_),
-                              choiceOf(cbFontNm_, cbSizeNm_)};
+    return labels::LabelFonts{choiceOf(cbFontZip_, cbSizeZip_, shownFonts_.postcode),
+                              choiceOf(cbFontAddr_, cbSizeAddr_, shownFonts_.address),
+                              choiceOf(cbFontNm_, cbSizeNm_, shownFonts_.other)};
 }
 
 labels::LabelJob TfrmPrt::job() const {

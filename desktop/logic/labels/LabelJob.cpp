@@ -23,14 +23,18 @@ QList<int> rowsWithoutPostcode(const rows::RowSource &list, int lastData) {
     return missing;
 }
 
-QString missingPostcodeText(const QList<int> &rows) {
-    if (rows.isEmpty()) return QString();
+QString rowNumbersText(const QList<int> &rows) {
     constexpr int kNamed = 10;
     QStringList named;
     for (int i = 0; i < rows.size() && i < kNamed; ++i) named << QString::number(rows[i]);
     QString list = named.join(QStringLiteral(", ")) + QStringLiteral("번");
     if (rows.size() > kNamed) list += QStringLiteral(" 외 %1개").arg(rows.size() - kNamed);
-    return QStringLiteral("우편번호가 없는 행 %1개 (%2)는 우편번호 없이 인쇄됩니다.").arg(rows.size()).arg(list);
+    return list;
+}
+
+QString missingPostcodeText(const QList<int> &rows) {
+    if (rows.isEmpty()) return QString();
+    return QStringLiteral("우편번호가 없는 행 %1개 (%2)는 우편번호 없이 인쇄됩니다.").arg(rows.size()).arg(rowNumbersText(rows));
 }
 
 int lastLabelRow(int lastData, int perBand) {

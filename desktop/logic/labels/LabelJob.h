@@ -27,6 +27,9 @@ int lastDataRow(const rows::RowSource &list, int lastColumn);
 // Data rows (1..lastData) with neither a 우편번호 nor an 원본우편번호, in order.
 QList<int> rowsWithoutPostcode(const rows::RowSource &list, int lastData);
 
+// The first ten row numbers, "4, 9, 12번", and " 외 N개" for the rest.
+QString rowNumbersText(const QList<int> &rows);
+
 // "우편번호가 없는 행 N개 …" naming the first ten rows; empty when there is none.
 QString missingPostcodeText(const QList<int> &rows);
 

@@ -1,5 +1,6 @@
 #include "logic/labels/LabelSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "logic/base/IniFile.h"
@@ -21,7 +22,31 @@ void writeKey(const QString &iniPath, const char *key, const QString &value) {
 // A stored margin as the window shows it: the number written back, "0" when not a number.
 QString marginText(const QString &stored) { return QString::number(marginMm(stored)); }
 
+struct FontKeys {
+    const char *name, *size;
+    FontChoice LabelFonts::*choice;
+    int sizeMin;
+};
+const FontKeys kFontKeys[] = {{"FONTZIP", "SIZEZIP", &LabelFonts::postcode, kPostcodeSizeMin},
+                              {"FONTADDR", "SIZEADDR", &LabelFonts::address, kTextSizeMin},
+                              {"FONTNM", "SIZENM", &LabelFonts::other, kTextSizeMin}};
+
+FontChoice readFont(const QString &iniPath, const FontKeys &keys) {
+    FontChoice choice;
+    const QString name = readKey(iniPath, keys.name);
+    if (fontNames().contains(name)) choice.name = name;
+    const int size = readKey(iniPath, keys.size).toInt();
+    if (size >= keys.sizeMin && size <= kSizeMax) choice.pointSize = size;
+    return choice;
+}
+
 }  // namespace
+
+const QStringList &defaultHonorifics() {
+    static const QStringList list{QStringLiteral("귀하"), QStringLiteral("님"), QStringLiteral("앞"),
+                                  QStringLiteral("고객님")};
+    return list;
+}
 
 bool marginInRange(double mm) { return std::isfinite(mm) && mm >= kMarginMinMm && mm <= kMarginMaxMm; }
 
@@ -94,11 +119,14 @@ SetupValues openSetup(const QString &iniPath) {
     SetupValues v;
     v.layoutIndex = clampLayoutIndex(readKey(iniPath, "PAPERTYPE").toInt());
     v.honorifics = splitHonorifics(readKey(iniPath, "ADDCHARLIST"));
+    if (std::all_of(v.honorifics.begin(), v.honorifics.end(), [](const QString &h) { return h.isEmpty(); }))
+        v.honorifics = defaultHonorifics();
     v.honorific = readKey(iniPath, "ADDCHAR");
     v.top = marginText(readKey(iniPath, "TOP"));
     v.left = marginText(readKey(iniPath, "LEFT"));
     v.test = readKey(iniPath, "TEST") == QStringLiteral("1");
     v.zipMode = QString::number(readKey(iniPath, "ZIPMODE").toInt());
+    for (const FontKeys &keys : kFontKeys) v.fonts.*keys.choice = readFont(iniPath, keys);
     return v;
 }
 
@@ -112,6 +140,10 @@ QStringList saveSetup(const QString &iniPath, const SetupValues &values) {
     writeKey(iniPath, "LEFT", values.left.trimmed());
     writeKey(iniPath, "ZIPMODE", values.zipMode.trimmed());
     writeKey(iniPath, "TEST", values.test ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const FontKeys &keys : kFontKeys) {
+        writeKey(iniPath, keys.name, (values.fonts.*keys.choice).name);
+        writeKey(iniPath, keys.size, QString::number((values.fonts.*keys.choice).pointSize));
+    }
     return splitHonorifics(list);
 }
 

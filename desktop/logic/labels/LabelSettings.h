@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "logic/labels/LabelFonts.h"
 #include "logic/labels/LabelText.h"
 
 namespace labels {
@@ -16,6 +17,9 @@ inline const QString kNoHonorific = QStringLiteral("없음");  // chosen: no hon
 inline constexpr int kHonorificListSize = 10;
 inline const QString kInitialTop = QStringLiteral("13");  // "초기값"
 inline const QString kInitialLeft = QStringLiteral("5");
+
+// The honorific list shown while ADDCHARLIST holds none.
+const QStringList &defaultHonorifics();
 
 // What a label job reads from [PRINT].
 struct PrintSettings {
@@ -55,10 +59,15 @@ struct SetupValues {
     QString left = QStringLiteral("0");
     bool test = false;        // TEST
     QString zipMode = QStringLiteral("1");  // ZIPMODE
+    // FONTZIP/SIZEZIP, FONTADDR/SIZEADDR, FONTNM/SIZENM: the stored font names ("굴림체") and
+    // sizes in points
+    LabelFonts fonts;
 };
 
 // Opening the set-up window: ZIPMODE is reset to "1", then every value is read back. Margins
-// show as numbers (0 when not a number); PAPERTYPE outside 0..8 selects the nearest layout.
+// show as numbers (0 when not a number); PAPERTYPE outside 0..8 selects the nearest layout; an
+// ADDCHARLIST without any honorific ("" or "&&") gives defaultHonorifics(); a font name that is not one of fontNames() or a
+// size its list does not offer gives 굴림체 10 pt.
 SetupValues openSetup(const QString &iniPath);
 
 // "인쇄" and "미리보기": stores every value and returns the rebuilt honorific list.

@@ -49,6 +49,8 @@ QString addressText(const QString &address1, const QString &address2) {
     return address1 + QLatin1Char(' ') + address2;
 }
 
+int postcodeColumn(ZipMode mode) { return mode == ZipMode::Original ? rows::kOrigZip : rows::kZip; }
+
 LabelTexts labelTexts(const rows::AddressRow &row, const LabelLayout &layout, const QString &honorific,
                       ZipMode mode, int otherPointSize) {
     const bool hasCode = !row[rows::kDeliveryCode].trimmed().isEmpty();
@@ -57,8 +59,7 @@ LabelTexts labelTexts(const rows::AddressRow &row, const LabelLayout &layout, co
     t.phone = phoneText(row[rows::kPhone1], row[rows::kPhone2]);
     t.name = nameLine(row[rows::kRecipient], honorific, nameLimit(layout, otherPointSize, hasCode));
     t.deliveryCode = row[rows::kDeliveryCode];
-    const int zipColumn = mode == ZipMode::Original ? rows::kOrigZip : rows::kZip;
-    t.postcode = formatPostcode(row[zipColumn], mode);
+    t.postcode = formatPostcode(row[postcodeColumn(mode)], mode);
     return t;
 }
 

@@ -15,6 +15,9 @@ enum class ZipMode { Assigned = 1, Original = 2 };
 // The stored ZIPMODE text as a mode; anything but "2" is the assigned postcode.
 ZipMode zipModeFrom(const QString &stored);
 
+// The address-row column a mode prints: 우편번호 or 원본우편번호.
+int postcodeColumn(ZipMode mode);
+
 // Blanks and "-" removed; in the original mode a value of six or more characters prints as
 // "1 2 3 - 4 5 6" (characters past the sixth dropped); two to five characters print spaced out
 // ("1 2 3 4 5"); anything else prints as it is.
