@@ -1,6 +1,7 @@
 // dorvanta-cli bulk: bulk mode's run from a terminal. A file gives the success and failure files
-// in the output folder; "-" reads standard input and writes one line per record to standard
-// output in input order, as it goes, so the command works inside a pipeline.
+// in the output folder; "-" reads standard input and answers every line, a blank one included,
+// with one line on standard output in input order, as it goes, so the command works inside a
+// pipeline (Hadoop Streaming, Spark's RDD.pipe, a Dask bag: docs/scale-out.md).
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTime>
@@ -14,6 +15,7 @@
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/BulkRun.h"
+#include "logic/bulk/InputCheck.h"
 #include "logic/bulk/OrderedPipeline.h"
 #include "logic/bulk/StreamSource.h"
 #include "logic/fileio/Import.h"
@@ -78,6 +80,10 @@ bool readOptions(const QStringList &args, BulkOptions &o, CommandLine &line) {
         return false;
     }
     o.fromStdin = line.words()[0] == QStringLiteral("-");
+    if (o.fromStdin && job.skipBlankLines) {
+        line.usageError(QStringLiteral("--skip-blank 은 파일에만 씁니다. 표준 입력의 빈 줄에는 \"빈 줄\" 줄로 답합니다."));
+        return false;
+    }
     job.sourcePath = line.words()[0];
     job.kind = bulk::sourceKindOf(job.sourcePath);
     if (!o.fromStdin && job.saveFolder.trimmed().isEmpty()) {
@@ -108,11 +114,13 @@ QString elapsedText(qint64 ms) {
     return QTime(0, 0).addMSecs(ms).toString(QStringLiteral("hh:mm:ss"));
 }
 
-// The end-of-run counts, as the result panel shows them.
-QStringList summary(const bulk::BulkEnd &end, qint64 ms) {
+// The end-of-run counts, as the result panel shows them. `invalidBytes`: the message for input
+// bytes that stand for no character, with %1 for the count of records.
+QStringList summary(const bulk::BulkEnd &end, qint64 ms, const QString &invalidBytes) {
     const bulk::BulkCounters &c = end.counters;
     QStringList lines{QStringLiteral("전체: %1 건").arg(c.processed), QStringLiteral("변환: %1 건").arg(c.succeeded),
                       QStringLiteral("실패: %1 건").arg(c.failed)};
+    if (c.blankLines > 0) lines << QStringLiteral("빈 줄: %1 건").arg(c.blankLines);
     for (int type = 1; type <= assign::kFailureTypes; ++type)
         lines << QStringLiteral("유형%1: %2 건 %3")
                      .arg(type)
@@ -122,6 +130,7 @@ QStringList summary(const bulk::BulkEnd &end, qint64 ms) {
     if (end.stopped) lines << QStringLiteral("중지되었습니다.");
     if (end.unencodable > 0)
         lines << QStringLiteral("CP949 로 쓸 수 없는 글자가 있는 %1건은 그 글자를 &#번호; 로 썼습니다.").arg(end.unencodable);
+    if (end.invalidBytes > 0) lines << invalidBytes.arg(end.invalidBytes);
     return lines;
 }
 
@@ -154,7 +163,9 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
         return kNothing;
     }
     if (!end.dbError.isEmpty()) err(QStringLiteral("DB 에러!!: ") + end.dbError);
-    for (const QString &line : summary(end, timer.elapsed())) out(line);
+    // UTF-8 results come from a UTF-8 (or UTF-16) file; CP949 ones write such bytes back as read.
+    const QString invalid = QStringLiteral("입력의 잘못된 UTF-8 바이트가 있는 %1건은 그 바이트를 &#번호; 로 썼습니다.");
+    for (const QString &line : summary(end, timer.elapsed(), invalid)) out(line);
     if (leftAfterBlank > 0) out(fileio::leftAfterBlankText(leftAfterBlank));
     const bulk::ResultPaths paths = bulk::resultPaths(o.job);
     out(QStringLiteral("성공 파일: ") + paths.success);
@@ -163,7 +174,12 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
 }
 
 int runStream(BulkOptions &o, TdmMain &dm) {
-    bulk::StreamSource source(STDIN_FILENO, o.job.delimiter, o.job.skipBlankLines);
+    bulk::StreamSource source(STDIN_FILENO, o.job.delimiter, o.job.skipFirstLine);
+    const QString refused = bulk::inputRefusedText(source.start(), QString());
+    if (!refused.isEmpty()) {
+        err(refused);
+        return kNothing;
+    }
     bulk::StreamSink sink(stdout);
     bulk::RunPlan plan;
     plan.rules.columns = o.job.columns;
@@ -173,7 +189,9 @@ int runStream(BulkOptions &o, TdmMain &dm) {
     timer.start();
     const bulk::BulkEnd end = bulk::runRecords(source, sink, plan, dm, {});
     if (!end.dbError.isEmpty()) err(QStringLiteral("DB 에러!!: ") + end.dbError);
-    for (const QString &line : summary(end, timer.elapsed())) err(line);
+    // A line that is not UTF-8 is read as CP949: its bytes CP949 does not map are what is left.
+    const QString invalid = QStringLiteral("입력의 잘못된 CP949 바이트가 있는 %1건은 그 바이트를 &#번호; 로 썼습니다.");
+    for (const QString &line : summary(end, timer.elapsed(), invalid)) err(line);
     return kFound;
 }
 

@@ -1,10 +1,9 @@
 #include "Terminal.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <cstdio>
 
-#include "logic/base/Cp949.h"
+#include "logic/base/InputText.h"
 
 namespace cli {
 namespace {
@@ -40,15 +39,9 @@ QString withDetail(const QString &text, const QString &detail) {
 
 void keepQtMessagesForVerbose() { qInstallMessageHandler(writeQtMessage); }
 
-QString decodeInput(const QByteArray &bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? cp949::decode(bytes) : text;
-}
-
 QString readStandardInput() {
     QFile in;
-    return in.open(stdin, QIODevice::ReadOnly) ? decodeInput(withoutByteOrderMark(in.readAll())) : QString();
+    return in.open(stdin, QIODevice::ReadOnly) ? inputtext::decodeUtf8OrCp949(withoutByteOrderMark(in.readAll())) : QString();
 }
 
 void forEachItem(const QStringList &words, Trim trim, const std::function<void(const QString &)> &use) {
@@ -60,7 +53,7 @@ void forEachItem(const QStringList &words, Trim trim, const std::function<void(c
     if (!in.open(stdin, QIODevice::ReadOnly)) return;
     for (bool first = true; !in.atEnd(); first = false) {
         const QByteArray line = in.readLine();
-        const QString item = trim(decodeInput(first ? withoutByteOrderMark(line) : line));
+        const QString item = trim(inputtext::decodeUtf8OrCp949(first ? withoutByteOrderMark(line) : line));
         if (!item.isEmpty()) use(item);
     }
 }

@@ -21,9 +21,7 @@ QString withDetail(const QString &text, const QString &detail);
 // --verbose.
 void keepQtMessagesForVerbose();
 
-// Input text: UTF-8 when it is valid UTF-8 throughout, else CP949.
-QString decodeInput(const QByteArray &bytes);
-// All of standard input, decoded as one text; a byte-order mark at its start is dropped.
+// All of standard input, decoded as one text (logic/base/InputText.h); a byte-order mark at its start is dropped.
 QString readStandardInput();
 
 // The items a command works on: its `words` as given, or else each line of standard input

@@ -116,7 +116,7 @@ TEST(BulkTextRun, ResultFilesKeepTheInputEncoding) {
     struct Case {
         const char *name;
         QByteArray input, success;
-        qint64 unencodable;
+        qint64 invalidBytes;  // records whose kept bytes UTF-8 output writes as numbers
     };
     // 똠 and 펲 are syllables a careless CP949 codec gets wrong; 😀 and ₩ have no CP949 form.
     const QString cp949Record = qs("똠펲|서울 강남구 테헤란로 152||02-1");
@@ -147,7 +147,8 @@ TEST(BulkTextRun, ResultFilesKeepTheInputEncoding) {
         writeBytes(input, c.input);
         const RunResult r = run(textJob(input, dir.path(), 1));
         EXPECT_EQ(r.success, c.success) << c.name;
-        EXPECT_EQ(r.end.unencodable, c.unencodable) << c.name;
+        EXPECT_EQ(r.end.invalidBytes, c.invalidBytes) << c.name;
+        EXPECT_EQ(r.end.unencodable, 0) << c.name;
         EXPECT_EQ(r.end.counters.succeeded, 1) << c.name;
     }
 }

@@ -41,7 +41,8 @@ struct BulkJob {
 };
 
 struct BulkCounters {
-    qint64 processed = 0, succeeded = 0, failed = 0;
+    qint64 processed = 0, succeeded = 0, failed = 0;  // processed = succeeded + failed
+    qint64 blankLines = 0;  // blank lines of a stream, each answered, none of them processed
     std::array<qint64, 9> typeCount{};  // [1]..[8]
 };
 

@@ -30,7 +30,8 @@ struct BulkEnd {
     bool resultFileError = false;  // errorText names a result file that could not be made
     bool stopped = false;     // left early through the stop hook
     QString dbError;          // the first province look-up error, empty normally
-    qint64 unencodable = 0;   // records holding a character the result files' encoding lacks
+    qint64 unencodable = 0;   // CP949 output: records holding a character CP949 lacks
+    qint64 invalidBytes = 0;  // UTF-8 output: records holding an input byte that is no character
 };
 
 // The whole run on the calling thread (resolving threads started and joined inside).

@@ -18,14 +18,16 @@ Tally::Tally(qint64 totalCount, const BulkHooks &hooks)
     : total_(totalCount), step_(totalCount <= 1001 ? 10 : 1000), hooks_(hooks) {}
 
 void Tally::add(const Resolved &record) {
-    if (record.found) {
+    if (record.blank) {
+        ++counters_.blankLines;
+    } else if (record.found) {
         ++counters_.succeeded;
     } else {
         ++counters_.failed;
         if (record.type >= 1 && record.type <= assign::kFailureTypes) ++counters_.typeCount[size_t(record.type)];
     }
     if (dbError_.isEmpty() && !record.dbError.isEmpty()) dbError_ = record.dbError;
-    const qint64 n = counters_.succeeded + counters_.failed;
+    const qint64 n = counters_.succeeded + counters_.failed + counters_.blankLines;
     if (n % step_ == 0 && hooks_.progress) {
         reported_ = n;
         hooks_.progress(n, total_);
@@ -34,8 +36,9 @@ void Tally::add(const Resolved &record) {
 
 void Tally::finish() {
     counters_.processed = counters_.succeeded + counters_.failed;
-    if (counters_.processed != reported_ && hooks_.progress) hooks_.progress(counters_.processed, total_);
-    reported_ = counters_.processed;
+    const qint64 n = counters_.processed + counters_.blankLines;
+    if (n != reported_ && hooks_.progress) hooks_.progress(n, total_);
+    reported_ = n;
 }
 
 namespace {
@@ -218,6 +221,7 @@ BulkEnd runRecords(RecordSource &source, ResultSink &sink, const RunPlan &plan, 
         end = pipeline.run(sink, hooks);
     }
     end.unencodable = sink.unencodable();
+    end.invalidBytes = sink.invalidBytes();
     return end;
 }
 

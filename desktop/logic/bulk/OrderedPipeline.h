@@ -26,7 +26,8 @@ int resolvingThreads(int requested);
 // written; records resolved ahead of a stop are dropped. Fills counters, stopped and dbError.
 BulkEnd runRecords(RecordSource &source, ResultSink &sink, const RunPlan &plan, TdmMain &dm, const BulkHooks &hooks);
 
-// Counts written records and reports progress every 10 records (total up to 1,001) or 1,000.
+// Counts written records, blank lines apart, and reports progress every 10 lines answered (total
+// up to 1,001) or 1,000.
 class Tally {
 public:
     Tally(qint64 totalCount, const BulkHooks &hooks);

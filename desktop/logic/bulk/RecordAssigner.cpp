@@ -1,6 +1,7 @@
 #include "logic/bulk/RecordAssigner.h"
 
 #include "logic/base/Blanks.h"
+#include "logic/bulk/RecordSource.h"
 
 namespace bulk {
 namespace {
@@ -23,6 +24,10 @@ QString addressOf(const std::array<QString, ItemCount> &items) {
 
 Resolved resolveRecord(const fileio::Record &record, const ResolveRules &rules, assign::ProvinceLookup &provinces) {
     Resolved r;
+    if (isBlankLine(record)) {
+        r.blank = true;
+        return r;
+    }
     for (int item = 0; item < ItemCount; ++item)
         r.items[static_cast<size_t>(item)] = blanks::trimBlanks(record.field(rules.columns[static_cast<size_t>(item)]));
     try {

@@ -23,6 +23,7 @@ struct Resolved {
     int type = 0;        // failure type 1..8; 0 with !found: the engine said found without a postcode
     QString dbError;     // a province look-up error of the second attempt
     bool errorInside = false;  // an error inside an attempt made the record a type-8 failure
+    bool blank = false;  // a blank line of a stream: neither found nor failed, the engine not asked
 };
 
 struct ResolveRules {
@@ -34,7 +35,8 @@ struct ResolveRules {
 // 주소1, followed by a blank and 주소2 when 주소2 is not empty.
 QString addressOf(const std::array<QString, ItemCount> &items);
 
-// Never throws: an error inside an attempt makes the record a type-8 failure.
+// Never throws: an error inside an attempt makes the record a type-8 failure. A blank line
+// (isBlankLine) is answered as blank.
 Resolved resolveRecord(const fileio::Record &record, const ResolveRules &rules, assign::ProvinceLookup &provinces);
 
 }  // namespace bulk

@@ -1,5 +1,6 @@
 #include "logic/bulk/RecordSource.h"
 
+#include "logic/bulk/InputCheck.h"
 #include "logic/fileio/DelimitedTextReader.h"
 #include "logic/fileio/FileKinds.h"
 #include "logic/fileio/TextLineReader.h"
@@ -48,6 +49,8 @@ OpenedSource openText(const BulkJob &job) {
         opened.errorText = fileio::openFailedText(job.sourcePath);
         return opened;
     }
+    opened.errorText = inputRefusedText(textFileKind(job.sourcePath), job.sourcePath);
+    if (!opened.errorText.isEmpty()) return opened;
     // A byte-order mark or the first non-ASCII bytes decide; the heading lines are written before
     // any record is read.
     bool bom = false;

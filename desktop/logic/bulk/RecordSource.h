@@ -15,12 +15,15 @@ enum class Encoding { Cp949, Utf8 };
 class RecordSource {
 public:
     virtual ~RecordSource() = default;
-    // The next record (fields[1..20]); false at the end of the input.
+    // The next record (fields[1..20]); false at the end of the input. A blank line of a stream
+    // comes as a record without fields and with an empty raw text (isBlankLine).
     virtual bool next(fileio::Record &record) = 0;
     // False when the next record may have to be waited for (a pipe): the caller hands on what it
     // holds first.
     virtual bool moreReady() const { return true; }
 };
+
+inline bool isBlankLine(const fileio::Record &record) { return record.raw.isEmpty() && record.fields.isEmpty(); }
 
 // A record of a worksheet row holds at most this many fields, however wide the sheet.
 inline constexpr int kMaxRecordFields = 20;
@@ -33,7 +36,7 @@ struct OpenedSource {
 };
 
 // Opens the job's input. Text inputs keep their encoding in the results (UTF-16 gives UTF-8 with
-// a byte-order mark); spreadsheets give CP949.
+// a byte-order mark); spreadsheets give CP949. An empty or binary text is refused (InputCheck.h).
 OpenedSource openSource(const BulkJob &job);
 
 }  // namespace bulk

@@ -35,7 +35,12 @@ QString joinLine(qint64 sequence, const QString &postcode, const Resolved &recor
 
 QByteArray ResultSink::encode(const QString &line) {
     bool ok = true;
-    QByteArray bytes = encoding_ == Encoding::Utf8 ? rawbytes::encodeUtf8(line, &ok) : cp949::encode(line, &ok);
+    if (encoding_ == Encoding::Utf8) {
+        QByteArray bytes = rawbytes::encodeUtf8(line, &ok);
+        if (!ok) ++invalidBytes_;
+        return bytes;
+    }
+    QByteArray bytes = cp949::encode(line, &ok);
     if (!ok) ++unencodable_;
     return bytes;
 }
@@ -52,7 +57,7 @@ QString failureHeading() {
 }
 
 QString typeText(const Resolved &record) {
-    return assign::failureTypeText(record.type);
+    return record.blank ? QStringLiteral("빈 줄") : assign::failureTypeText(record.type);
 }
 
 QString successLine(qint64 sequence, const Resolved &record) {

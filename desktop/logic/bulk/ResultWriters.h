@@ -19,14 +19,17 @@ public:
     virtual void put(qint64 sequence, const Resolved &record) = 0;
     // The records handed so far are written out (a pipe's reader sees them).
     virtual void flush() = 0;
-    // Records holding a character the output's encoding cannot hold, or a byte kept for want of a
-    // character written to UTF-8 (either written as "&#N;").
+    // CP949 output: lines holding a character CP949 cannot hold, written as "&#N;".
     qint64 unencodable() const { return unencodable_; }
+    // UTF-8 output: lines holding an input byte kept for want of a character (RawBytes.h),
+    // written as "&#N;". CP949 output writes such a byte back as it was.
+    qint64 invalidBytes() const { return invalidBytes_; }
 
 protected:
     QByteArray encode(const QString &line);
     Encoding encoding_ = Encoding::Cp949;
     qint64 unencodable_ = 0;
+    qint64 invalidBytes_ = 0;
 };
 
 // The address row's titles from 순번 to 전화2 joined by "|" ("순번|우편번호|원본우편번호|주소1|주소2|
@@ -36,7 +39,7 @@ QString failureHeading();
 // A record's line without its line end: sequence, postcode, the six items (and the type text).
 QString successLine(qint64 sequence, const Resolved &record);
 QString failureLine(qint64 sequence, const Resolved &record);
-// "유형1".."유형8", or "성공" for a failure the engine reported as found.
+// "유형1".."유형8", "성공" for a failure the engine reported as found, "빈 줄" for a blank line.
 QString typeText(const Resolved &record);
 
 // The two result files, lines ended by CR LF, in the input's encoding. They are written under
