@@ -151,7 +151,9 @@ TEST(DebianPackage, InstallsIntoAScratchRootAndAnswersALookup) {
     const std::string env = "env -u DORVANTA_HOME -u KESTRION_HOME -u LD_LIBRARY_PATH ";
     const Outcome find = run(env + shellQuoted(root + "/usr/bin/dorvanta-cli") + " find 테헤란로 152");
     EXPECT_EQ(find.code, 0) << find.out;
-    EXPECT_EQ(find.out.rfind("06236\t서울특별시 강남구 테헤란로 152", 0), 0u) << find.out;
+    // The installed data is the bundled sample: standard error says so first (merged here).
+    EXPECT_EQ(find.out.rfind("예시 자료로 찾은 결과입니다 (실제 우편번호와 다를 수 있습니다)\n06236\t서울특별시 강남구 테헤란로 152", 0), 0u)
+        << find.out;
     const Outcome verify = run(env + shellQuoted(root + "/usr/bin/dorvanta-cli") + " verify");
     EXPECT_EQ(verify.code, 0) << verify.out;
     // The desktop program starts, loads the data and searches (offscreen, saving its window).
