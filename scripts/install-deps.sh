@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, tests and runs with.
+# Installs the Debian packages the project needs, in two groups:
+#   bash scripts/install-deps.sh         everything: build, run, test, benchmarks, packaging
+#   bash scripts/install-deps.sh --run   only what building and running the programs needs
+#                                        (scripts/run.sh; no LibreOffice, no test tools)
+#   ... --print                          lists the group's packages, one a line, and ends
 # Idempotent: packages already present are left as they are. Works as root or through sudo.
 set -euo pipefail
 
-PACKAGES=(
-  # toolchain
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
-  # engine tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev hyperfine time
+RUN_PACKAGES=(
+  # toolchain; the configure step also reads GoogleTest's package files
+  cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
   # desktop program
   qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n fonts-nanum xdg-utils
-  libsqlite3-dev sqlite3 libfreexl-dev libxlsxwriter-dev libpugixml-dev
+  libsqlite3-dev libfreexl-dev libxlsxwriter-dev libpugixml-dev
   libminizip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev
+)
+TEST_PACKAGES=(
+  # toolchain of the sanitizer and fuzz builds, version control
+  clang libclang-rt-14-dev git
+  # benchmarks
+  libbenchmark-dev hyperfine time sqlite3
   # update library: its benchmark's yardsticks and the certificate test's HTTPS server
   curl unzip openssl
   # .xls export through the headless spreadsheet converter; a second .xlsx writer for tests
@@ -21,6 +29,20 @@ PACKAGES=(
   # the Debian package (cpack -G DEB: dpkg-shlibdeps, file)
   dpkg-dev file
 )
+
+PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
+print=0
+for arg in "$@"; do
+  case "$arg" in
+    --run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+    --print) print=1 ;;
+    *) echo "사용법: bash scripts/install-deps.sh [--run] [--print]" >&2; exit 2 ;;
+  esac
+done
+if [ "$print" -eq 1 ]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

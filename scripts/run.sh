@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds what the desktop program needs (not the tests or the
-# benchmarks), writes the sample data beside the programs and starts the desktop program on the
-# bundled sample. Without a display (neither DISPLAY nor WAYLAND_DISPLAY set) it says so and
-# resolves a few addresses in the terminal instead.
+# Installs what the programs need to build and run (scripts/install-deps.sh --run: no LibreOffice,
+# no test tools), builds what the desktop program needs (not the tests or the benchmarks), writes
+# the sample data beside the programs and starts the desktop program on the bundled sample.
+# Without a display (neither DISPLAY nor WAYLAND_DISPLAY set) it says so and resolves a few
+# addresses in the terminal instead.
 #   bash scripts/run.sh --print-targets   prints the build targets and ends
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ if [ "${1:-}" = "--print-targets" ]; then
   exit 0
 fi
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --run
 log=build/run-build.log
 mkdir -p build
 echo "== 빌드 준비 중 (cmake, 기록: $log)"

@@ -453,6 +453,61 @@ IN_DEPTH = {
 """,
 }
 
+# The buildings of the demonstration list (scripts/demo/workbench-list.txt), same columns as
+# IN_DEPTH. They come after every other row, so the rows above keep their serial numbers and the
+# delivery codes stay as they were. Three rows of that list stay unresolved on purpose: 대구
+# 달구벌대로 2461 (a number beyond the road's buildings), 순천 장명로 30 (a number between two
+# buildings) and 김천 혁신8로 77 (a road the sample does not hold).
+DEMO_BUILDINGS = {
+    "서울특별시": """
+04524|중구||세종대로|Sejong-daero|0|110||서울특별시청|태평로1가||명동|31
+03722|서대문구||연세로|Yonsei-ro|0|50|연세대학교|연세대학교|신촌동||신촌동|134
+02841|성북구||안암로|Anam-ro|0|145|고려대학교|고려대학교|안암동5가||안암동|1
+08826|관악구||관악로|Gwanak-ro|0|1|서울대학교|서울대학교|신림동||대학동|산 56-1
+""",
+    "부산광역시": """
+48058|해운대구||센텀중앙로|Centum jungang-ro|0|79||센텀사이언스파크|우동||우1동|1470
+46241|금정구||부산대학로63번길|Busandaehak-ro 63beon-gil|0|2|부산대학교|부산대학교|장전동||장전2동|30
+""",
+    "인천광역시": """
+21984|연수구||송도과학로|Songdogwahak-ro|0|32||송도테크노파크IT센터|송도동||송도1동|7-50
+""",
+    "대전광역시": """
+35208|서구||둔산로|Dunsan-ro|0|100||대전광역시청|둔산동||둔산1동|1420
+34141|유성구||대학로|Daehak-ro|0|291|한국과학기술원|한국과학기술원|구성동||온천2동|373-1
+""",
+    "경기도": """
+13487|성남시 분당구||판교역로|Pangyoyeok-ro|0|235||에이치스퀘어|삼평동||삼평동|681
+10403|고양시 일산동구||중앙로|Jungang-ro|0|1275|||장항동||장항2동|866
+16499|수원시 영통구||월드컵로|World Cup-ro|0|206|아주대학교|아주대학교|원천동||원천동|5
+""",
+    "강원특별자치도": """
+24266|춘천시||중앙로|Jungang-ro|0|1||강원특별자치도청|봉의동||소양동|15
+26493|원주시||시청로|Sicheong-ro|0|1|||무실동||무실동|1000
+""",
+    "충청북도": """
+28501|청주시 상당구||상당로|Sangdang-ro|0|82||충청북도청|문화동||중앙동|89
+""",
+    "충청남도": """
+31116|천안시 동남구||단대로|Dandae-ro|0|119|단국대학교|단국대학교|안서동||신안동|29
+""",
+    "전북특별자치도": """
+54896|전주시 덕진구||백제대로|Baekje-daero|0|567|전북대학교|전북대학교|덕진동1가||덕진동|664-14
+""",
+    "전라남도": """
+58128|나주시||전력로|Jeollyeok-ro|0|55|한국전력공사|한국전력공사|빛가람동||빛가람동|120
+""",
+    "경상북도": """
+37701|포항시 남구||시청로|Sicheong-ro|0|1||포항시청|대잠동||대이동|900
+""",
+    "경상남도": """
+51140|창원시 의창구||중앙대로|Jungang-daero|0|300||경상남도청|사림동||의창동|1
+""",
+    "제주특별자치도": """
+63122|제주시||문연로|Munyeon-ro|0|6||제주특별자치도청|연동||연동|312-1
+""",
+}
+
 # Deeper areas written as lists of places: 경기도 양평군 (읍, 면 and 리), 고양시 덕양구 (동 with
 # numbered administrative dongs) and 세종특별자치시 (no district level).
 YANGPYEONG = [
@@ -709,13 +764,16 @@ class Sample:
                 self.lot_ranges.append([base + 5, province, district, dong or em_name,
                                         em.split("=")[1] if em else "", ri, "0", admin, 500, 599])
 
-    def hand_written(self):
-        for province, text in IN_DEPTH.items():
+    def table_rows(self, table):
+        for province, text in table.items():
             for line in text.strip().splitlines():
                 f = line.split("|")
                 assert len(f) == 13, line
                 self.db_row(int(f[0]), province, f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
                             f[10], f[11], f[12])
+
+    def hand_written(self):
+        self.table_rows(IN_DEPTH)
         halls = set()  # one village hall per ri
         for k, (em, em_en, ri, road, road_en, postcode) in enumerate(YANGPYEONG):
             for j in range(4):
@@ -801,6 +859,9 @@ def main():
     s.hand_written()
     s.ranges()
     s.post_boxes()
+    # Delivery codes for the postcodes of the rows above; the demonstration rows get none.
+    postcodes = sorted({r[0] for rows in s.db.values() for r in rows})
+    s.table_rows(DEMO_BUILDINGS)
     counts = {}
     for province, _, _, stem, _ in PROVINCES:
         name = "road_db_%02d_%s.txt" % (PROVINCES.index(s.prov[province]) + 1, stem)
@@ -809,7 +870,6 @@ def main():
                                      list(s.range_lines()))
     counts["range_lot.txt"] = write(os.path.join(SOURCES, "range_lot.txt"), LOT_RANGE_HEADER, list(s.lot_lines()))
     counts["po_box.txt"] = write(os.path.join(SOURCES, "po_box.txt"), BOX_HEADER, ["|".join(b) for b in s.boxes])
-    postcodes = sorted({r[0] for rows in s.db.values() for r in rows})
     picked = postcodes[::2]
     counts["delivery_codes.txt"] = write(os.path.join(DELIVERY, "delivery_codes.txt"), "우편번호|집배코드",
                                          ["%s|%s" % (pc, delivery_code(i, pc)) for i, pc in enumerate(picked)])

@@ -49,7 +49,9 @@ bool openData(TdmMain &dm, DataUse use) {
             return false;
         }
     }
-    return !uses(use, DataUse::Engine) || startEngine(dm.dataDir());
+    if (uses(use, DataUse::Engine) && !startEngine(dm.dataDir())) return false;
+    if (IsSampleData(dm.dataDir())) err(kSampleDataNotice);
+    return true;
 }
 
 bool startEngineIfSound(TdmMain &dm) {

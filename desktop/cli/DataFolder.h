@@ -9,7 +9,8 @@ namespace cli {
 enum class DataUse { Database = 1, Engine = 2, Both = 3 };
 
 // Checks `dm`'s data folder for the files `use` needs, opens the database and starts the engine
-// as `use` says; false after the message on standard error (exit code kUsage).
+// as `use` says; false after the message on standard error (exit code kUsage). On the bundled
+// sample, kSampleDataNotice goes to standard error once.
 bool openData(TdmMain &dm, DataUse use);
 // Starts the engine when its files are sound; false (and nothing written) when they are not or
 // the engine does not start.

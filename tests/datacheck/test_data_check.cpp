@@ -11,6 +11,7 @@
 #include "logic/base/MainCaption.h"
 #include "logic/base/IniFile.h"
 #include "logic/datacheck/DataCheck.h"
+#include "logic/datacheck/DataFolderChoice.h"
 
 using desktopfx::BuiltData;
 
@@ -133,6 +134,7 @@ TEST(DataCheck, TheDataDateComesFromTheManifestElseTheDatabase) {
 
 struct CaptionCase {
     const char *dbUpdate, *prgUpdate, *telvoraPrg, *dataDate, *caption;
+    bool sample = false;
 };
 
 TEST(MainCaption, ShowsTheDataDateWhereTheStoredDatesAreEmptyAndNeverEmptyBrackets) {
@@ -143,6 +145,8 @@ TEST(MainCaption, ShowsTheDataDateWhereTheStoredDatesAreEmptyAndNeverEmptyBracke
         {"2024-03-01", "", "2024-02-01", "2026-12-01", "우편번호(주소) 찾기 (2024-03-01)"},
         {"2024-03-01", "", "2024-03-01", "2026-12-01", "우편번호(주소) 찾기 (2026-12-01)"},
         {"2024-03-01", "2024-02-15", "2024-03-01", "2026-12-01", "우편번호(주소) 찾기 (2024-02-15)"},
+        {"", "", "", "2026-12-01", "우편번호(주소) 찾기 (2026-12-01) [예시 자료]", true},
+        {"", "", "", "", "우편번호(주소) 찾기 [예시 자료]", true},
     };
     for (const CaptionCase &c : cases) {
         SCOPED_TRACE(std::string(c.dbUpdate) + "/" + c.prgUpdate + "/" + c.telvoraPrg);
@@ -152,8 +156,62 @@ TEST(MainCaption, ShowsTheDataDateWhereTheStoredDatesAreEmptyAndNeverEmptyBracke
         ASSERT_TRUE(ini::write(dorvanta, section, QStringLiteral("DBUPDATE"), QString::fromUtf8(c.dbUpdate)));
         ASSERT_TRUE(ini::write(dorvanta, section, QStringLiteral("PRGUPDATE"), QString::fromUtf8(c.prgUpdate)));
         ASSERT_TRUE(ini::write(telvora, section, QStringLiteral("PRGUPDATE"), QString::fromUtf8(c.telvoraPrg)));
-        const QString caption = MainWindowCaption(dir.path() + u'/', QString::fromUtf8(c.dataDate));
+        const QString caption = MainWindowCaption(dir.path() + u'/', QString::fromUtf8(c.dataDate), c.sample);
         EXPECT_EQ(u8(caption), c.caption);
         EXPECT_EQ(caption.count(kAppTitle), 1);
     }
+}
+
+TEST(DataCheck, OnlyAManifestMarkedKindSampleIsTheSample) {
+    BuiltData data(rows());
+    const QString dir = data.dir() + u'/';
+    EXPECT_FALSE(IsSampleData(dir));
+    QFile manifest(dir + kManifestPath);
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    const QByteArray text = manifest.readAll();
+    manifest.close();
+    const int afterDate = text.indexOf('\n', text.indexOf("\ndate ") + 1) + 1;
+    for (const auto &[kind, sample] : {std::pair{"kind sample\n", true}, std::pair{"kind real\n", false}}) {
+        ASSERT_TRUE(overwrite(dir + kManifestPath, text.left(afterDate) + kind + text.mid(afterDate)));
+        EXPECT_EQ(IsSampleData(dir), sample) << kind;
+        EXPECT_TRUE(CheckDataFiles(dir).ok()) << kind;
+    }
+    ASSERT_TRUE(QFile::remove(dir + kManifestPath));
+    EXPECT_FALSE(IsSampleData(dir));
+}
+
+TEST(DataFolderChoice, OnlyAFolderThatCanServeIsStoredAndTheMessageNamesWhatIsWrong) {
+    struct Case {
+        const char *name;
+        std::function<bool(const QString &dir)> damage;
+        const char *atFault;
+    };
+    const Case cases[] = {
+        {"folder missing", [](const QString &d) { return QDir(d).removeRecursively(); }, ""},
+        {"engine file truncated",
+         [](const QString &d) { return resize(d + "ZipDB/AddressTreeDataRD.bin", 100) && resize(d + "ZipDB/AddressListDataLN.bin", 100); },
+         "ZipDB/AddressListDataLN.bin"},
+        {"database unreadable", [](const QString &d) { return overwrite(d + "db/telvora.db", QByteArray(4096, 'x')); },
+         "db/telvora.db"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir program;
+        BuiltData data(rows());
+        const QString dir = data.dir() + u'/';
+        ASSERT_TRUE(c.damage(dir));
+        const DataFolderChoice choice = ChooseDataFolder(program.path() + u'/', dir);
+        EXPECT_FALSE(choice.stored);
+        EXPECT_TRUE(choice.message.contains(QDir::toNativeSeparators(dir + QString::fromUtf8(c.atFault)))) << u8(choice.message);
+        EXPECT_TRUE(choice.message.endsWith(kDataFolderRefused)) << u8(choice.message);
+        EXPECT_TRUE(TdmMain::chosenDataDir(program.path() + u'/').isEmpty());
+    }
+    QTemporaryDir program;
+    BuiltData data(rows());
+    const DataFolderChoice choice = ChooseDataFolder(program.path() + u'/', data.dir());
+    EXPECT_TRUE(choice.stored) << u8(choice.message);
+    EXPECT_EQ(u8(TdmMain::chosenDataDir(program.path() + u'/')), u8(data.dir() + u'/'));
+    EXPECT_EQ(u8(ini::read(program.path() + QStringLiteral("/dorvanta.ini"), QStringLiteral("DATA"), QStringLiteral("FOLDER"))),
+              u8(data.dir() + u'/'));
+    EXPECT_EQ(u8(choice.message), u8(kDataFolderStored.arg(data.dir() + u'/')));
 }

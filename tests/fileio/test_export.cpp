@@ -178,7 +178,9 @@ TEST(SaveFlow, MessagesAndRetries) {
         {"cancelled dialog", QStringLiteral("주소"), &f, {}, {}, 1, false},
         {"address xlsx overwrite declined, then text", QStringLiteral("주소"), &f, {xlsx, txt}, {overwrite, saved}, 2, true},
         {"address xls without a converter, then cell, then cancel", QStringLiteral("주소"), &f, {xls, cell},
-         {{Kind::Error, QString(), QStringLiteral("한셀 혹은 넥셀 프로그램이 설치되어있지 않습니다.") + retry},
+         {{Kind::Error, QString(),
+           QStringLiteral(".xls 파일을 만드는 LibreOffice 스프레드시트 변환기가 설치되어있지 않습니다.\r"
+                          "sudo apt install libreoffice-calc-nogui 로 설치 후 재시도해주십시오.")},
           {Kind::Error, QString(), QStringLiteral("한셀 프로그램이 설치되어있지 않습니다.") + retry}}, 3, false},
         {"failure list xlsx declined: no retry", QStringLiteral("오류"), &f, {xlsx, txt}, {overwrite}, 1, false},
     };

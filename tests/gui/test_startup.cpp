@@ -184,16 +184,36 @@ TEST_F(StartUpTest, DataThatCannotServeIsNamedAndTheWindowOffersNoSearch) {
     }
 }
 
-TEST_F(StartUpTest, WithoutStoredDatesTheCaptionShowsTheDataDate) {
+TEST_F(StartUpTest, WithoutStoredDatesTheCaptionShowsTheDataDateAndMarksTheSample) {
     copySampleDatabase();
     copySampleEngineData();
-    StartUp s(notifier, options);
-    s.run();
-    ASSERT_NE(s.mainWindow(), nullptr);
-    const std::optional<DataManifest> manifest = ReadManifest(dataDir.path() + u'/');
-    ASSERT_TRUE(manifest && !manifest->date.isEmpty());
-    EXPECT_EQ(u8(s.mainWindow()->windowTitle()), u8(kAppTitle + QStringLiteral(" (") + manifest->date + u')'));
-    EXPECT_TRUE(s.mainWindow()->dataAvailable());
+    const QString manifestPath = dataDir.path() + u'/' + kManifestPath;
+    QFile file(manifestPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sampleManifest = file.readAll();
+    file.close();
+    ASSERT_TRUE(sampleManifest.contains("\nkind sample\n"));
+    QByteArray realManifest = sampleManifest;
+    realManifest.replace("\nkind sample\n", "\n");
+    for (const auto &[manifest, sample] : {std::pair{sampleManifest, true}, std::pair{realManifest, false}}) {
+        SCOPED_TRACE(sample);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(manifest) == manifest.size());
+        file.close();
+        StartUp s(notifier, options);
+        s.run();
+        ASSERT_NE(s.mainWindow(), nullptr);
+        const std::optional<DataManifest> read = ReadManifest(dataDir.path() + u'/');
+        ASSERT_TRUE(read && !read->date.isEmpty());
+        EXPECT_EQ(u8(s.mainWindow()->windowTitle()), u8(kAppTitle + QStringLiteral(" (") + read->date + u')' +
+                                                        (sample ? kSampleCaptionMark : QString())));
+        EXPECT_TRUE(s.mainWindow()->dataAvailable());
+        const auto *notice = s.mainWindow()->findChild<QLabel *>(QStringLiteral("lblSampleData"));
+        EXPECT_EQ(notice != nullptr, sample);
+        if (notice) {
+            EXPECT_TRUE(notice->text().contains(QStringLiteral("href=\"#real-data\""))) << u8(notice->text());
+        }
+        EXPECT_NE(s.mainWindow()->findChild<QLabel *>(QStringLiteral("lblDataFolder")), nullptr);
+    }
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
@@ -222,7 +242,7 @@ TEST_F(StartUpTest, StartsOnGoodDataWithTheCaptionOfTheNewerDate) {
         ASSERT_NE(s.mainWindow(), nullptr);
         EXPECT_FALSE(s.quitRequested());
         const QString shown = QString::fromLatin1(c.showsProgramDate ? c.programDate : c.dataDate);
-        EXPECT_EQ(u8(s.mainWindow()->windowTitle()), u8(kAppTitle + QStringLiteral(" (") + shown + u')'));
+        EXPECT_EQ(u8(s.mainWindow()->windowTitle()), u8(kAppTitle + QStringLiteral(" (") + shown + u')' + kSampleCaptionMark));
         EXPECT_EQ(s.statusLog(), (QStringList{kStatusInitialising, kStatusInitialising, kStatusStartingDb, kStatusFinishing}));
         // The platform appends a display name to a caption not ending with it: the program sets
         // none, so its name shows once.

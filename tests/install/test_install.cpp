@@ -63,10 +63,36 @@ TEST(RunScript, BuildsOnlyTheProgramsAndTheSampleData) {
     for (const auto &[dir, mark] : marks)
         for (size_t at; (at = commands.out.find(dir)) != std::string::npos;) commands.out.replace(at, dir.size(), mark);
     EXPECT_NE(commands.out.find("<src>/desktop/gui/shell/uMain.cpp"), std::string::npos);
-    EXPECT_NE(commands.out.find("zipdb-build --date"), std::string::npos);
+    EXPECT_NE(commands.out.find("zipdb-build --sample --date"), std::string::npos);
     for (const char *unwanted : {"<src>/bench/", "<src>/tests/", "<src>/fuzz/", "<bin>/tests/", "<bin>/bench/", "gtest",
                                  "benchmark", "check-layout"})
         EXPECT_EQ(commands.out.find(unwanted), std::string::npos) << unwanted;
+}
+
+// The first run installs only what building and running needs; the test command everything.
+TEST(RunScript, InstallsOnlyTheRunPackagesAndTheTestCommandEverything) {
+    const Outcome run_ = run("bash " KESTRION_SOURCE_DIR "/scripts/install-deps.sh --run --print");
+    const Outcome all = run("bash " KESTRION_SOURCE_DIR "/scripts/install-deps.sh --print");
+    ASSERT_EQ(run_.code, 0) << run_.out;
+    ASSERT_EQ(all.code, 0) << all.out;
+    const auto lines = [](const std::string &text) {
+        std::set<std::string> set;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) set.insert(line);
+        return set;
+    };
+    const std::set<std::string> runPackages = lines(run_.out), allPackages = lines(all.out);
+    for (const char *needed : {"cmake", "ninja-build", "g++", "qt6-base-dev", "libqt6sql6-sqlite", "fonts-nanum",
+                               "libxlsxwriter-dev", "libgtest-dev"})
+        EXPECT_EQ(runPackages.count(needed), 1u) << needed;
+    for (const char *testOnly : {"libreoffice-calc-nogui", "python3-openpyxl", "xvfb", "clang", "libbenchmark-dev",
+                                 "hyperfine", "poppler-utils", "dpkg-dev"}) {
+        EXPECT_EQ(runPackages.count(testOnly), 0u) << testOnly;
+        EXPECT_EQ(allPackages.count(testOnly), 1u) << testOnly;
+    }
+    for (const std::string &p : runPackages) EXPECT_EQ(allPackages.count(p), 1u) << p;
+    const Outcome script = run("grep -c 'install-deps.sh --run$' " KESTRION_SOURCE_DIR "/scripts/run.sh");
+    EXPECT_EQ(script.out, "1\n");
 }
 
 TEST(DebianPackage, InstallsIntoAScratchRootAndAnswersALookup) {
@@ -81,20 +107,53 @@ TEST(DebianPackage, InstallsIntoAScratchRootAndAnswersALookup) {
     const Outcome depends = run("dpkg-deb -f " + shellQuoted(deb) + " Depends");
     for (const char *package : {"libqt6sql6-sqlite", "qt6-qpa-plugins", "libqt6widgets6", "libsqlite3"})
         EXPECT_NE(depends.out.find(package), std::string::npos) << package << " in " << depends.out;
+    EXPECT_EQ(run("dpkg-deb -f " + shellQuoted(deb) + " Suggests").out, "libreoffice-calc-nogui\n");
+    EXPECT_LE(fs::file_size(deb), 15u * 1024 * 1024);
     ASSERT_EQ(run("dpkg -x " + shellQuoted(deb) + " " + shellQuoted(root)).code, 0);
     for (const char *file : {"usr/bin/dorvanta", "usr/bin/dorvanta-cli", "usr/bin/zipdb-build",
                              "usr/lib/kestrion/libKestrionPost.so.1", "usr/share/kestrion/ZipDB/manifest",
                              "usr/share/kestrion/db/telvora.db", "usr/share/kestrion/README.txt",
                              "usr/share/kestrion/help/index.html", "usr/share/applications/dorvanta.desktop",
-                             "usr/share/icons/hicolor/scalable/apps/dorvanta.svg"})
+                             "usr/share/icons/hicolor/scalable/apps/dorvanta.svg", "usr/lib/kestrion/libtelvoradll.so",
+                             "usr/lib/kestrion/libtelvoradll_window.so"})
         EXPECT_TRUE(fs::exists(root + "/" + file)) << file;
+    // Stripped: no debug information in any program or library.
+    for (const char *file : {"usr/bin/dorvanta", "usr/bin/dorvanta-cli", "usr/bin/zipdb-build",
+                             "usr/lib/kestrion/libKestrionPost.so.1", "usr/lib/kestrion/libtelvoradll.so",
+                             "usr/lib/kestrion/libtelvoradll_window.so"}) {
+        const Outcome sections = run("objdump -h " + shellQuoted(root + "/" + file));
+        EXPECT_EQ(sections.code, 0) << file << sections.out;
+        EXPECT_EQ(sections.out.find(".debug_info"), std::string::npos) << file;
+        EXPECT_EQ(sections.out.find(".symtab"), std::string::npos) << file;
+    }
+    // The installed README and the help's section on real data name every file set the builder
+    // reads, where they go and the one command; so does zipdb-build --help.
+    const Outcome usage = run(shellQuoted(root + "/usr/bin/zipdb-build") + " --help");
+    EXPECT_EQ(usage.code, 0);
+    for (const std::string &doc : {root + "/usr/share/kestrion/README.txt", root + "/usr/share/kestrion/help/index.html",
+                                   std::string("zipdb-build --help")}) {
+        const std::string text = doc.front() == '/' ? run("cat " + shellQuoted(doc)).out : usage.out;
+        for (const char *named : {"도로명주소 우편번호 DB", "26열", "도로명 범위", "지번 범위", "사서함", "rnaddrkor_",
+                                  "jibun_rnaddrkor_", "seoul", "gyeongnam", "jeju", "zipdb-build --out "})
+            EXPECT_NE(text.find(named), std::string::npos) << doc << ": " << named;
+    }
+    EXPECT_NE(run("cat " + shellQuoted(root + "/usr/share/kestrion/help/index.html")).out.find("<section id=\"real-data\">"),
+              std::string::npos);
+    // The menu entry is valid and starts a program the package holds.
+    const std::string entry = root + "/usr/share/applications/dorvanta.desktop";
+    const Outcome valid = run("desktop-file-validate " + shellQuoted(entry));
+    EXPECT_EQ(valid.code, 0) << valid.out;
+    EXPECT_EQ(valid.out, "");
+    EXPECT_EQ(run("grep -x 'Exec=dorvanta' " + shellQuoted(entry)).code, 0);
 
     // No data folder named: the installed program finds share/kestrion, and the engine library
     // through its run path (nothing of the build tree is reachable).
     const std::string env = "env -u DORVANTA_HOME -u KESTRION_HOME -u LD_LIBRARY_PATH ";
     const Outcome find = run(env + shellQuoted(root + "/usr/bin/dorvanta-cli") + " find 테헤란로 152");
     EXPECT_EQ(find.code, 0) << find.out;
-    EXPECT_EQ(find.out.rfind("06236\t서울특별시 강남구 테헤란로 152", 0), 0u) << find.out;
+    // The installed data is the bundled sample: standard error says so first (merged here).
+    EXPECT_EQ(find.out.rfind("예시 자료로 찾은 결과입니다 (실제 우편번호와 다를 수 있습니다)\n06236\t서울특별시 강남구 테헤란로 152", 0), 0u)
+        << find.out;
     const Outcome verify = run(env + shellQuoted(root + "/usr/bin/dorvanta-cli") + " verify");
     EXPECT_EQ(verify.code, 0) << verify.out;
     // The desktop program starts, loads the data and searches (offscreen, saving its window).

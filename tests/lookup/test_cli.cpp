@@ -230,7 +230,9 @@ TEST(Cli, FindProposesNearNamesAfterAnEmptyResult) {
         const CliRun run = cli(QStringList{"find", "--data", kData} + QString::fromUtf8(c.query).split(u' '));
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err.split(u'\n', Qt::SkipEmptyParts), QStringList{"- 검색 결과가 없습니다 -"} + c.after);
+        QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
+        err.removeAll(QStringLiteral("예시 자료로 찾은 결과입니다 (실제 우편번호와 다를 수 있습니다)"));
+        EXPECT_EQ(err, QStringList{"- 검색 결과가 없습니다 -"} + c.after);
     }
 }
 
@@ -256,4 +258,40 @@ TEST(Cli, SuggestNumbersTheBlocksOfSeveralInputs) {
 
     // One input alone keeps the plain lines.
     EXPECT_EQ(cli({"suggest", "--data", kData, "테헤란노 212"}).out, QStringList{"서울특별시 강남구 테헤란로 212"});
+}
+
+// Every command that answers from the bundled sample says so once on standard error; real data
+// (the same files without the manifest's mark) and commands that do not answer from the data
+// never do.
+TEST(Cli, AnswersFromTheSampleSaySoOnceOnStandardError) {
+    const QString notice = QStringLiteral("예시 자료로 찾은 결과입니다 (실제 우편번호와 다를 수 있습니다)");
+    QTemporaryDir real;
+    ASSERT_TRUE(copySample(real.path()));
+    QFile manifest(real.filePath(QStringLiteral("ZipDB/manifest")));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    QByteArray text = manifest.readAll();
+    manifest.close();
+    ASSERT_TRUE(text.contains("\nkind sample\n"));
+    text.replace("\nkind sample\n", "\n");
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate) && manifest.write(text) == text.size());
+    manifest.close();
+    const struct {
+        QStringList args;
+        int sampleNotices;
+    } cases[] = {
+        {{"find", "테헤란로", "152"}, 1},
+        {{"find", "없는건물이름입니다"}, 1},
+        {{"parse", "서울 강남구 테헤란로 152", "세종대로 209"}, 1},
+        {{"delivery", "06236"}, 1},
+        {{"verify"}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun onSample = cli(QStringList{"--data", kData} + c.args);
+        EXPECT_EQ(onSample.err.count(notice), c.sampleNotices) << onSample.err.toStdString();
+        EXPECT_TRUE(onSample.out.filter(notice).isEmpty());
+        const CliRun onReal = cli(QStringList{"--data", real.path()} + c.args);
+        EXPECT_EQ(onReal.code, onSample.code);
+        EXPECT_FALSE(onReal.err.contains(notice)) << onReal.err.toStdString();
+    }
 }

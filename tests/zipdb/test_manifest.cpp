@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Manifest.h"
+#include "SourceDate.h"
 #include "SourceReader.h"
 #include "ZipDbBuild.h"
 #include "ZipdbTestSupport.h"
@@ -95,19 +96,68 @@ TEST(Manifest, ListsEveryFileWithSizeAndHashTheDateAndTheSources) {
     EXPECT_NE(r.out.find("자료 기준일 2025-07-01"), std::string::npos);
 }
 
-TEST(Manifest, TheDefaultDateIsTheNewestSourceFilesAndARebuildIsByteIdentical) {
+TEST(Manifest, TheDefaultDateComesFromTheSourcesNeverFromTheFilesCopyDate) {
     testfx::TempDir dir;
     writeSources(dir.file("src"));
-    setDate(dir.file("src/db.txt"), 2024, 3, 9);
-    setDate(dir.file("src/box.txt"), 2024, 11, 30);
-    ASSERT_EQ(build(dir.file("out"), {dir.file("src")}).code, 0);
+    setDate(dir.file("src/db.txt"), 2024, 3, 9);  // a copy date the build must not take
+    fs::rename(dir.file("src/box.txt"), dir.file("src/사서함_20241130.txt"));
+    const RunResult named = build(dir.file("out"), {dir.file("src")});
+    ASSERT_EQ(named.code, 0) << named.err;
     const std::string manifest = testfx::readFile(dir.file("out/ZipDB/manifest"));
     const std::string db = testfx::readFile(dir.file("out/db/telvora.db"));
     EXPECT_EQ(lines(manifest)[1], "date 2024-11-30");
     EXPECT_EQ(dataInfoDate(dir.file("out/db/telvora.db")), "2024-11-30");
+    EXPECT_NE(named.out.find("(자료 기준일 2024-11-30, 원본 파일 이름의 날짜)"), std::string::npos) << named.out;
     ASSERT_EQ(build(dir.file("out"), {dir.file("src")}).code, 0);
     EXPECT_TRUE(testfx::readFile(dir.file("out/ZipDB/manifest")) == manifest);
     EXPECT_TRUE(testfx::readFile(dir.file("out/db/telvora.db")) == db);
+    // Sources without a date of their own: the day of the build, said so.
+    fs::rename(dir.file("src/사서함_20241130.txt"), dir.file("src/box.txt"));
+    const std::string today = zipdb::todayUtc();
+    const RunResult undated = build(dir.file("out"), {dir.file("src")});
+    ASSERT_EQ(undated.code, 0) << undated.err;
+    EXPECT_EQ(lines(testfx::readFile(dir.file("out/ZipDB/manifest")))[1], "date " + today);
+    EXPECT_NE(undated.out.find("(자료 기준일 " + today + ", 원본에 날짜가 없어 오늘 날짜)"), std::string::npos);
+}
+
+TEST(Manifest, ADateInAFileNameIsEightDigitsOrAYearAndMonthStandingAlone) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"/x/20261201_서울특별시.txt", "2026-12-01"},
+        {"202612_도로명주소 한글_전체분.zip", "2026-12-01"},
+        {"rnaddrkor_seoul.txt", ""},
+        {"road_db_01_seoul.txt", ""},
+        {"20261301_db.txt", ""},              // no 13th month
+        {"123456789_db.txt", ""},             // nine digits are no date
+        {"18991231.txt", ""},                 // no year of postcode data
+        {"20240101_to_20240315.zip", "2024-03-15"},  // the last date of the name
+        {"/20250101/db.txt", ""},             // a folder's name dates nothing
+    };
+    for (const auto &[name, date] : cases) EXPECT_EQ(zipdb::dateInFileName(name), date) << name;
+}
+
+TEST(Manifest, TheNewestOfTheNameAndEffectiveDatesWinsAndOnlyTheSampleIsMarked) {
+    zipdb::SourceSet sources;
+    sources.readPaths = {"/src/20240101_db.txt", "/src/archive.zip"};
+    sources.files = {{"/src/archive.zip:20240301_box.txt"}};
+    sources.roadAddresses.resize(3);
+    sources.roadAddresses[0].effectiveDate = 20240215;
+    sources.roadAddresses[1].effectiveDate = 20241399;  // malformed: ignored
+    const zipdb::DataDate fromMember = zipdb::sourcesDataDate(sources, "2030-01-01");
+    EXPECT_EQ(fromMember.date, "2024-03-01");
+    EXPECT_EQ(fromMember.origin, zipdb::DateOrigin::FileName);
+    sources.roadAddresses[2].effectiveDate = 20240420;
+    const zipdb::DataDate fromRows = zipdb::sourcesDataDate(sources, "2030-01-01");
+    EXPECT_EQ(fromRows.date, "2024-04-20");
+    EXPECT_EQ(fromRows.origin, zipdb::DateOrigin::EffectiveDate);
+
+    testfx::TempDir dir;
+    writeSources(dir.file("src"));
+    for (const bool sample : {false, true}) {
+        const RunResult r = buildWith({dir.file("out"), {dir.file("src")}, "2025-07-01", false, sample});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string manifest = testfx::readFile(dir.file("out/ZipDB/manifest"));
+        EXPECT_EQ(manifest.find("\nkind sample\n") != std::string::npos, sample) << manifest;
+    }
 }
 
 TEST(Manifest, DateOptionAcceptsOnlyARealDate) {
@@ -115,6 +165,7 @@ TEST(Manifest, DateOptionAcceptsOnlyARealDate) {
         {{"--date", "2024-02-29", "--out", "o", "s"}, true},  {{"--date", "2023-02-29", "--out", "o", "s"}, false},
         {{"--date", "2024-2-01", "--out", "o", "s"}, false},  {{"--date", "2024-13-01", "--out", "o", "s"}, false},
         {{"--out", "o", "s", "--date"}, false},               {{"--strict", "--out", "o", "s"}, true},
+        {{"--sample", "--out", "o", "s"}, true},
     };
     for (const auto &[args, ok] : cases) {
         zipdb::BuildOptions options;

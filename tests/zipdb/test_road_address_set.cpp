@@ -53,7 +53,8 @@ TEST(ZipdbRoadAddressSet, BuildingsAndFurtherLotsBuildThePostalTreeShapes) {
     for (const char *line : {"jibun_rnaddrkor_seoul.txt [도로명주소 한글 관련지번, CP949]: 3행 읽음, 2행 반영, 1행 제외",
                              "rnaddrkor_seoul.txt [도로명주소 한글, CP949]: 4행 읽음, 3행 반영, 1행 제외",
                              "rnaddrkor_seoul.txt:4: 폐지된 주소입니다 (이동사유코드 63)",
-                             "jibun_rnaddrkor_seoul.txt:3: 관리번호에 맞는 건물이 없습니다 ('9999999999999999999999999')"})
+                             "jibun_rnaddrkor_seoul.txt:3: 관리번호에 맞는 건물이 없습니다 ('9999999999999999999999999')",
+                             "(자료 기준일 2011-07-29, 도로명주소 한글의 효력발생일)"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     Loaded data(dir.file("out/ZipDB"));
     const struct {

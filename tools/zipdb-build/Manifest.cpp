@@ -25,21 +25,6 @@ const std::vector<std::string> &manifestFiles() {
     return files;
 }
 
-std::string newestFileDate(const std::vector<std::string> &paths) {
-    std::optional<fs::file_time_type> newest;
-    for (const std::string &p : paths) {
-        std::error_code ec;
-        const fs::file_time_type t = fs::last_write_time(p, ec);
-        if (!ec && (!newest || t > *newest)) newest = t;
-    }
-    if (!newest) return {};
-    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::file_clock::to_sys(*newest));
-    const std::chrono::year_month_day ymd{days};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
-    return text;
-}
-
 bool isDataDate(const std::string &text) {
     int y = 0;
     unsigned m = 0, d = 0;
@@ -81,9 +66,10 @@ bool wasSkipped(const SourceSet &sources, const std::string &path) {
 
 }  // namespace
 
-bool writeManifest(const std::string &dataFolder, const std::string &date, const SourceSet &sources,
+bool writeManifest(const std::string &dataFolder, const std::string &date, bool sample, const SourceSet &sources,
                    std::string &error) {
     std::string text = std::string(kManifestHeader) + "\n" + "date " + date + "\n";
+    if (sample) text += "kind sample\n";
     for (const std::string &path : sources.readPaths) {
         if (wasSkipped(sources, path)) continue;
         std::error_code ec;

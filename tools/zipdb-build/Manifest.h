@@ -18,16 +18,15 @@ inline constexpr const char *kManifestName = "manifest";
 // The files a build writes, relative to the output folder, in manifest order.
 const std::vector<std::string> &manifestFiles();
 
-// "YYYY-MM-DD" of the newest of `paths` (modification time, UTC); empty when none exists.
-std::string newestFileDate(const std::vector<std::string> &paths);
 // True for a real calendar date written "YYYY-MM-DD".
 bool isDataDate(const std::string &text);
 
 // Lower-case hex SHA-256 of a file's content; nullopt when it cannot be read.
 std::optional<std::string> sha256OfFile(const std::string &path);
 
-// Writes `dataFolder`/ZipDB/manifest for the files already written under `dataFolder`.
-bool writeManifest(const std::string &dataFolder, const std::string &date, const SourceSet &sources,
+// Writes `dataFolder`/ZipDB/manifest for the files already written under `dataFolder`; `sample`
+// marks the bundled sample ("kind sample"), which real builds never carry.
+bool writeManifest(const std::string &dataFolder, const std::string &date, bool sample, const SourceSet &sources,
                    std::string &error);
 
 }  // namespace zipdb

@@ -121,6 +121,12 @@ int oldPostCode(const std::u16string &text) {
     return code && *code <= 999999 ? static_cast<int>(*code) : 0;
 }
 
+// 효력발생일 "YYYYMMDD" as a number; 0 for an empty or malformed one (it only dates the data).
+int effectiveDate(const std::u16string &text) {
+    auto date = text.size() == 8 ? parseNumber(text) : std::nullopt;
+    return date ? static_cast<int>(*date) : 0;
+}
+
 }  // namespace
 
 std::u16string normaliseProvince(const std::u16string &name) {
@@ -227,7 +233,8 @@ namespace zipdb {
 bool parseRoadAddressSetRow(const std::vector<std::u16string> &fields, const FormatLayout &layout,
                             RoadAddressRow &row, std::string &reason) {
     enum { MgmtNo = 0, LCode = 1, Sido = 2, Sigungu = 3, LDong = 4, Ri = 5, Mount = 6, LMain = 7, LSub = 8,
-           Road = 10, Under = 11, BMain = 12, BSub = 13, ADong = 15, Post = 16, Move = 20, BName = 22 };
+           Road = 10, Under = 11, BMain = 12, BSub = 13, ADong = 15, Post = 16, Effective = 18, Move = 20,
+           BName = 22 };
     if (!enoughFields(fields, layout, reason)) return false;
     FieldReader r(fields, layout);
     if (abolished(r, Move, reason)) return false;
@@ -248,6 +255,7 @@ bool parseRoadAddressSetRow(const std::vector<std::u16string> &fields, const For
     row.mountain = r.flag(Mount);
     row.lotMain = r.number(LMain, kMaxMain, false);
     row.lotSub = r.number(LSub, kMaxSub, true);
+    row.effectiveDate = effectiveDate(r.text(Effective));
     reason = r.reason();
     return r.ok();
 }

@@ -45,6 +45,7 @@ struct RoadAddressRow {
     int lotMain = 0, lotSub = 0;
     std::string managementNo;  // 도로명주소관리번호 of the road-address set; empty for postal rows
     bool furtherLot = false;   // one more lot of a building listed before it, not a building of its own
+    int effectiveDate = 0;     // 효력발생일 of the road-address set as YYYYMMDD; 0 when absent
     PlaceEnglish english;
 };
 

@@ -5,6 +5,7 @@
 #include "Manifest.h"
 #include "Output.h"
 #include "Report.h"
+#include "SourceDate.h"
 #include "SourceReader.h"
 #include "Stores.h"
 #include "TreeBuilder.h"
@@ -27,6 +28,8 @@ bool parseArguments(const std::vector<std::string> &args, BuildOptions &options,
             options.date = args[++i];
         } else if (args[i] == "--strict") {
             options.strict = true;
+        } else if (args[i] == "--sample") {
+            options.sample = true;
         } else if (args[i].starts_with("--")) {
             error = "알 수 없는 옵션입니다: " + args[i];
             return false;
@@ -74,7 +77,9 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
             << options.outDir << " 의 이전 결과는 그대로입니다.\n";
         return 1;
     }
-    const std::string date = options.date.empty() ? newestFileDate(sources.readPaths) : options.date;
+    const DataDate dataDate =
+        options.date.empty() ? sourcesDataDate(sources, todayUtc()) : DataDate{options.date, DateOrigin::Option};
+    const std::string &date = dataDate.date;
     out << "트리와 목록 만드는 중...\n";
     std::unique_ptr<Stores> stores = Stores::create();
     buildStores(sources, *stores, sources.notices);
@@ -87,7 +92,7 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
     std::vector<TableCount> tables;
     if (!saveStores(*stores, staging + "/ZipDB", error) ||
         !writeDatabase(sources, date, staging + "/db/telvora.db", tables, error) ||
-        !writeManifest(staging, date, sources, error) || !publish(staging, options.outDir, error)) {
+        !writeManifest(staging, date, options.sample, sources, error) || !publish(staging, options.outDir, error)) {
         removeStaging(staging);
         err << "오류: " << error << "\n";
         return 1;
@@ -96,7 +101,7 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
     printDatabaseSummary(out, tables);
     printNotices(out, sources.notices);
     out << "완료: " << options.outDir << "/ZipDB, " << options.outDir << "/db/telvora.db (자료 기준일 " << date
-        << ")\n";
+        << ", " << dateOriginText(dataDate.origin) << ")\n";
     out << (rejected == 0 ? std::string("제외한 행 없음: 원본의 모든 행을 반영했습니다.")
                           : "제외한 행 " + std::to_string(rejected) + "개: 위 \"제외한 행\" 목록에 파일과 줄, 이유가 있습니다.")
         << "\n";

@@ -89,8 +89,12 @@ void StartUp::createMainWindow() {
         quit_ = true;
         return;
     }
-    main_->setWindowTitle(MainWindowCaption(options_.programDir, DataDate(dm_->dataDir())));
+    main_->setWindowTitle(caption(nullptr));
     checkDatabaseAndStartEngine();
+}
+
+QString StartUp::caption(TdmMain *openDatabase) const {
+    return MainWindowCaption(options_.programDir, DataDate(dm_->dataDir(), openDatabase), IsSampleData(dm_->dataDir()));
 }
 
 void StartUp::dataCannotServe(const DataProblem &problem) {
@@ -113,8 +117,8 @@ void StartUp::checkDatabaseAndStartEngine() {
         dataCannotServe(db);
         return;
     }
-    if (main_->windowTitle() == kAppTitle)
-        main_->setWindowTitle(MainWindowCaption(options_.programDir, DataDate(dm_->dataDir(), dm_.get())));
+    main_->setWindowTitle(caption(dm_.get()));  // the database's date where the manifest has none
+    if (IsSampleData(dm_->dataDir())) main_->showSampleNotice();
     // The workbench window loads the area names when it is created; until it exists the lookup
     // loads them here. A database error has been shown, and the lookup runs with no area names.
     areas_.load(*dm_, notifier_);

@@ -60,6 +60,8 @@ private:
     void engineFailed(const QString &cause);
     // The program stays open; the window says why it cannot search.
     void dataCannotServe(const DataProblem &problem);
+    // The main window's caption; the database's date is read through `openDatabase` when given.
+    QString caption(TdmMain *openDatabase) const;
     void setStatus(const QString &text);
 
     Notifier &notifier_;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "logic/lookup/AreaTables.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
+#include "logic/datacheck/DataFolderChoice.h"
 #include "gui/common/PictureLabel.h"
 #include "logic/lookup/QueryAnalysis.h"
 #include "gui/lookup/ProposalList.h"
@@ -42,6 +44,24 @@ constexpr int kSearchPanelHeight = 153;
 constexpr int kWindowHeight = 825;
 constexpr int kBottomBandHeight = 45;
 const QRect kAddrPanel(542, 59, 720, 690);
+// The help section on real data.
+const QString kRealDataSection = QStringLiteral("real-data");
+const QString kSampleNotice = QStringLiteral("예시 자료로 찾는 중입니다 · <a href=\"#%1\">실제 자료 쓰는 법</a>")
+                                  .arg(kRealDataSection);
+const QString kDataFolderLink = QStringLiteral("<a href=\"#folder\">데이터 폴더…</a>");
+const QString kChooseDataFolderCaption = QStringLiteral("데이터 폴더 고르기 (ZipDB와 db가 든 폴더)");
+
+QLabel *linkLabel(const QString &name, const QString &text, QWidget *parent, const QRect &place) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    QFont small(QStringLiteral("NanumGothic"));
+    small.setPixelSize(12);
+    label->setFont(small);
+    return label;
+}
 constexpr int kLargeWorkbenchWidth = 1265;
 // Room kept for the window frame and title bar when the window is fitted to a screen.
 constexpr int kFrameAllowance = 40;
@@ -210,6 +230,25 @@ void TfrmMain::buildSearchPanel(QWidget *lookup) {
     auto *help = picture(QStringLiteral("imgViewSearchHelp"), QStringLiteral("search_help.svg"),
                          QStringLiteral("도로명주소 검색 방법 보기"), search, QRect(137, 126, 248, 21));
     connect(help, &PictureLabel::clicked, this, &TfrmMain::toggleRoadGuide);
+    auto *folder = linkLabel(QStringLiteral("lblDataFolder"), kDataFolderLink, search, QRect(385, 22, 90, 22));
+    folder->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(folder, &QLabel::linkActivated, this, &TfrmMain::chooseDataFolder);
+}
+
+void TfrmMain::showSampleNotice() {
+    auto *search = findChild<QWidget *>(QStringLiteral("pnSearch"));
+    auto *notice = linkLabel(QStringLiteral("lblSampleData"), kSampleNotice, search, QRect(48, 22, 335, 22));
+    notice->setStyleSheet(QStringLiteral("QLabel#lblSampleData { color: #7A4B00; }"));
+    connect(notice, &QLabel::linkActivated, this, [this] { openHelpAt(kRealDataSection); });
+    notice->show();
+}
+
+void TfrmMain::chooseDataFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(this, kChooseDataFolderCaption, dm_.dataDir());
+    if (folder.isEmpty()) return;
+    const DataFolderChoice choice = ChooseDataFolder(dm_.state.ProgramDir, folder);
+    if (choice.stored) notifier_.information(QString(), choice.message);
+    else notifier_.warning(QString(), choice.message);
 }
 
 void TfrmMain::buildMenuPanel(QWidget *lookup) {
@@ -345,13 +384,16 @@ void TfrmMain::search() {
     grid_->setLotAddresses(lots);
 }
 
-void TfrmMain::openHelp() {
+void TfrmMain::openHelp() { openHelpAt(QString()); }
+
+void TfrmMain::openHelpAt(const QString &anchor) {
     // Beside the program, or where an installed copy keeps it.
     QString path = dm_.state.ProgramDir + QStringLiteral("help/index.html");
     if (!QFileInfo(path).isFile())
         path = QDir::cleanPath(dm_.state.ProgramDir + QStringLiteral("../share/kestrion/help/index.html"));
-    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        notifier_.information(QString(), kOpenFileFailed);
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(url)) notifier_.information(QString(), kOpenFileFailed);
 }
 
 void TfrmMain::openUrl(const QUrl &url) {

@@ -49,6 +49,9 @@ public:
     // The data cannot serve: the search box and button are disabled and the menu area says why.
     void showDataUnavailable(const QString &reason);
     bool dataAvailable() const { return dataAvailable_; }
+    // The bundled sample is in use: a thin notice above the search box links to the help
+    // section on real data.
+    void showSampleNotice();
     // Keeps 546x825 where a screen of `available` size holds it; otherwise the window gets
     // shorter (the result grid scrolls, the lowest menu picture moves up, the footer goes when
     // there is no room left for it). With a settings file (logic/base/Remembered.h) the height
@@ -68,6 +71,11 @@ public slots:
     void showMenu();
     void toggleRoadGuide();
     void openHelp();
+    // The help document at the section `anchor` (the whole document when empty).
+    void openHelpAt(const QString &anchor);
+    // "데이터 폴더…": a chosen folder is checked and stored for the next start, or refused with
+    // the reason.
+    void chooseDataFolder();
     void openMakerSite();
     void openRoadAddressSite();
     // A fresh workbench in the address panel, unless one is showing.

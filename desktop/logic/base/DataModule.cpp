@@ -6,6 +6,9 @@
 #include <QSqlError>
 #include <QThread>
 
+#include "logic/base/IniFile.h"
+#include "logic/base/Settings.h"
+
 // The database is db/telvora.db here, so the message names that file.
 const QString TdmMain::kDatabaseSizeMessage =
     QStringLiteral("telvora.db 파일의 크기가 비정상입니다.\r\rDB파일을 확인하시기 바랍니다.");
@@ -36,8 +39,15 @@ QString TdmMain::defaultDataDir() {
     const QString home = qEnvironmentVariable("DORVANTA_HOME");
     if (!home.isEmpty()) return withSlash(home);
     const QString beside = programDir();
+    if (const QString chosen = chosenDataDir(beside); !chosen.isEmpty()) return chosen;
     const bool dataBeside = QFileInfo::exists(beside + QStringLiteral("ZipDB")) || QFileInfo::exists(beside + QStringLiteral("db"));
     return !dataBeside && QFileInfo(installedDataDir()).isDir() ? installedDataDir() : beside;
+}
+
+QString TdmMain::chosenDataDir(const QString &programDir) {
+    const QString folder = ini::read(settings::path(programDir, settings::kDorvantaIni), settings::kDataSection,
+                                     settings::kDataFolderKey);
+    return folder.isEmpty() ? QString() : withSlash(folder);
 }
 
 QString TdmMain::databasePath() const { return dataDir_ + QStringLiteral("db/telvora.db"); }

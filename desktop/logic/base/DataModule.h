@@ -35,9 +35,12 @@ public:
     TdmMain &operator=(const TdmMain &) = delete;
 
     static QString programDir();      // folder of the running program, trailing "/"
-    // $DORVANTA_HOME when set; else programDir(), or installedDataDir() when that exists and the
-    // program's folder holds neither ZipDB nor db.
+    // $DORVANTA_HOME when set; else the folder chosen in the settings (chosenDataDir); else
+    // programDir(), or installedDataDir() when that exists and the program's folder holds neither
+    // ZipDB nor db.
     static QString defaultDataDir();
+    // The data folder stored in dorvanta.ini of `programDir` (trailing "/"), empty when none is.
+    static QString chosenDataDir(const QString &programDir);
     static QString installedDataDir();  // programDir() + "../share/kestrion/", cleaned
 
     const QString &dataDir() const { return dataDir_; }  // trailing "/"

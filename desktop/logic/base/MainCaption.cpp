@@ -3,7 +3,7 @@
 #include "logic/base/IniFile.h"
 #include "logic/base/Settings.h"
 
-QString MainWindowCaption(const QString &programDir, const QString &dataDate) {
+QString MainWindowCaption(const QString &programDir, const QString &dataDate, bool sample) {
     const QString dorvanta = settings::path(programDir, settings::kDorvantaIni);
     const QString telvora = settings::path(programDir, settings::kTelvoraIni);
     const QString section = QStringLiteral("UPDATE");
@@ -12,5 +12,6 @@ QString MainWindowCaption(const QString &programDir, const QString &dataDate) {
     const bool programNewer = settings::ParseDate(storedDataDate) <= settings::ParseDate(programDate);
     QString shown = programNewer ? ini::read(dorvanta, section, QStringLiteral("PRGUPDATE")) : storedDataDate;
     if (shown.isEmpty()) shown = dataDate.trimmed();
-    return shown.isEmpty() ? kAppTitle : kAppTitle + QStringLiteral(" (") + shown + QLatin1Char(')');
+    const QString caption = shown.isEmpty() ? kAppTitle : kAppTitle + QStringLiteral(" (") + shown + QLatin1Char(')');
+    return sample ? caption + kSampleCaptionMark : caption;
 }

@@ -8,6 +8,9 @@ namespace settings {
 
 inline const QString kDorvantaIni = QStringLiteral("dorvanta.ini");  // the program's own settings
 inline const QString kTelvoraIni = QStringLiteral("telvora.ini");    // the sibling product's file
+// The data folder chosen with "데이터 폴더…": [DATA] FOLDER= of dorvanta.ini.
+inline const QString kDataSection = QStringLiteral("DATA");
+inline const QString kDataFolderKey = QStringLiteral("FOLDER");
 
 // `programDir` when the program may write there, else the user's configuration folder
 // (QStandardPaths::AppConfigLocation, created when needed). Trailing "/".

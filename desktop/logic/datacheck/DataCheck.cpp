@@ -111,6 +111,11 @@ QString DataDate(const QString &dataDir, TdmMain *dm) {
     return q.value(0).toString();
 }
 
+bool IsSampleData(const QString &dataDir) {
+    const std::optional<DataManifest> m = ReadManifest(dataDir);
+    return m && m->sample;
+}
+
 QList<FileVerdict> VerifyData(const QString &dataDir, const DataManifest &manifest) {
     QList<FileVerdict> verdicts;
     for (const ManifestFile &f : manifest.files) {

@@ -53,6 +53,12 @@ DataProblem CheckDatabaseReadable(TdmMain &dm);
 // The data date: the manifest's, else DATA_INFO's in the database (when `dm` is open), else empty.
 QString DataDate(const QString &dataDir, TdmMain *dm = nullptr);
 
+// True when `dataDir`'s manifest marks it as the bundled sample.
+bool IsSampleData(const QString &dataDir);
+
+// Said once on standard error by every terminal command that answers from the sample.
+inline const QString kSampleDataNotice = QStringLiteral("예시 자료로 찾은 결과입니다 (실제 우편번호와 다를 수 있습니다)");
+
 struct FileVerdict {
     enum Status { Ok, Missing, SizeDiffers, HashDiffers };
     QString name;

@@ -41,6 +41,8 @@ std::optional<DataManifest> ReadManifest(const QString &dataDir, QString *error)
         const QString key = line.section(u' ', 0, 0), rest = line.section(u' ', 1);
         if (key == QLatin1String("date")) {
             m.date = rest;
+        } else if (key == QLatin1String("kind")) {
+            m.sample = rest == QLatin1String("sample");
         } else if (key == QLatin1String("source")) {
             m.sources.append(rest);
         } else if (key == QLatin1String("file")) {

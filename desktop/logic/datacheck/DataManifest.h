@@ -19,6 +19,7 @@ struct ManifestFile {
 
 struct DataManifest {
     QString date;         // "YYYY-MM-DD", may be empty
+    bool sample = false;  // "kind sample": the bundled sample, whose postcodes are illustrative
     QStringList sources;  // "size name" of each source file
     QList<ManifestFile> files;
 };

@@ -42,6 +42,7 @@ QString importProgramMissingText(const QString &path) {
 }
 
 QString exportProgramMissingText(const QString &path) {
+    if (sheetFormatOf(path) == SheetFormat::Xls) return kXlsConverterMissing;
     return missingText(path, "한셀 혹은 엑셀2007 프로그램이 설치되어있지 않습니다.");
 }
 
