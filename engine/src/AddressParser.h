@@ -14,6 +14,7 @@
 #include "HaAddrList.h"
 #include "HaAddrTree.h"
 #include "HuMemSpool.h"
+#include "TextPool.h"
 
 // Result of ParseAddress (the boundary adds -1, 9 and 10).
 enum EAddressParser : int {
@@ -176,5 +177,6 @@ private:
 
     AddressListArray resultList_;
     std::unique_ptr<CHuMemSpool<__AddressListData>> pool_;  // only for search commands
+    std::unique_ptr<kestrion::TextPool> texts_;                // the texts of pool_'s records
     bool listMode_ = false;
 };

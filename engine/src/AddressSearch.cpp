@@ -259,7 +259,8 @@ __AddressListData *CAddressParser::NewRecord(std::u16string_view text, const __A
     __AddressListData *r = pool_->get();
     if (!r) return nullptr;
     std::memset(r, 0, sizeof *r);
-    kestrion::fieldCopy(r->text, kestrion::zipdb_format::kListTextUnits, text);
+    if (!texts_) texts_ = std::make_unique<kestrion::TextPool>();
+    r->text = texts_->intern(text.substr(0, kestrion::zipdb_format::kMaxListText));
     r->postCode = entry->postCode;
     r->numFrom = entry->numFrom;
     r->numTo = entry->numTo;

@@ -1,5 +1,6 @@
 #include "HaAddrList.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "StoreFile.h"
@@ -27,7 +28,6 @@ bool CHaAddrList::init(const std::string &path) {
         ready_.store(false, std::memory_order_release);
         path_ = path;
         clear();
-        pool_.reset();
         if (!globalLib().util().fileExists(path_)) return false;
         return loadSlot_.start(&CHaAddrList::loadProc, this, "listLoad", 1);
     } catch (...) {
@@ -44,6 +44,23 @@ void CHaAddrList::waitIdle() {
 void CHaAddrList::clear() {
     std::lock_guard<std::mutex> lock(mu_);
     records_.clear();
+    records_.shrink_to_fit();
+    texts_.reset();
+}
+
+size_t CHaAddrList::bytesHeld() const {
+    // A deque holds its records in blocks of 512 bytes and one pointer per block.
+    const size_t perBlock = std::max<size_t>(1, 512 / sizeof(__AddressListData));
+    const size_t blocks = (records_.size() + perBlock - 1) / perBlock;
+    return blocks * (512 + sizeof(void *)) + texts_.bytesHeld();
+}
+
+// A zeroed record at the end of the list holding `text`; the caller holds mu_.
+__AddressListData *CHaAddrList::append(std::u16string_view text) {
+    __AddressListData &record = records_.emplace_back();
+    std::memset(&record, 0, sizeof record);
+    record.text = texts_.intern(text.substr(0, format::kMaxListText));
+    return &record;
 }
 
 void CHaAddrList::loadProc(ThreadSlot *slot) { static_cast<CHaAddrList *>(slot->owner())->load(*slot); }
@@ -55,12 +72,19 @@ bool CHaAddrList::load(const ThreadSlot &slot) {
     try {
         kestrion::StoreFileReader file(path_);
         opened = file.opened();
-        while (opened && !slot.stopRequested()) {
-            __AddressListData *record = pool_.get();
-            if (!record || !file.read(record, kRecordSize)) break;
-            record->text[format::kMaxListText] = u'\0';
-            records_.push_back(record);
+        __AddressListRecord in;
+        while (opened && !slot.stopRequested() && file.read(&in, kRecordSize)) {
+            __AddressListData *record = append(kestrion::fieldView(in.text, format::kMaxListText));
+            record->postCode = in.postCode;
+            record->extraCode = in.extraCode;
+            record->numFrom = in.numFrom;
+            record->numTo = in.numTo;
+            record->dongRange = in.dongRange;
+            record->buildingKey = in.buildingKey;
+            record->kindFlags = in.kindFlags;
+            record->rangeKind = in.rangeKind;
         }
+        texts_.freeze();
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrList::load");
@@ -70,8 +94,7 @@ bool CHaAddrList::load(const ThreadSlot &slot) {
     return opened;
 }
 
-bool CHaAddrList::matches(const __AddressListData &record, std::u16string_view needle) const {
-    std::u16string_view text = record.textView();
+bool CHaAddrList::matches(std::u16string_view text, std::u16string_view needle) const {
     if (separatorMode_) {
         // The last non-empty "|" field, without trailing line feeds; the whole text when none.
         std::u16string_view last;
@@ -103,15 +126,24 @@ int CHaAddrList::srch(const char16_t *first, const char16_t *second, AddressList
     try {
         std::lock_guard<std::mutex> lock(mu_);
         std::u16string_view secondView = optionalView(second);
-        for (__AddressListData *record : records_) {
+        // Records sharing a place path share its text, and runs of them stand together: the
+        // answer for the last text seen is kept.
+        const char16_t *lastText = nullptr;
+        bool lastTake = false;
+        for (__AddressListData &record : records_) {
             if (static_cast<int>(out.size()) >= max) break;
             bool take = true;
             if (first) {
-                take = matches(*record, first);
-                if (take && second && !separatorMode_)
-                    take = record->textView().find(secondView) != std::u16string_view::npos;
+                if (record.text != lastText) {
+                    const std::u16string_view text = record.textView();
+                    lastTake = matches(text, first);
+                    if (lastTake && second && !separatorMode_)
+                        lastTake = text.find(secondView) != std::u16string_view::npos;
+                    lastText = record.text;
+                }
+                take = lastTake;
             }
-            if (take) out.push_back(record);
+            if (take) out.push_back(&record);
         }
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrList::srch");
@@ -123,19 +155,15 @@ __AddressListData *CHaAddrList::add(const char16_t *text, int postCode, int numF
                                     int kindFlags) {
     try {
         if (!text) return nullptr;
-        __AddressListData *record = pool_.get();
-        if (!record) return nullptr;
-        std::memset(record, 0, sizeof *record);
         std::u16string_view view(text);
-        kestrion::fieldCopy(record->text, format::kListTextUnits, view);
+        std::lock_guard<std::mutex> lock(mu_);
+        __AddressListData *record = append(view);
         record->postCode = postCode;
         record->numFrom = numFrom;
         record->numTo = numTo;
         record->rangeKind = static_cast<uint8_t>(rangeKind);
         record->kindFlags = static_cast<uint16_t>(kindFlags);
-        std::lock_guard<std::mutex> lock(mu_);
         if (static_cast<int>(view.size()) > maxLen_) maxLen_ = static_cast<int>(view.size());
-        records_.push_back(record);
         return record;
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrList::add");
@@ -162,9 +190,20 @@ bool CHaAddrList::save() {
     try {
         kestrion::StoreFileWriter file(path_);
         bool ok = file.opened();
-        for (const __AddressListData *record : records_) {
+        for (const __AddressListData &record : records_) {
             if (!ok) break;
-            ok = file.write(record, kRecordSize);
+            __AddressListRecord out;
+            std::memset(&out, 0, sizeof out);
+            kestrion::fieldCopy(out.text, format::kListTextUnits, record.textView());
+            out.postCode = record.postCode;
+            out.extraCode = record.extraCode;
+            out.numFrom = record.numFrom;
+            out.numTo = record.numTo;
+            out.dongRange = record.dongRange;
+            out.buildingKey = record.buildingKey;
+            out.kindFlags = record.kindFlags;
+            out.rangeKind = record.rangeKind;
+            ok = file.write(&out, kRecordSize);
         }
         return file.close() && ok;
     } catch (...) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -11,10 +12,11 @@
 #include <vector>
 
 #include "GlobalLib.h"
-#include "HuMemSpool.h"
+#include "TextPool.h"
 #include "ZipDbFormat.h"
 
-struct __AddressListData {
+// The 132-byte record of the list file.
+struct __AddressListRecord {
     char16_t text[kestrion::zipdb_format::kListTextUnits];
     int32_t postCode;
     int32_t extraCode;
@@ -25,10 +27,24 @@ struct __AddressListData {
     uint16_t kindFlags;
     uint8_t rangeKind;
     uint8_t padding[3];
+};
+static_assert(sizeof(__AddressListRecord) == kestrion::zipdb_format::kListRecordSize, "list record size");
+
+// A record as it is held in memory: the numbers, and the text in a text pool (a place path
+// that thousands of records share is held once).
+struct __AddressListData {
+    const char16_t *text;  // NUL-terminated, at most kMaxListText units
+    int32_t postCode;
+    int32_t extraCode;
+    int32_t numFrom;
+    int32_t numTo;
+    int32_t dongRange;
+    uint16_t buildingKey;
+    uint16_t kindFlags;
+    uint8_t rangeKind;
 
     std::u16string_view textView() const { return kestrion::fieldView(text, kestrion::zipdb_format::kListTextUnits); }
 };
-static_assert(sizeof(__AddressListData) == kestrion::zipdb_format::kListRecordSize, "list record size");
 
 using AddressListArray = std::vector<__AddressListData *>;
 
@@ -60,18 +76,21 @@ public:
     bool saveBG();
     void waitIdle();
     size_t size() const { return records_.size(); }
+    // Memory held by the records and their texts.
+    size_t bytesHeld() const;
 
 private:
     static void loadProc(ThreadSlot *slot);
     static void saveProc(ThreadSlot *slot);
     bool load(const ThreadSlot &slot);
     bool save();
-    bool matches(const __AddressListData &record, std::u16string_view needle) const;
+    bool matches(std::u16string_view text, std::u16string_view needle) const;
+    __AddressListData *append(std::u16string_view text);
 
     ThreadSlot loadSlot_;
     ThreadSlot saveSlot_;
-    CHuMemSpool<__AddressListData> pool_;
-    AddressListArray records_;  // guarded by mu_
+    std::deque<__AddressListData> records_;  // guarded by mu_; a record never moves
+    kestrion::TextPool texts_;                // guarded by mu_
     std::mutex mu_;
     std::string path_;
     int maxLen_ = 0;

@@ -16,7 +16,7 @@ constexpr const char *kFile = "HaAddrMapPN";
 
 CHaAddrMapPN::CHaAddrMapPN()
     // calloc: the table's pages are only touched once a slot is used.
-    : slots_(static_cast<CStringArrayW **>(std::calloc(kSlots, sizeof(CStringArrayW *)))) {
+    : slots_(static_cast<uint32_t *>(std::calloc(kSlots, sizeof(uint32_t)))) {
     if (!slots_) throw std::bad_alloc();
 }
 
@@ -31,7 +31,6 @@ bool CHaAddrMapPN::init(const std::string &path) {
     ready_.store(false, std::memory_order_release);
     path_ = path;
     clear();
-    pool_.reset();
     if (!globalLib().util().fileExists(path_)) return false;
     return loadSlot_.start(&CHaAddrMapPN::loadProc, this, "mapLoad", 1);
 }
@@ -43,25 +42,35 @@ void CHaAddrMapPN::waitIdle() {
 
 void CHaAddrMapPN::clear() {
     std::lock_guard<std::mutex> lock(mu_);
-    // The string arrays belong to the pool; only the slots are emptied.
-    for (int key : usedSlots_) slots_[key] = nullptr;
+    for (int key : usedSlots_) slots_[key] = 0;
     usedSlots_.clear();
+    usedSlots_.shrink_to_fit();
+    entries_.clear();
+    entries_.shrink_to_fit();
+    names_.reset();
+}
+
+size_t CHaAddrMapPN::bytesHeld() const {
+    return usedSlots_.capacity() * sizeof(int) + entries_.capacity() * sizeof(Entry) + names_.bytesHeld();
+}
+
+// The caller holds mu_ and has checked the key.
+bool CHaAddrMapPN::addLocked(int key, std::u16string_view name) {
+    if (entries_.size() >= UINT32_MAX - 1) return false;
+    entries_.push_back({names_.intern(name.substr(0, format::kMaxName)), 0});
+    const auto added = static_cast<uint32_t>(entries_.size());
+    uint32_t *link = &slots_[key];
+    if (!*link) usedSlots_.push_back(key);
+    while (*link) link = &entries_[*link - 1].next;
+    *link = added;
+    return true;
 }
 
 bool CHaAddrMapPN::add(int key, const char16_t *name) {
     try {
         if (!name || key < 0 || key >= kSlots) return false;
         std::lock_guard<std::mutex> lock(mu_);
-        CStringArrayW *&bucket = slots_[key];
-        if (!bucket) {
-            CStringArrayW *fresh = pool_.get();
-            if (!fresh) return false;
-            fresh->clear();
-            usedSlots_.push_back(key);
-            bucket = fresh;
-        }
-        bucket->emplace_back(std::u16string_view(name).substr(0, format::kMaxName));
-        return true;
+        return addLocked(key, name);
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrMapPN::add");
         return false;
@@ -73,14 +82,17 @@ bool CHaAddrMapPN::srch(std::u16string &out, int key, const char16_t *hint) {
     try {
         if (key < 0 || key >= kSlots) return false;
         std::lock_guard<std::mutex> lock(mu_);
-        const CStringArrayW *bucket = slots_[key];
-        if (!bucket || bucket->empty()) return false;
-        if (bucket->size() == 1 || !hint || !*hint) {
-            out = bucket->front();
+        const uint32_t first = slots_[key];
+        if (!first) return false;
+        const Entry &head = entries_[first - 1];
+        if (!head.next || !hint || !*hint) {
+            out = head.name;
             return true;
         }
-        for (const std::u16string &name : *bucket) {
-            if (name.find(hint) != std::u16string::npos) {
+        const std::u16string_view wanted(hint);
+        for (uint32_t i = first; i; i = entries_[i - 1].next) {
+            const std::u16string_view name(entries_[i - 1].name);
+            if (name.find(wanted) != std::u16string_view::npos) {
                 out = name;
                 return true;
             }
@@ -100,14 +112,15 @@ bool CHaAddrMapPN::load(const ThreadSlot &slot) {
         kestrion::StoreFileReader file(path_);
         opened = file.opened();
         unsigned char record[kRecordSize];
+        std::lock_guard<std::mutex> lock(mu_);
         while (opened && !slot.stopRequested() && file.read(record, kRecordSize)) {
             int32_t key;
             char16_t name[format::kNameUnits];
             std::memcpy(&key, record, sizeof key);
             std::memcpy(name, record + sizeof key, sizeof name);
-            name[format::kMaxName] = u'\0';
-            if (!add(key, name)) break;
+            if (key < 0 || key >= kSlots || !addLocked(key, kestrion::fieldView(name, format::kMaxName))) break;
         }
+        names_.freeze();
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
         traceException(kFile, __LINE__, "CHaAddrMapPN::load");
@@ -128,10 +141,10 @@ bool CHaAddrMapPN::save() {
         std::vector<int> keys = usedSlots_;
         std::sort(keys.begin(), keys.end());
         for (size_t i = 0; ok && i < keys.size(); ++i) {
-            for (const std::u16string &name : *slots_[keys[i]]) {
+            for (uint32_t e = slots_[keys[i]]; e; e = entries_[e - 1].next) {
                 unsigned char record[kRecordSize] = {};
                 char16_t field[format::kNameUnits];
-                kestrion::fieldCopy(field, format::kNameUnits, name);
+                kestrion::fieldCopy(field, format::kNameUnits, entries_[e - 1].name);
                 const int32_t key = keys[i];
                 std::memcpy(record, &key, sizeof key);
                 std::memcpy(record + sizeof key, field, sizeof field);

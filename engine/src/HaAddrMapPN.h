@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GlobalLib.h"
-#include "HuMemSpool.h"
+#include "TextPool.h"
 #include "ZipDbFormat.h"
 
 class CHaAddrMapPN {
@@ -32,6 +32,8 @@ public:
     void setPath(const std::string &path) { path_ = path; }
     bool saveBG();
     void waitIdle();
+    // Memory held by the table, the entries and the names.
+    size_t bytesHeld() const;
 
 private:
     static void loadProc(ThreadSlot *slot);
@@ -41,8 +43,17 @@ private:
 
     ThreadSlot loadSlot_;
     ThreadSlot saveSlot_;
-    CHuMemSpool<CStringArrayW> pool_;
-    CStringArrayW **slots_;  // kSlots entries, guarded by mu_
+    // A key's names are a chain of entries in the order they were added; a name that many keys
+    // share (a place path) is held once in names_.
+    struct Entry {
+        const char16_t *name;
+        uint32_t next;  // the next entry's index plus one; 0 ends the chain
+    };
+    bool addLocked(int key, std::u16string_view name);
+
+    uint32_t *slots_;  // kSlots first-entry indexes plus one (0: no name), guarded by mu_
+    std::vector<Entry> entries_;  // guarded by mu_
+    kestrion::TextPool names_;    // guarded by mu_
     // The slots holding a bucket, in the order they were first filled (guarded by mu_): clearing
     // and saving cost what was loaded, not the table's size.
     std::vector<int> usedSlots_;

@@ -65,6 +65,7 @@ AddressNodeArray *CHaAddrTree::treeNew() {
         previous_.reset();
         nodePool_.reset();
         synonymPool_.reset();
+        names_.reset();
         nodeCount_ = 0;
         {
             std::lock_guard<std::mutex> lock(mu_);
@@ -203,6 +204,7 @@ bool CHaAddrTree::treeLoad(const ThreadSlot &slot) {
             kestrion::StoreFileReader file(path_);
             count = readNodes(file, slot);
         }
+        names_.freeze();
         kestrion::traceMessage("Loaded Data... %s (%d)\n", path_.c_str(), static_cast<int>(count));
         buildChildIndex();
     } catch (...) {
@@ -227,12 +229,12 @@ size_t CHaAddrTree::readNodes(kestrion::StoreFileReader &file, const ThreadSlot 
     size_t count = 0;
     __AddressNode *lastAtLevel[kMaxLevels] = {};
     while (file.opened() && !slot.stopRequested()) {
+        __AddressNodeRecord record;
+        if (!file.read(&record, kRecordSize)) break;
+        if (record.level >= kMaxLevels) break;
         __AddressNode *node = nodePool_.get();
         if (!node) break;
-        std::memset(static_cast<void *>(node), 0, sizeof *node);
-        if (!file.read(static_cast<__AddressNodeRecord *>(node), kRecordSize)) break;
-        node->name[format::kMaxName] = u'\0';
-        if (node->level >= kMaxLevels) break;
+        setFromRecord(*node, record);
         if (node->level == 0) {
             top_->push_back(node);
         } else {
@@ -268,7 +270,42 @@ bool CHaAddrTree::readSynonyms(kestrion::StoreFileReader &file, __AddressNode &n
     return true;
 }
 
+void CHaAddrTree::setFromRecord(__AddressNode &node, const __AddressNodeRecord &record) {
+    std::memset(static_cast<void *>(&node), 0, sizeof node);
+    node.name = names_.intern(kestrion::fieldView(record.name, format::kMaxName));
+    node.postCode = record.postCode;
+    node.extraCode = record.extraCode;
+    node.numFrom = record.numFrom;
+    node.numTo = record.numTo;
+    node.dongRange = record.dongRange;
+    node.buildingKey = record.buildingKey;
+    node.level = record.level;
+    node.rangeKind = record.rangeKind;
+    node.synonymCount = record.synonymCount;
+    node.kindFlags = record.kindFlags;
+}
+
+size_t CHaAddrTree::bytesHeld() const {
+    return nodePool_.bytesHeld() + synonymPool_.bytesHeld() + names_.bytesHeld() +
+           (childIndex_ ? childIndex_->bytesHeld() : 0);
+}
+
 // ---- save -------------------------------------------------------------------------------
+
+void CHaAddrTree::toRecord(const __AddressNode &node, __AddressNodeRecord &record) {
+    std::memset(&record, 0, sizeof record);
+    kestrion::fieldCopy(record.name, format::kNameUnits, node.nameView());
+    record.postCode = node.postCode;
+    record.extraCode = node.extraCode;
+    record.numFrom = node.numFrom;
+    record.numTo = node.numTo;
+    record.dongRange = node.dongRange;
+    record.buildingKey = node.buildingKey;
+    record.level = node.level;
+    record.rangeKind = node.rangeKind;
+    record.synonymCount = node.synonymCount;
+    record.kindFlags = node.kindFlags;
+}
 
 bool CHaAddrTree::treeSaveBG() { return saveSlot_.start(&CHaAddrTree::saveProc, this, "treeSave", 1); }
 
@@ -301,7 +338,9 @@ bool CHaAddrTree::treeSave() {
 // of the top level is followed here.
 bool CHaAddrTree::treeSaveNode(kestrion::StoreFileWriter &file, const __AddressNode *node, bool namesOnly) {
     if (namesOnly && node->kindFlags != 0) return true;
-    if (!file.write(static_cast<const __AddressNodeRecord *>(node), kRecordSize)) return false;
+    __AddressNodeRecord record;
+    toRecord(*node, record);
+    if (!file.write(&record, kRecordSize)) return false;
     if (node->synonymCount > 0 && node->synonyms) {
         for (const std::u16string &syn : *node->synonyms) {
             char16_t buf[format::kSynonymUnits];
@@ -321,7 +360,7 @@ __AddressNode *CHaAddrTree::newNode(__AddressNode *parent, std::u16string_view n
     if (!node) return nullptr;
     indexReady_.store(false, std::memory_order_release);  // the index no longer covers every chain
     std::memset(static_cast<void *>(node), 0, sizeof *node);
-    kestrion::fieldCopy(node->name, format::kNameUnits, name);
+    node->name = names_.intern(name.substr(0, format::kMaxName));
     node->parent = parent;
     node->level = parent ? static_cast<uint8_t>(parent->level + 1) : 0;
     ++nodeCount_;

@@ -13,6 +13,7 @@
 
 #include "GlobalLib.h"
 #include "HuMemSpool.h"
+#include "TextPool.h"
 #include "ZipDbFormat.h"
 
 class CHaAddrMapPN;
@@ -51,11 +52,24 @@ struct __AddressNodeRecord {
 };
 static_assert(sizeof(__AddressNodeRecord) == kestrion::zipdb_format::kTreeRecordSize, "tree record size");
 
-struct __AddressNode : __AddressNodeRecord {
+// A node as it is held in memory: the record's numbers, its name in the tree's text pool (each
+// name held once however many nodes carry it) and its links.
+struct __AddressNode {
+    const char16_t *name;  // NUL-terminated, at most kMaxName units
     __AddressNode *parent;
     __AddressNode *firstChild;
     __AddressNode *nextSibling;
     CStringArrayW *synonyms;
+    int32_t postCode;
+    int32_t extraCode;
+    int32_t numFrom;
+    int32_t numTo;
+    int32_t dongRange;
+    uint16_t buildingKey;
+    uint8_t level;
+    uint8_t rangeKind;
+    uint16_t synonymCount;
+    uint16_t kindFlags;
 
     std::u16string_view nameView() const { return kestrion::fieldView(name, kestrion::zipdb_format::kNameUnits); }
 };
@@ -138,6 +152,8 @@ public:
     void setPaths(const std::string &path, const std::string &secondPath = {});
 
     size_t nodeCount() const { return nodeCount_; }
+    // Memory held by the nodes, their names, synonyms and the child index.
+    size_t bytesHeld() const;
 
 private:
     static void loadProc(ThreadSlot *slot);
@@ -154,6 +170,8 @@ private:
     static void treeFindGRNameBySynSub(__AddressNode *node, std::u16string_view word, AddressNodeArray &out);
     static __AddressNode *treeFindGRSub(__AddressNode *node, int buildingNumber, int buildingKey);
     __AddressNode *newNode(__AddressNode *parent, std::u16string_view name);
+    void setFromRecord(__AddressNode &node, const __AddressNodeRecord &record);
+    static void toRecord(const __AddressNode &node, __AddressNodeRecord &record);
     __AddressNode *addPath(const CStringArrayW &names);
     static void appendChild(__AddressNode *parent, __AddressNode *child);
 
@@ -162,6 +180,7 @@ private:
     ThreadSlot saveSlot_;
     CHuMemSpool<__AddressNode> nodePool_;
     CHuMemSpool<CStringArrayW> synonymPool_;
+    kestrion::TextPool names_;
     std::unique_ptr<AddressNodeArray> top_;       // guarded by mu_ while loading or adding
     std::unique_ptr<AddressNodeArray> previous_;  // awaiting the background clear
     std::unique_ptr<CHaChildIndex> childIndex_;    // built by a load; read-only while indexReady_

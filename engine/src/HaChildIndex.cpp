@@ -11,13 +11,23 @@ bool CHaChildIndex::nameIs(const __AddressNode *node, std::u16string_view word) 
 }
 
 // FNV-1a over the UTF-16 units.
-uint64_t CHaChildIndex::hashOf(std::u16string_view text) {
-    uint64_t h = 14695981039346656037ull;
+uint32_t CHaChildIndex::hashOf(std::u16string_view text) {
+    uint32_t h = 2166136261u;
     for (char16_t c : text) {
         h ^= c;
-        h *= 1099511628211ull;
+        h *= 16777619u;
     }
     return h;
+}
+
+size_t CHaChildIndex::bytesHeld() const {
+    // Each map entry: the key, the chain's three vectors and the map's own node and bucket.
+    size_t bytes = chains_.bucket_count() * sizeof(void *);
+    for (const auto &[parent, chain] : chains_)
+        bytes += sizeof(parent) + sizeof(chain) + 2 * sizeof(void *) +
+                 (chain.names.capacity() + chain.others.capacity()) * sizeof(NameSlot) +
+                 chain.placeholders.capacity() * sizeof(PlaceholderSlot);
+    return bytes;
 }
 
 void CHaChildIndex::build(const AddressNodeArray &tops) {
@@ -59,10 +69,10 @@ const CHaChildIndex::Chain *CHaChildIndex::chainOf(const __AddressNode *parent, 
 }
 
 std::vector<CHaChildIndex::NameSlot>::const_iterator CHaChildIndex::firstNamed(const std::vector<NameSlot> &slots,
-                                                                               uint64_t hash, uint32_t pos,
+                                                                               uint32_t hash, uint32_t pos,
                                                                                std::u16string_view word) {
     auto n = std::lower_bound(slots.begin(), slots.end(), std::pair{hash, pos},
-                              [](const NameSlot &s, const std::pair<uint64_t, uint32_t> &key) {
+                              [](const NameSlot &s, const std::pair<uint32_t, uint32_t> &key) {
                                   return s.hash != key.first ? s.hash < key.first : s.pos < key.second;
                               });
     for (; n != slots.end() && n->hash == hash; ++n)
@@ -86,7 +96,7 @@ bool CHaChildIndex::next(ChildCursor from, std::u16string_view word, ChildCursor
 bool CHaChildIndex::first(const __AddressNode *parent, std::u16string_view word, __AddressNode **found) const {
     const Chain *chain = chainOf(parent, word);
     if (!chain) return false;
-    const uint64_t h = hashOf(word);
+    const uint32_t h = hashOf(word);
     const auto n = firstNamed(chain->names, h, 0, word), o = firstNamed(chain->others, h, 0, word);
     const bool haveN = n != chain->names.end(), haveO = o != chain->others.end();
     *found = haveN && (!haveO || n->pos < o->pos) ? n->node : haveO ? o->node : nullptr;

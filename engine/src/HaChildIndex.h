@@ -27,12 +27,15 @@ public:
     // chain is not indexed.
     bool first(const __AddressNode *parent, std::u16string_view word, __AddressNode **found) const;
 
+    // Memory held by the tables.
+    size_t bytesHeld() const;
+
     static bool nameIs(const __AddressNode *node, std::u16string_view word);
     static bool isPlaceholder(const __AddressNode *node) { return nameIs(node, kPlaceholderName); }
 
 private:
     struct NameSlot {
-        uint64_t hash;
+        uint32_t hash;
         uint32_t pos;
         __AddressNode *node;
     };
@@ -49,9 +52,9 @@ private:
     void indexBelow(__AddressNode *parent, bool scanned);
     const Chain *chainOf(const __AddressNode *parent, std::u16string_view word) const;
     // The first slot at or after `pos` whose node is called `word`, or end.
-    static std::vector<NameSlot>::const_iterator firstNamed(const std::vector<NameSlot> &slots, uint64_t hash,
+    static std::vector<NameSlot>::const_iterator firstNamed(const std::vector<NameSlot> &slots, uint32_t hash,
                                                             uint32_t pos, std::u16string_view word);
-    static uint64_t hashOf(std::u16string_view text);
+    static uint32_t hashOf(std::u16string_view text);
 
     std::unordered_map<const __AddressNode *, Chain> chains_;
 };

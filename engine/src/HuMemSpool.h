@@ -58,6 +58,13 @@ public:
     }
 
     int blockSize() const { return blockSize_; }
+    // Memory held by the chunks, used or not.
+    size_t bytesHeld() const {
+        std::lock_guard<std::mutex> lock(mu_);
+        size_t bytes = 0;
+        for (const Chunk &chunk : chunks_) bytes += chunk.size;
+        return bytes;
+    }
     size_t blockCount() const {
         std::lock_guard<std::mutex> lock(mu_);
         return blocks_.size();

@@ -1,0 +1,86 @@
+#include "TextPool.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kestrion {
+
+namespace {
+constexpr size_t kChunkUnits = size_t{1} << 16;
+constexpr size_t kFirstSlots = 1024;
+}  // namespace
+
+// FNV-1a over the UTF-16 units.
+uint32_t TextPool::hashOf(std::u16string_view text) {
+    uint32_t h = 2166136261u;
+    for (char16_t c : text) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+const char16_t *TextPool::intern(std::u16string_view text) {
+    if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
+    if ((count_ + 1) * 2 > slots_.size()) grow();
+    const uint32_t hash = hashOf(text);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot &slot = slots_[i];
+        if (!slot.text) {
+            slot = {store(text), hash, static_cast<uint32_t>(text.size())};
+            ++count_;
+            return slot.text;
+        }
+        if (slot.hash == hash && slot.length == text.size() &&
+            std::char_traits<char16_t>::compare(slot.text, text.data(), text.size()) == 0)
+            return slot.text;
+    }
+}
+
+const char16_t *TextPool::store(std::u16string_view text) {
+    const size_t need = text.size() + 1;
+    if (chunks_.empty() || used_ + need > chunkUnits_) {
+        const size_t units = std::max(kChunkUnits, need);
+        // Value-initialised: the unused tail and the slack read as NUL.
+        chunks_.push_back(std::make_unique<char16_t[]>(units + kReadSlack));
+        chunkBytes_ += (units + kReadSlack) * sizeof(char16_t);
+        chunkUnits_ = units;
+        used_ = 0;
+    }
+    char16_t *out = chunks_.back().get() + used_;
+    if (!text.empty()) std::memcpy(out, text.data(), text.size() * sizeof(char16_t));
+    out[text.size()] = u'\0';
+    used_ += need;
+    return out;
+}
+
+void TextPool::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot{nullptr, 0, 0});
+    const size_t mask = slots_.size() - 1;
+    for (const Slot &slot : old) {
+        if (!slot.text) continue;
+        size_t i = slot.hash & mask;
+        while (slots_[i].text) i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
+}
+
+void TextPool::freeze() {
+    slots_.clear();
+    slots_.shrink_to_fit();
+    count_ = 0;
+}
+
+void TextPool::reset() {
+    chunks_.clear();
+    chunks_.shrink_to_fit();
+    slots_.clear();
+    slots_.shrink_to_fit();
+    chunkBytes_ = chunkUnits_ = used_ = count_ = 0;
+}
+
+size_t TextPool::bytesHeld() const { return chunkBytes_ + slots_.capacity() * sizeof(Slot); }
+
+}  // namespace kestrion

@@ -1,0 +1,55 @@
+// TextPool: NUL-terminated UTF-16 texts held once each. The stores keep their names, place
+// paths and list texts here and point at them: the files repeat the same few texts millions of
+// times in fixed-width fields that are mostly empty. Texts never move or change until reset().
+//
+// Every text is followed by at least kReadSlack zero units before the end of its chunk, so a
+// reader comparing a fixed-width field's prefix (name[n] for n below the field width) never
+// leaves the pool's memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace kestrion {
+
+class TextPool {
+public:
+    static constexpr size_t kReadSlack = 64;
+
+    TextPool() = default;
+    TextPool(const TextPool &) = delete;
+    TextPool &operator=(const TextPool &) = delete;
+
+    // The pool's copy of `text` (cut at its first NUL); the same pointer for equal texts.
+    // Not locked: one thread adds at a time, and readers start once the adding has ended.
+    const char16_t *intern(std::u16string_view text);
+    // Drops the look-up table once no more texts are expected: the texts stay, and a text
+    // added later is still held, only no longer shared with those before.
+    void freeze();
+    // Forgets every text; pointers handed out before are no longer valid.
+    void reset();
+    // Memory held by the texts and their look-up table.
+    size_t bytesHeld() const;
+
+private:
+    struct Slot {
+        const char16_t *text;  // null when free
+        uint32_t hash;
+        uint32_t length;
+    };
+    static uint32_t hashOf(std::u16string_view text);
+    const char16_t *store(std::u16string_view text);
+    void grow();
+
+    std::vector<std::unique_ptr<char16_t[]>> chunks_;
+    size_t chunkBytes_ = 0;
+    size_t chunkUnits_ = 0;  // units of the current chunk, its slack not counted
+    size_t used_ = 0;        // units used in the current chunk
+    std::vector<Slot> slots_;  // open addressing, a power of two long
+    size_t count_ = 0;
+};
+
+}  // namespace kestrion
