@@ -57,7 +57,7 @@ public:
 
 private:
     static std::u16string key(const Place &p, const std::u16string &road) {
-        return p.province + u'\x1f' + districtName(p) + u'\x1f' + p.eupMyeon + u'\x1f' + road;
+        return p.province.str() + u'\x1f' + districtName(p) + u'\x1f' + p.eupMyeon.str() + u'\x1f' + road;
     }
     std::map<std::u16string, std::vector<const RoadAddressRow *>> byRoad_;
 };
@@ -85,7 +85,7 @@ void insertBuilding(SqliteStatement &st, const RoadAddressRow &r, const EnglishN
     st.bind(english(r.english.province, en.province(r.place)));
     st.bind(english(r.english.district, en.district(r.place)));
     // The road-name DB gives English for the eup/myeon only; a dong takes it from the lot ranges.
-    st.bind(english(r.place.eupMyeon.empty() ? u"" : r.english.town, en.town(r.place, emd)));
+    st.bind(english(r.place.eupMyeon.empty() ? std::u16string() : r.english.town.str(), en.town(r.place, emd)));
     st.bind(OptText{});  // no source gives the villages in English
     st.bind(english(r.english.road, en.road(r.place, r.road)));
     st.bind(oldPostCodeText(r.oldPostCode));
@@ -96,7 +96,7 @@ void insertRange(SqliteStatement &st, const RoadRangeRow &r, const EnglishNames 
     // A POINT row (and a range without an end) ends where it starts, so BETWEEN finds it.
     const bool single = r.rangeKind == 0 || r.toMain == 0;
     const int toMain = single ? r.fromMain : r.toMain, toSub = single ? r.fromSub : r.toSub;
-    const std::u16string emd = r.place.eupMyeon.empty() ? dongs.dongOf(r, toMain) : r.place.eupMyeon;
+    const std::u16string emd = r.place.eupMyeon.empty() ? dongs.dongOf(r, toMain) : r.place.eupMyeon.str();
     st.bind(postCodeText(r.postCode)).bind(toUtf8(r.place.province)).bind(textOrNull(districtName(r.place)));
     st.bind(textOrNull(emd)).bind(toUtf8(r.road)).bind(flag(r.underground));
     st.bind(r.fromMain).bind(r.fromSub).bind(toMain).bind(toSub).bind(std::string(rangeKindName(r.rangeKind)));

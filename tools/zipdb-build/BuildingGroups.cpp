@@ -88,7 +88,7 @@ private:
     static std::vector<std::u16string> synonymsOf(const RoadAddressRow &row, const std::u16string &group) {
         std::vector<std::u16string> out;
         if (group.size() > kMaxNodeName) out.push_back(group);
-        if (!row.bulkName.empty() && row.bulkName != group) out.push_back(row.bulkName);
+        if (!row.bulkName.empty() && row.bulkName != group) out.push_back(row.bulkName.str());
         return out;
     }
 

@@ -11,7 +11,7 @@ namespace {
 // Keys of EnglishNames: level letter, then the Korean names joined by a separator no name holds.
 std::u16string key(char16_t level, const Place &place, const std::u16string &name = {}) {
     std::u16string k(1, level);
-    k += place.province + u'\x1f' + districtName(place);
+    k += place.province.str() + u'\x1f' + districtName(place);
     if (!name.empty()) k += u'\x1f' + name;
     return k;
 }
@@ -73,10 +73,10 @@ EnglishNames::EnglishNames(const SourceSet &s) {
 void EnglishNames::add(const Place &place, const std::u16string &town, const std::u16string &road,
                        const PlaceEnglish &e) {
     // emplace keeps the first name given for a place.
-    if (!e.province.empty()) names_.emplace(key(u'P', Place{place.province, {}, {}}), e.province);
-    if (!e.district.empty()) names_.emplace(key(u'D', place), e.district);
-    if (!e.town.empty() && !town.empty()) names_.emplace(key(u'T', place, town), e.town);
-    if (!e.road.empty() && !road.empty()) names_.emplace(key(u'R', place, road), e.road);
+    if (!e.province.empty()) names_.emplace(key(u'P', Place{place.province, {}, {}}), e.province.str());
+    if (!e.district.empty()) names_.emplace(key(u'D', place), e.district.str());
+    if (!e.town.empty() && !town.empty()) names_.emplace(key(u'T', place, town), e.town.str());
+    if (!e.road.empty() && !road.empty()) names_.emplace(key(u'R', place, road), e.road.str());
 }
 
 std::u16string EnglishNames::find(const std::u16string &k) const {

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "ListFile.h"
 #include "TreePaths.h"
+#include "ZipDbFormat.h"
 
 namespace zipdb {
 
@@ -28,9 +30,11 @@ void walkTree(CHaAddrTree &tree, const Visit &visit) {
     for (const __AddressNode *top : *tree.treeGet()) walkEntries(*top, path, visit);
 }
 
-void addRecord(Stores &stores, CHaAddrList &list, const std::u16string &text, const __AddressNode &n) {
+void addRecord(Stores &stores, ListFileWriter &list, const std::u16string &text, const __AddressNode &n) {
     if (text.size() > kMaxListText) ++stores.cutListTexts;
-    list.add(text.c_str(), n.extraCode, n.postCode, n.numFrom, n.numTo, n.dongRange, n.rangeKind, n.kindFlags);
+    // Up to a NUL, as a list store reads a C string.
+    list.add(std::u16string_view(text.c_str()), n.extraCode, n.postCode, n.numFrom, n.numTo, n.dongRange, n.rangeKind,
+             n.kindFlags);
 }
 
 // An administrative-dong entry reads "… 역삼동 (역삼1동)": its legal dong, then its own name.
@@ -41,7 +45,7 @@ std::u16string adminText(const __AddressNode &entry, const CStringArrayW &path) 
            u")";
 }
 
-void numberedToList(Stores &stores, CHaAddrTree &tree, CHaAddrList &list) {
+void numberedToList(Stores &stores, CHaAddrTree &tree, ListFileWriter &list) {
     walkTree(tree, [&](const __AddressNode &n, const CStringArrayW &path) {
         if (!(n.kindFlags & kNodeNumbered)) return;
         bool admin = (n.kindFlags & kNodeAdminDong) && n.firstChild;
@@ -49,11 +53,11 @@ void numberedToList(Stores &stores, CHaAddrTree &tree, CHaAddrList &list) {
     });
 }
 
-void boxesToList(Stores &stores) {
+void boxesToList(Stores &stores, ListFileWriter &list) {
     walkTree(stores.treePO, [&](const __AddressNode &office, const CStringArrayW &path) {
         if (office.kindFlags != kNodePostOffice) return;
         std::u16string text = displayPath(path) + u" " + std::u16string(office.nameView());
-        for (const __AddressNode *r = office.firstChild; r; r = r->nextSibling) addRecord(stores, stores.listPO, text, *r);
+        for (const __AddressNode *r = office.firstChild; r; r = r->nextSibling) addRecord(stores, list, text, *r);
     });
 }
 
@@ -65,10 +69,21 @@ void measure(const __AddressNode &node, TreeSize &size) {
 
 }  // namespace
 
-void fillListsFromTrees(Stores &stores) {
-    numberedToList(stores, stores.treeLN, stores.listLN);
-    numberedToList(stores, stores.treeRD, stores.listRD);
-    boxesToList(stores);
+bool writeListsFromTrees(Stores &stores, const std::string &folder, std::string &error) {
+    namespace format = kestrion::zipdb_format;
+    const auto write = [&](const char *name, size_t &records, const auto &fill) {
+        ListFileWriter list(folder + "/" + name);
+        fill(list);
+        records = list.records();
+        if (list.close()) return true;
+        error = std::string(name) + " 파일을 쓰지 못했습니다";
+        return false;
+    };
+    return write(format::kListLN, stores.listLNRecords,
+                 [&](ListFileWriter &l) { numberedToList(stores, stores.treeLN, l); }) &&
+           write(format::kListRD, stores.listRDRecords,
+                 [&](ListFileWriter &l) { numberedToList(stores, stores.treeRD, l); }) &&
+           write(format::kListPO, stores.listPORecords, [&](ListFileWriter &l) { boxesToList(stores, l); });
 }
 
 TreeSize measureTree(CHaAddrTree &tree) {

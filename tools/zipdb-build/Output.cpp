@@ -46,9 +46,6 @@ void waitAll(Stores &s) {
     s.treeLN.waitIdle();
     s.treeRD.waitIdle();
     s.treePO.waitIdle();
-    s.listLN.waitIdle();
-    s.listRD.waitIdle();
-    s.listPO.waitIdle();
     s.listGR.waitIdle();
     s.mapPN.waitIdle();
     s.mapBCD.waitIdle();
@@ -63,35 +60,34 @@ bool saveStores(Stores &s, const std::string &folder, std::string &error) {
         error = folder + " 폴더를 만들 수 없습니다: " + ec.message();
         return false;
     }
+    // The lists are written from the trees before the trees' background saves start.
+    if (!writeListsFromTrees(s, folder, error)) return false;
     const std::string z = folder + "/";
     s.treeLN.setPaths(z + format::kTreeLN, z + format::kTreeLNMini);
     s.treeRD.setPaths(z + format::kTreeRD, z + format::kTreeRDMini);
     s.treePO.setPaths(z + format::kTreePO);
-    s.listLN.setPath(z + format::kListLN);
-    s.listRD.setPath(z + format::kListRD);
-    s.listPO.setPath(z + format::kListPO);
     s.listGR.setPath(z + format::kListGR);
     s.mapPN.setPath(z + format::kMapPN);
     s.mapBCD.setPath(z + format::kMapBCD);
     // Every save is started even when one fails to start, so that waitAll has nothing pending.
-    bool started = s.treeLN.treeSaveBG() & s.treeRD.treeSaveBG() & s.treePO.treeSaveBG() & s.listLN.saveBG() &
-                   s.listRD.saveBG() & s.listPO.saveBG() & s.listGR.saveBG() & s.mapPN.saveBG() & s.mapBCD.saveBG();
+    bool started = s.treeLN.treeSaveBG() & s.treeRD.treeSaveBG() & s.treePO.treeSaveBG() & s.listGR.saveBG() &
+                   s.mapPN.saveBG() & s.mapBCD.saveBG();
     waitAll(s);
     if (!started) {
         error = "저장 작업을 시작하지 못했습니다";
         return false;
     }
-    const auto list = [](const CHaAddrList &l) { return l.size() * format::kListRecordSize; };
+    const auto list = [](size_t records) { return records * format::kListRecordSize; };
     return checkFiles(folder,
                       {{format::kTreeLN, treeBytes(s.treeLN), true},
                        {format::kTreeLNMini, 0, false},
                        {format::kTreeRD, treeBytes(s.treeRD), true},
                        {format::kTreeRDMini, 0, false},
                        {format::kTreePO, treeBytes(s.treePO), true},
-                       {format::kListLN, list(s.listLN), true},
-                       {format::kListRD, list(s.listRD), true},
-                       {format::kListPO, list(s.listPO), true},
-                       {format::kListGR, list(s.listGR), true},
+                       {format::kListLN, list(s.listLNRecords), true},
+                       {format::kListRD, list(s.listRDRecords), true},
+                       {format::kListPO, list(s.listPORecords), true},
+                       {format::kListGR, list(s.listGR.size()), true},
                        {format::kMapPN, static_cast<uintmax_t>(s.mapPNNames) * format::kMapPNRecordSize, true},
                        {format::kMapBCD, static_cast<uintmax_t>(s.mapBCDNames) * format::kMapBCDRecordSize,
                         true}},

@@ -68,7 +68,7 @@ void insertAll(SqliteDb &db, const char *sql, const std::vector<Row> &rows, cons
 std::vector<Place> districtsByProvince(const SourceSet &s) {
     UniqueRows seen;
     const auto add = [&](const Place &p) {
-        Row key{p.province};
+        Row key{p.province.str()};
         key.insert(key.end(), p.district.begin(), p.district.end());
         seen.add(std::move(key));
     };
@@ -112,7 +112,7 @@ std::u16string provinceShortName(const std::u16string &fullName) {
 void fillAreaNames(SqliteDb &db, const SourceSet &sources) {
     UniqueRows provinces, districts, sidoList;
     for (const Place &p : districtsByProvince(sources)) {
-        provinces.add({p.province});
+        provinces.add({p.province.str()});
         addDistrictNames(districts, p);
         for (const std::u16string &word : p.district) sidoList.add({p.province, word});
     }

@@ -34,7 +34,7 @@ std::vector<size_t> survivors(const std::vector<RoadAddressRow> &rows) {
 
 void countRejected(SourceSet &sources, const SourceRef &ref) {
     for (FileStats &f : sources.files)
-        if (f.file == ref.file) --f.rowsAccepted;
+        if (ref.file == f.file) --f.rowsAccepted;
 }
 
 // The further lots as copies of their buildings' rows; rows are not moved while this runs.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "DeliveryCodes.h"
 #include "RoadAddressSet.h"
@@ -30,6 +29,16 @@ std::vector<std::string_view> splitLines(std::string_view bytes) {
         start = end + 1;
     }
     return lines;
+}
+
+// The whole file in one buffer of its size: a large source is held once, not copied.
+bool readWholeFile(const std::string &path, std::string &bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(bytes.data(), size));
 }
 
 bool isArchive(const std::string &path) {
@@ -70,9 +79,10 @@ bool parseRow(const std::vector<std::u16string> &fields, const FormatLayout &lay
 
 void readRows(const std::vector<std::string_view> &lines, size_t first, Encoding encoding,
               const FormatLayout &layout, FileStats &stats, SourceSet &out) {
+    const PooledName file(stats.file);
     for (size_t i = first; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        SourceRef ref{stats.file, static_cast<int>(i + 1)};
+        SourceRef ref{file, static_cast<int>(i + 1)};
         ++stats.rowsRead;
         std::string reason;
         std::optional<std::u16string> text = decodeLine(lines[i], encoding);
@@ -134,14 +144,12 @@ bool readSourceFile(const std::string &path, SourceSet &out, std::string &error,
             },
             error);
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!in) {
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) {
         error = path + ": 파일을 읽을 수 없습니다";
         return false;
     }
-    return readSourceBytes(path, ss.str(), out, error, skipUnknown);
+    return readSourceBytes(path, bytes, out, error, skipUnknown);
 }
 
 bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::string &error) {

@@ -6,25 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "TextPool.h"
+
 namespace zipdb {
 
 struct SourceRef {
-    std::string file;
+    PooledName file;
     int line = 0;
 };
 
 // A place as the tree levels below the province: the district words (empty for a province
 // without districts) and the eup/myeon when the source names one.
 struct Place {
-    std::u16string province;
-    std::vector<std::u16string> district;
-    std::u16string eupMyeon;
+    PooledText province;
+    PooledWords district;
+    PooledText eupMyeon;
 };
 
 // English names printed beside the Korean ones; empty where the source has none. `town` is the
 // eup/myeon (or, in the lot range file, the eup/myeon/dong).
 struct PlaceEnglish {
-    std::u16string province, district, town, road;
+    PooledText province, district, town, road;
 };
 
 // One row of the road-name postcode DB: a building with its road and lot addresses.
@@ -32,15 +34,15 @@ struct RoadAddressRow {
     SourceRef ref;
     int postCode = 0;
     Place place;
-    std::u16string road;
+    PooledText road;
     bool underground = false;
     int buildingMain = 0, buildingSub = 0;
-    std::u16string bulkName;      // 다량배달처명
-    std::u16string buildingName;  // 시군구용건물명
-    int oldPostCode = 0;          // 구우편번호 (six digits), 0 when the source has none
+    PooledText bulkName;      // 다량배달처명
+    PooledText buildingName;  // 시군구용건물명
+    int oldPostCode = 0;      // 구우편번호 (six digits), 0 when the source has none
     int64_t legalCode = 0;
-    std::vector<std::u16string> legalDong;  // lot-address levels below the district: dong or eup/myeon, ri
-    std::u16string adminDong;
+    PooledWords legalDong;  // lot-address levels below the district: dong or eup/myeon, ri
+    PooledText adminDong;
     bool mountain = false;
     int lotMain = 0, lotSub = 0;
     std::string managementNo;  // 도로명주소관리번호 of the road-address set; empty for postal rows
@@ -55,7 +57,7 @@ struct FurtherLotRow {
     SourceRef ref;
     std::string managementNo;
     int64_t legalCode = 0;
-    std::vector<std::u16string> legalDong;
+    PooledWords legalDong;
     bool mountain = false;
     int lotMain = 0, lotSub = 0;
 };
@@ -65,7 +67,7 @@ struct RoadRangeRow {
     SourceRef ref;
     int postCode = 0;
     Place place;
-    std::u16string road;
+    PooledText road;
     bool underground = false;
     int fromMain = 0, fromSub = 0, toMain = 0, toSub = 0;
     int rangeKind = 3;
@@ -76,8 +78,8 @@ struct LotRangeRow {
     SourceRef ref;
     int postCode = 0;
     Place place;
-    std::vector<std::u16string> legalDong;
-    std::u16string adminDong;
+    PooledWords legalDong;
+    PooledText adminDong;
     bool mountain = false;
     int fromMain = 0, fromSub = 0, toMain = 0, toSub = 0;
     PlaceEnglish english;

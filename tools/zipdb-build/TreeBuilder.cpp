@@ -152,7 +152,6 @@ void buildStores(const SourceSet &sources, Stores &stores, std::vector<Notice> &
     LotAndRoadBuilder(sources, stores, notices).run();
     addBuildingGroups(sources.roadAddresses, stores, notices);
     addLegalDongNames(sources, stores, notices);
-    fillListsFromTrees(stores);
 }
 
 }  // namespace zipdb

@@ -5,7 +5,7 @@
 namespace zipdb {
 
 CStringArrayW placePath(const Place &place) {
-    CStringArrayW names{place.province};
+    CStringArrayW names{place.province.str()};
     if (place.district.empty())
         names.emplace_back(kUnclassified);
     else
@@ -20,7 +20,7 @@ CStringArrayW roadPath(const Place &place, const std::u16string &road) {
 }
 
 CStringArrayW officePath(const Place &place) {
-    CStringArrayW names{place.province};
+    CStringArrayW names{place.province.str()};
     names.insert(names.end(), place.district.begin(), place.district.end());
     return names;
 }
@@ -33,7 +33,7 @@ CStringArrayW lotPath(const Place &place, const std::vector<std::u16string> &leg
 
 CStringArrayW boxPath(const Place &place) {
     CStringArrayW names = placePath(place);
-    if (!place.eupMyeon.empty()) names.push_back(place.eupMyeon);
+    if (!place.eupMyeon.empty()) names.push_back(place.eupMyeon.str());
     return names;
 }
 

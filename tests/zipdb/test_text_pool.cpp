@@ -1,0 +1,64 @@
+// The pooled texts the builder keeps its rows in: a handle gives back exactly the text it was
+// made from, equal texts share a handle, and earlier texts stay valid as the pool grows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Text.h"
+#include "TextPool.h"
+
+namespace {
+
+using zipdb::PooledText;
+using zipdb::PooledWords;
+
+TEST(ZipdbTextPool, HandlesGiveBackTheirTextsAndAreEqualExactlyWhenTheTextsAre) {
+    const struct {
+        std::u16string a, b;
+        bool equal;
+    } cases[] = {
+        {u"", u"", true},
+        {u"테헤란로", u"테헤란로", true},
+        {u"테헤란로", u"테헤란로 ", false},
+        {u"Teheran-ro", u"teheran-ro", false},
+        {u"가", u"", false},
+        {std::u16string(40, u'가'), std::u16string(40, u'가'), true},  // longer than a short-string buffer
+    };
+    for (const auto &c : cases) {
+        const PooledText a(c.a), b(c.b);
+        EXPECT_EQ(a.str(), c.a);
+        EXPECT_EQ(b.str(), c.b);
+        EXPECT_EQ(a.empty(), c.a.empty());
+        EXPECT_EQ(a == b, c.equal) << zipdb::toUtf8(c.a) << " / " << zipdb::toUtf8(c.b);
+        EXPECT_EQ(a == c.b, c.equal);
+    }
+    EXPECT_TRUE(PooledText() == PooledText(u""));
+}
+
+TEST(ZipdbTextPool, EarlierTextsSurviveTheGrowthOfThePool) {
+    const PooledText first(u"서울특별시 강남구");
+    const std::u16string &held = first.str();
+    std::vector<PooledText> many;
+    for (int i = 0; i < 100000; ++i) many.emplace_back(u"도로" + zipdb::fromUtf8(std::to_string(i)));
+    EXPECT_EQ(held, u"서울특별시 강남구");
+    EXPECT_EQ(many[12345].str(), u"도로12345");
+    EXPECT_TRUE(PooledText(u"도로99999") == many.back());
+    EXPECT_TRUE(PooledText(u"서울특별시 강남구") == first);
+}
+
+TEST(ZipdbTextPool, WordListsAreToldApartByTheirWordsNotTheirJoinedText) {
+    const std::vector<std::vector<std::u16string>> lists = {
+        {}, {u"고양시"}, {u"고양시", u"일산동구"}, {u"고양시 일산동구"}, {u"고양시일산동구"}, {u"일산동구", u"고양시"},
+    };
+    std::vector<PooledWords> pooled(lists.begin(), lists.end());
+    for (size_t i = 0; i < lists.size(); ++i) {
+        EXPECT_EQ(pooled[i].words(), lists[i]) << i;
+        EXPECT_EQ(pooled[i].empty(), lists[i].empty()) << i;
+        EXPECT_EQ(pooled[i].size(), lists[i].size()) << i;
+        EXPECT_TRUE(PooledWords(lists[i]) == pooled[i]) << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(pooled[i] == pooled[j]) << i << " " << j;
+    }
+}
+
+}  // namespace
