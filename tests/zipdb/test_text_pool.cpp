@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Text.h"
-#include "TextPool.h"
+#include "RowTextPool.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TextPool.h"
+#include "RowTextPool.h"
 
 namespace zipdb {
 
