@@ -122,7 +122,10 @@ void savePdfAs(const QString &name) {
     whenModal<QFileDialog>([name](QFileDialog *dialog) {
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("pdf"));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->selectFile(name);
+        // Typed into the name box: selectFile leaves the box alone while it has the focus.
+        auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameBox, nullptr);
+        nameBox->setText(name);
         static_cast<QDialog *>(dialog)->accept();  // QFileDialog::accept, as the save button
     });
 }

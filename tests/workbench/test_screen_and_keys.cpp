@@ -160,9 +160,10 @@ TEST_F(ScreenAndKeysTest, WindowSizesComeBackFromTheSettingsFile) {
 }
 
 TEST_F(ScreenAndKeysTest, TabReachesTheTilesInOrderAndTheirKeysOpenThem) {
-    EXPECT_EQ(tabWalk(window.get(), box(), 8),
-              (QStringList{"btnSearch", "imgViewSearchHelp", "imgMenuAddr", "imgMenuBulkAddr", "imgMenuHelp",
-                           "imgMenuMakerSite", "imgMenuRoadGuideSite", "editSearch"}));
+    // The data folder link beside the search box takes two steps: the label, then its link.
+    EXPECT_EQ(tabWalk(window.get(), box(), 10),
+              (QStringList{"btnSearch", "imgViewSearchHelp", "lblDataFolder", "lblDataFolder", "imgMenuAddr",
+                           "imgMenuBulkAddr", "imgMenuHelp", "imgMenuMakerSite", "imgMenuRoadGuideSite", "editSearch"}));
     EXPECT_EQ(u8(named(window.get(), QStringLiteral("imgMenuAddr"))->toolTip()), "주소록 작업 (Ctrl+1)");
     EXPECT_EQ(u8(named(window.get(), QStringLiteral("imgMenuBulkAddr"))->toolTip()), "대량 주소 작업 (Ctrl+2)");
 

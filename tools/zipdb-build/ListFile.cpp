@@ -21,7 +21,7 @@ ListFileWriter::~ListFileWriter() {
 void ListFileWriter::add(std::u16string_view text, int extraCode, int postCode, int numFrom, int numTo, int dongRange,
                          int rangeKind, int kindFlags) {
     if (!ok()) return;
-    __AddressListData record;
+    __AddressListRecord record;
     std::memset(&record, 0, sizeof record);
     kestrion::fieldCopy(record.text, kestrion::zipdb_format::kListTextUnits, text);
     record.postCode = postCode;
