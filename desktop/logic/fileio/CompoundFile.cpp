@@ -1,5 +1,7 @@
 #include "logic/fileio/CompoundFile.h"
 
+#include <algorithm>
+
 #include <QList>
 #include <QtEndian>
 
@@ -30,7 +32,9 @@ public:
         QList<quint32> fatSectors;
         for (int i = 0; i < kHeaderDifat; ++i) fatSectors.append(u32(file_, 0x4C + 4 * i));
         quint32 difat = u32(file_, 0x44);
-        for (quint32 n = u32(file_, 0x48); n > 0 && difat < kEndOfChain; --n) {
+        // A chain longer than the file has sectors loops: it is read no further than that.
+        const quint32 difatCount = std::min<quint32>(u32(file_, 0x48), quint32(file_.size() / sectorSize_));
+        for (quint32 n = difatCount; n > 0 && difat < kEndOfChain; --n) {
             const qsizetype at = offset(difat);
             if (at < 0) return false;
             const int per = sectorSize_ / 4 - 1;
