@@ -1,6 +1,7 @@
 #include "logic/fileio/CompoundFile.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QList>
 #include <QtEndian>
@@ -80,10 +81,11 @@ private:
     // The sectors of a chain through `table`, cut to `size` bytes (-1: the whole chain).
     QByteArray chain(quint32 sector, const QByteArray &table, qint64 size) const {
         QByteArray out;
-        const qsizetype limit = file_.size() / sectorSize_ + 1;  // a loop in the table ends here
-        for (qsizetype steps = 0; sector < kEndOfChain && steps < limit; ++steps) {
+        std::vector<bool> seen(size_t(file_.size() / sectorSize_), false);  // a loop in the table ends at its first repeat
+        while (sector < kEndOfChain) {
             const qsizetype at = offset(sector);
-            if (at < 0 || qsizetype(sector) * 4 + 4 > table.size()) break;
+            if (at < 0 || qsizetype(sector) * 4 + 4 > table.size() || seen[sector]) break;
+            seen[sector] = true;
             out += file_.mid(at, sectorSize_);
             if (size >= 0 && out.size() >= size) break;
             sector = u32(table, qsizetype(sector) * 4);
@@ -93,10 +95,12 @@ private:
 
     QByteArray miniChain(quint32 sector, qint64 size) const {
         QByteArray out;
-        const qsizetype limit = miniStream_.size() / miniSectorSize_ + 1;
-        for (qsizetype steps = 0; sector < kEndOfChain && steps < limit && out.size() < size; ++steps) {
+        std::vector<bool> seen(size_t(miniStream_.size() / miniSectorSize_), false);
+        while (sector < kEndOfChain && out.size() < size) {
             const qsizetype at = qsizetype(sector) * miniSectorSize_;
-            if (at + miniSectorSize_ > miniStream_.size() || qsizetype(sector) * 4 + 4 > miniFat_.size()) break;
+            if (at + miniSectorSize_ > miniStream_.size() || qsizetype(sector) * 4 + 4 > miniFat_.size() || seen[sector])
+                break;
+            seen[sector] = true;
             out += miniStream_.mid(at, miniSectorSize_);
             sector = u32(miniFat_, qsizetype(sector) * 4);
         }
