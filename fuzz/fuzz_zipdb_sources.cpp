@@ -34,8 +34,8 @@ bool wellFormed(std::u16string_view text) {
     return true;
 }
 
-void checkTexts(std::initializer_list<const std::u16string *> texts) {
-    for (const std::u16string *t : texts) FUZZ_CHECK(wellFormed(*t));
+void checkTexts(std::initializer_list<std::u16string_view> texts) {
+    for (const std::u16string_view t : texts) FUZZ_CHECK(wellFormed(t));
 }
 
 void checkWords(const std::vector<std::u16string> &words) {
@@ -45,10 +45,10 @@ void checkWords(const std::vector<std::u16string> &words) {
 void checkPlace(const zipdb::Place &p) {
     FUZZ_CHECK(!p.province.empty() && zipdb::normaliseProvince(p.province) == p.province);
     checkWords(p.district);
-    checkTexts({&p.eupMyeon});
+    checkTexts({p.eupMyeon});
 }
 
-void checkEnglish(const zipdb::PlaceEnglish &e) { checkTexts({&e.province, &e.district, &e.town, &e.road}); }
+void checkEnglish(const zipdb::PlaceEnglish &e) { checkTexts({e.province, e.district, e.town, e.road}); }
 
 void checkLot(int64_t legalCode, const std::vector<std::u16string> &legalDong, int main, int sub) {
     FUZZ_CHECK(legalCode >= 0);
@@ -68,7 +68,7 @@ void checkRows(const zipdb::SourceSet &set) {
         FUZZ_CHECK(r.postCode >= 0 && r.postCode <= 99999);
         checkPlace(r.place);
         FUZZ_CHECK(!r.road.empty());
-        checkTexts({&r.road, &r.bulkName, &r.buildingName, &r.adminDong});
+        checkTexts({r.road, r.bulkName, r.buildingName, r.adminDong});
         FUZZ_CHECK(r.buildingMain >= 0 && r.buildingMain <= 99999 && r.buildingSub >= 0 && r.buildingSub <= 9999);
         checkLot(r.legalCode, r.legalDong, r.lotMain, r.lotSub);
         FUZZ_CHECK(r.oldPostCode >= 0 && r.oldPostCode <= 999999);
@@ -78,7 +78,7 @@ void checkRows(const zipdb::SourceSet &set) {
         checkRange(r.postCode, r.fromMain, r.fromSub, r.toMain, r.toSub);
         checkPlace(r.place);
         FUZZ_CHECK(!r.road.empty());
-        checkTexts({&r.road});
+        checkTexts({r.road});
         FUZZ_CHECK(r.rangeKind >= 0 && r.rangeKind <= 3);
         checkEnglish(r.english);
     }
@@ -87,14 +87,14 @@ void checkRows(const zipdb::SourceSet &set) {
         checkPlace(r.place);
         FUZZ_CHECK(!r.legalDong.empty());
         checkWords(r.legalDong);
-        checkTexts({&r.adminDong});
+        checkTexts({r.adminDong});
         checkEnglish(r.english);
     }
     for (const zipdb::PoBoxRow &r : set.poBoxes) {
         checkRange(r.postCode, r.fromMain, r.fromSub, r.toMain, r.toSub);
         checkPlace(r.place);
         FUZZ_CHECK(r.office.ends_with(u"사서함"));
-        checkTexts({&r.office});
+        checkTexts({r.office});
         FUZZ_CHECK(r.oldPostCode >= 0 && r.oldPostCode <= 999999);
     }
     for (const zipdb::FurtherLotRow &r : set.furtherLots) {
@@ -105,7 +105,7 @@ void checkRows(const zipdb::SourceSet &set) {
         FUZZ_CHECK(r.postCode.size() == 5);
         for (const char16_t c : r.postCode) FUZZ_CHECK(c >= u'0' && c <= u'9');
         FUZZ_CHECK(!r.deliveryCode.empty());
-        checkTexts({&r.deliveryCode});
+        checkTexts({r.deliveryCode});
     }
 }
 
