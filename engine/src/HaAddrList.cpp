@@ -75,14 +75,7 @@ bool CHaAddrList::load(const ThreadSlot &slot) {
         __AddressListRecord in;
         while (opened && !slot.stopRequested() && file.read(&in, kRecordSize)) {
             __AddressListData *record = append(kestrion::fieldView(in.text, format::kMaxListText));
-            record->postCode = in.postCode;
-            record->extraCode = in.extraCode;
-            record->numFrom = in.numFrom;
-            record->numTo = in.numTo;
-            record->dongRange = in.dongRange;
-            record->buildingKey = in.buildingKey;
-            record->kindFlags = in.kindFlags;
-            record->rangeKind = in.rangeKind;
+            kestrion::copyRecordNumbers(in, *record);
         }
         texts_.freeze();
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
@@ -195,14 +188,7 @@ bool CHaAddrList::save() {
             __AddressListRecord out;
             std::memset(&out, 0, sizeof out);
             kestrion::fieldCopy(out.text, format::kListTextUnits, record.textView());
-            out.postCode = record.postCode;
-            out.extraCode = record.extraCode;
-            out.numFrom = record.numFrom;
-            out.numTo = record.numTo;
-            out.dongRange = record.dongRange;
-            out.buildingKey = record.buildingKey;
-            out.kindFlags = record.kindFlags;
-            out.rangeKind = record.rangeKind;
+            kestrion::copyRecordNumbers(record, out);
             ok = file.write(&out, kRecordSize);
         }
         return file.close() && ok;

@@ -273,16 +273,9 @@ bool CHaAddrTree::readSynonyms(kestrion::StoreFileReader &file, __AddressNode &n
 void CHaAddrTree::setFromRecord(__AddressNode &node, const __AddressNodeRecord &record) {
     std::memset(static_cast<void *>(&node), 0, sizeof node);
     node.name = names_.intern(kestrion::fieldView(record.name, format::kMaxName));
-    node.postCode = record.postCode;
-    node.extraCode = record.extraCode;
-    node.numFrom = record.numFrom;
-    node.numTo = record.numTo;
-    node.dongRange = record.dongRange;
-    node.buildingKey = record.buildingKey;
+    kestrion::copyRecordNumbers(record, node);
     node.level = record.level;
-    node.rangeKind = record.rangeKind;
     node.synonymCount = record.synonymCount;
-    node.kindFlags = record.kindFlags;
 }
 
 size_t CHaAddrTree::bytesHeld() const {
@@ -295,16 +288,9 @@ size_t CHaAddrTree::bytesHeld() const {
 void CHaAddrTree::toRecord(const __AddressNode &node, __AddressNodeRecord &record) {
     std::memset(&record, 0, sizeof record);
     kestrion::fieldCopy(record.name, format::kNameUnits, node.nameView());
-    record.postCode = node.postCode;
-    record.extraCode = node.extraCode;
-    record.numFrom = node.numFrom;
-    record.numTo = node.numTo;
-    record.dongRange = node.dongRange;
-    record.buildingKey = node.buildingKey;
+    kestrion::copyRecordNumbers(node, record);
     record.level = node.level;
-    record.rangeKind = node.rangeKind;
     record.synonymCount = node.synonymCount;
-    record.kindFlags = node.kindFlags;
 }
 
 bool CHaAddrTree::treeSaveBG() { return saveSlot_.start(&CHaAddrTree::saveProc, this, "treeSave", 1); }

@@ -2,22 +2,14 @@
 
 #include <algorithm>
 
+#include "TextPool.h"
+
 namespace format = kestrion::zipdb_format;
 
 bool CHaChildIndex::nameIs(const __AddressNode *node, std::u16string_view word) {
     const size_t n = word.size();
     if (n >= format::kNameUnits || (n > 0 && node->name[0] != word[0])) return false;
     return node->name[n] == u'\0' && std::char_traits<char16_t>::compare(node->name, word.data(), n) == 0;
-}
-
-// FNV-1a over the UTF-16 units.
-uint32_t CHaChildIndex::hashOf(std::u16string_view text) {
-    uint32_t h = 2166136261u;
-    for (char16_t c : text) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
 }
 
 size_t CHaChildIndex::bytesHeld() const {
@@ -44,7 +36,8 @@ void CHaChildIndex::indexBelow(__AddressNode *parent, bool scanned) {
         uint32_t pos = 0;
         for (__AddressNode *c = parent->firstChild; c; c = c->nextSibling, ++pos) {
             if (isPlaceholder(c)) chain.placeholders.push_back({pos, c});
-            (c->kindFlags == kNodeName ? chain.names : chain.others).push_back({hashOf(c->nameView()), pos, c});
+            const uint32_t hash = kestrion::TextPool::hashOf(c->nameView());
+            (c->kindFlags == kNodeName ? chain.names : chain.others).push_back({hash, pos, c});
         }
         const auto byHashThenPos = [](const NameSlot &a, const NameSlot &b) {
             return a.hash != b.hash ? a.hash < b.hash : a.pos < b.pos;
@@ -87,7 +80,7 @@ bool CHaChildIndex::next(ChildCursor from, std::u16string_view word, ChildCursor
     const auto ph = std::lower_bound(chain->placeholders.begin(), chain->placeholders.end(), from.pos,
                                      [](const PlaceholderSlot &s, uint32_t pos) { return s.pos < pos; });
     if (ph != chain->placeholders.end()) best = {ph->node, ph->pos};
-    const auto n = firstNamed(chain->names, hashOf(word), from.pos, word);
+    const auto n = firstNamed(chain->names, kestrion::TextPool::hashOf(word), from.pos, word);
     if (n != chain->names.end() && (!best.node || n->pos < best.pos)) best = {n->node, n->pos};
     *found = best;
     return true;
@@ -96,7 +89,7 @@ bool CHaChildIndex::next(ChildCursor from, std::u16string_view word, ChildCursor
 bool CHaChildIndex::first(const __AddressNode *parent, std::u16string_view word, __AddressNode **found) const {
     const Chain *chain = chainOf(parent, word);
     if (!chain) return false;
-    const uint32_t h = hashOf(word);
+    const uint32_t h = kestrion::TextPool::hashOf(word);
     const auto n = firstNamed(chain->names, h, 0, word), o = firstNamed(chain->others, h, 0, word);
     const bool haveN = n != chain->names.end(), haveO = o != chain->others.end();
     *found = haveN && (!haveO || n->pos < o->pos) ? n->node : haveO ? o->node : nullptr;

@@ -54,7 +54,6 @@ private:
     // The first slot at or after `pos` whose node is called `word`, or end.
     static std::vector<NameSlot>::const_iterator firstNamed(const std::vector<NameSlot> &slots, uint32_t hash,
                                                             uint32_t pos, std::u16string_view word);
-    static uint32_t hashOf(std::u16string_view text);
 
     std::unordered_map<const __AddressNode *, Chain> chains_;
 };

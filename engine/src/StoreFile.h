@@ -9,6 +9,20 @@
 
 namespace kestrion {
 
+// Copies the numbers a tree node and a list entry share between a file record and its form in
+// memory, either way; the name or text is pooled by the caller.
+template <class From, class To>
+void copyRecordNumbers(const From &from, To &to) {
+    to.postCode = from.postCode;
+    to.extraCode = from.extraCode;
+    to.numFrom = from.numFrom;
+    to.numTo = from.numTo;
+    to.dongRange = from.dongRange;
+    to.buildingKey = from.buildingKey;
+    to.rangeKind = from.rangeKind;
+    to.kindFlags = from.kindFlags;
+}
+
 // A store's file opened for a load. Records are copied out of one buffer of at most 1 MiB,
 // sized to the file and never cleared, so a load costs a system call per buffer rather than
 // per record, and a small file costs a small buffer.

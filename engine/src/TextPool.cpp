@@ -10,7 +10,6 @@ constexpr size_t kChunkUnits = size_t{1} << 16;
 constexpr size_t kFirstSlots = 1024;
 }  // namespace
 
-// FNV-1a over the UTF-16 units.
 uint32_t TextPool::hashOf(std::u16string_view text) {
     uint32_t h = 2166136261u;
     for (char16_t c : text) {

@@ -33,6 +33,8 @@ public:
     void reset();
     // Memory held by the texts and their look-up table.
     size_t bytesHeld() const;
+    // FNV-1a over the UTF-16 units: the pool's look-up key, and the child index's.
+    static uint32_t hashOf(std::u16string_view text);
 
 private:
     struct Slot {
@@ -40,7 +42,6 @@ private:
         uint32_t hash;
         uint32_t length;
     };
-    static uint32_t hashOf(std::u16string_view text);
     const char16_t *store(std::u16string_view text);
     void grow();
 
