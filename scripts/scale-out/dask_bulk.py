@@ -6,20 +6,22 @@
 
 The list is cut into partitions of about --partition-bytes at line ends; a Dask bag holds one
 byte range per partition. Every worker process keeps one long-lived `dorvanta-cli bulk -` (the
-engine is loaded once per worker) and feeds it the lines of each of its partitions, one line at a
-time, reading one answer line per input line. The driver writes the partitions' answers to OUTPUT
-in input order, numbered by the line's place in the whole list, so OUTPUT equals, byte for byte,
-the standard output of one `dorvanta-cli bulk - < INPUT` with the same options.
+engine is loaded once per worker) and pipes the lines of each of its partitions through it. The
+driver writes the partitions' answers to OUTPUT in input order, numbered by the line's place in
+the whole list, so OUTPUT equals, byte for byte, the standard output of one
+`dorvanta-cli bulk - < INPUT` with the same options.
 
 BULK OPTIONS go to every `dorvanta-cli bulk` as given (--data, --delimiter, --columns,
 --threads); --skip-first is applied here, to the first partition only.
 """
 
 import argparse
+import collections
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import threading
 
 from dask import bag
@@ -32,52 +34,98 @@ BOM = b"\xef\xbb\xbf"
 LINE_END = re.compile(rb"\r\n|\r|\n")
 # The bytes looked at for an empty or binary input, as the command judges its standard input.
 CHECKED_BYTES = 1 << 16
+# Partitions computed ahead of the one being written, per worker: the answers waiting in memory
+# stay bounded however long the list is.
+AHEAD_PER_WORKER = 2
 
 
 class BulkProcess(WorkerPlugin):
-    """One `dorvanta-cli bulk -` per worker process, started with the worker, ended with it."""
+    """One `dorvanta-cli bulk -` per worker process, started with the worker, ended with it.
+
+    The command's standard error (its end-of-run counts, or why it could not start) goes to a
+    temporary file, so it can never fill a pipe nobody reads; it is quoted when the command fails.
+    """
 
     def __init__(self, command):
         self.command = command
         self.process = None
-        self.lock = None  # made on the worker: a lock cannot travel there
+        self.errors = None
+        self.lock = None  # made on the worker: a lock cannot be pickled
+        self.primed = False
 
     def setup(self, worker):
         self.lock = threading.Lock()
-        # Standard error holds the end-of-run counts of this worker's share (and the primer
-        # below), or why the command could not start; it is read when the process ends.
+        self.start()
+
+    def start(self):
+        self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(self.command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
-        # A first blank line: the engine is loaded before any partition arrives, and no line of
-        # the list is ever the stream's first (whose byte-order mark the command would drop).
-        self.process.stdin.write(b"\n")
-        self.process.stdin.flush()
-        if not self.process.stdout.readline():
-            _, error = self.process.communicate()
-            raise RuntimeError(" ".join(self.command) + ": " + error.decode("utf-8", "replace"))
+                                        stderr=self.errors)
+        # A first blank line, answered before any line of the list: no line of the list is ever
+        # the stream's first, whose byte-order mark the command would drop. Its answer is read by
+        # the first task, so the worker's event loop never waits for the engine to load.
+        try:
+            self.process.stdin.write(b"\n")
+            self.process.stdin.flush()
+        except OSError:
+            pass  # the command ended at once: the first task reports it
+        self.primed = False
 
     def teardown(self, worker):
-        if self.process and self.process.poll() is None:
-            self.process.communicate()  # closes its standard input: the command ends
+        if self.process:
+            try:
+                self.process.stdin.close()  # the command ends at the end of its input
+                self.process.wait(timeout=60)
+            except (OSError, subprocess.TimeoutExpired):
+                self.process.kill()
+                self.process.wait()
+            self.errors.close()
+
+    def failure(self, what):
+        """Ends the command and gives the error naming it, what went wrong, its exit code and its
+        standard error; the next task starts a new command."""
+        try:
+            self.process.stdin.close()
+            code = self.process.wait(timeout=10)
+        except (OSError, subprocess.TimeoutExpired):
+            self.process.kill()
+            code = self.process.wait()
+        self.errors.seek(0)
+        detail = self.errors.read().decode("utf-8", "replace").strip()
+        self.errors.close()
+        self.process = None
+        return RuntimeError("%s: %s (종료 코드 %s)\n%s" % (" ".join(self.command), what, code, detail))
 
     def answer(self, lines):
-        """The answer lines of `lines` (bytes without line ends), sequence numbers cut off."""
+        """The answer lines of `lines` (bytes without line ends), their sequence numbers cut off.
+
+        A writer thread feeds the lines while this thread reads the answers, so neither pipe can
+        fill up with the other side waiting."""
         with self.lock:
+            if self.process is None:
+                self.start()
             process = self.process
+            if not self.primed:
+                if not process.stdout.readline().endswith(b"\n"):
+                    raise self.failure("시작하지 못했습니다")
+                self.primed = True
 
             def feed():
-                for line in lines:
-                    process.stdin.write(line + b"\n")
-                process.stdin.flush()
+                try:
+                    process.stdin.writelines(line + b"\n" for line in lines)
+                    process.stdin.flush()
+                except OSError:
+                    pass  # the command ended: the reader below reports it
 
-            writer = threading.Thread(target=feed)
+            writer = threading.Thread(target=feed, daemon=True)
             writer.start()
             answers = []
             for _ in lines:
                 answer = process.stdout.readline()
-                if not answer.endswith(b"\n"):
-                    raise RuntimeError("dorvanta-cli bulk - 이 중간에 끝났습니다")
-                answers.append(answer[answer.index(b"|"):])
+                bar = answer.find(b"|")
+                if not answer.endswith(b"\n") or bar < 0:
+                    raise self.failure("답을 다 주지 못하고 끝났습니다")
+                answers.append(answer[bar:])
             writer.join()
             return answers
 
@@ -143,6 +191,29 @@ def refusal(path):
     return None
 
 
+def write_in_order(client, parts, ahead, out):
+    """Computes the partitions `ahead` at a time and writes their answers in input order, each
+    numbered by its line's place in the whole list, as one command numbers its lines."""
+    pending = collections.deque()
+    number = 0
+    for part in parts:
+        pending.append(client.compute(part))
+        if len(pending) < ahead:
+            continue
+        number = write_answers(pending.popleft(), number, out)
+    while pending:
+        number = write_answers(pending.popleft(), number, out)
+
+
+def write_answers(future, number, out):
+    for ranged in future.result():  # a partition holds the answers of one byte range
+        for answer in ranged:
+            number += 1
+            out.write(b"%d%s" % (number, answer))
+    future.release()
+    return number
+
+
 def main():
     args = sys.argv[1:]
     bulk_options = []
@@ -164,20 +235,19 @@ def main():
         return 1
     ranges = partitions(options.input, max(1, options.partition_bytes), options.skip_first)
     command = [options.cli, "bulk", *bulk_options, "-"]
-    with LocalCluster(n_workers=options.workers, threads_per_worker=1, processes=True,
-                      dashboard_address=None) as cluster, Client(cluster) as client:
+    workers = max(1, options.workers)
+    # The workers' scratch space is the run's own, removed at its end.
+    with tempfile.TemporaryDirectory(prefix="dask-bulk-") as scratch, \
+            LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, dashboard_address=None,
+                         local_directory=scratch) as cluster, Client(cluster) as client:
         client.register_worker_plugin(BulkProcess(command), name=PLUGIN_NAME)
         answers = bag.from_sequence(ranges, npartitions=max(1, len(ranges))).map(answer_range)
-        futures = client.compute(answers.to_delayed())
-        number = 0
-        with open(options.output, "wb") as out:
-            # The answers of each partition in turn, numbered by their lines' place in the list.
-            for future in futures:
-                for ranged in future.result():
-                    for answer in ranged:
-                        number += 1
-                        out.write(b"%d%s" % (number, answer))
-                future.release()
+        try:
+            with open(options.output, "wb") as out:
+                write_in_order(client, answers.to_delayed(), AHEAD_PER_WORKER * workers, out)
+        except RuntimeError as error:
+            print(error, file=sys.stderr)
+            return 1
     return 0
 
 
