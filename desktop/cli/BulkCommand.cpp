@@ -165,6 +165,11 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
     const bulk::ResultPaths paths = bulk::resultPaths(o.job);
     out(QStringLiteral("성공 파일: ") + paths.success);
     out(QStringLiteral("실패 파일: ") + paths.failure);
+    const QString damaged = bulk::inputDamageText(end, o.job.sourcePath);
+    if (!damaged.isEmpty()) {
+        err(damaged);
+        return kNothing;
+    }
     return kFound;
 }
 

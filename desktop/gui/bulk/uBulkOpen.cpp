@@ -376,6 +376,8 @@ void TfrmBulkOpen::runFinished() {
         notifier_.error(openFailed ? kOpenFailedCaption : QString(), error);
     }
     if (!run_->end().dbError.isEmpty()) notifier_.error(QStringLiteral("DB 에러!!"), run_->end().dbError);
+    const QString damaged = inputDamageText(run_->end(), fileName_->text());
+    if (!damaged.isEmpty()) notifier_.error(kOpenFailedCaption, damaged);
     const ResultTexts texts = resultTexts(run_->counters(), time);
     total_->setText(texts.total);
     succeeded_->setText(texts.succeeded);

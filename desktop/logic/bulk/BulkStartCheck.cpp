@@ -73,4 +73,11 @@ QStringList keptBytesTexts(const BulkEnd &end, RunInput input) {
     return lines;
 }
 
+QString inputDamageText(const BulkEnd &end, const QString &path) {
+    if (end.inputDamage.isEmpty()) return {};
+    return QStringLiteral("%1: %2 앞의 %3건만 처리했고 그 뒤의 행은 읽지 못했습니다.")
+        .arg(path, end.inputDamage)
+        .arg(end.counters.processed);
+}
+
 }  // namespace bulk

@@ -52,4 +52,8 @@ enum class RunInput { File, StandardInput };
 // they were read in) in UTF-8 results. None when both counts are 0.
 QStringList keptBytesTexts(const BulkEnd &end, RunInput input);
 
+// "<path>: 손상된 시트입니다. 앞의 N건만 처리했고 그 뒤의 행은 읽지 못했습니다." when the input's
+// records ended early; empty otherwise.
+QString inputDamageText(const BulkEnd &end, const QString &path);
+
 }  // namespace bulk
