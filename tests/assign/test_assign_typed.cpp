@@ -205,7 +205,10 @@ TEST(AssignTyped, PlainRoadAddressesThatFailAreNotLookedUp) {
         {"서울  강남구 테헤란로 152", false},
         {"부산 해운대구 APEC로 55", false},
         {"창원시 마산합포구 3.15대로 40", false},
-        {"세종특별자치시 도움1로 42", false},
+        {"세종특별자치시 도움1로 42", true},
+        {"세종 조치원읍 새내로 9 101동", true},
+        {"세종 도담동 도움1로 42", false},
+        {"서울 테헤란로 152", false},
         {"가평읍 석봉로 181", false},
         {"서울 강남구 테헤란로", false},
         {"서울 강남구 테헤란로 152번지", false},
@@ -214,7 +217,7 @@ TEST(AssignTyped, PlainRoadAddressesThatFailAreNotLookedUp) {
 
     ProvinceLookup places(typedData().dm());
     for (const char *address : {"서울특별시 강남구 테헤란로 999", "서울 강남구 테헤란로 999 101동 1203호", "서울 종로구 없는로 1",
-                                "서울 강남구 강남대로 396", "경기도 가평군 가평읍 석봉로 401"}) {
+                                "서울 강남구 강남대로 396", "경기도 가평군 가평읍 석봉로 401", "세종 도움1로 43"}) {
         const Assignment a = assignPostcode(qs(address), places);
         EXPECT_FALSE(a.found) << address;
         EXPECT_FALSE(a.thirdAttempt) << address;

@@ -60,10 +60,13 @@ bool isPlainRoadAddress(const QString &address) {
     if (n == words.size() || n == 6) return false;
     ++n;
     words.resize(n);
-    if (n < 4) return false;
-    if (!allHangul(words[0]) || !endsWithOneOf(words[1], u"시군구")) return false;
-    for (qsizetype i = 2; i < n - 2; ++i)
-        if (!endsWithOneOf(words[i], u"구읍면")) return false;
+    if (n < 3) return false;
+    if (!allHangul(words[0])) return false;
+    // Sejong has no city, county or district: its towns and roads stand right under it.
+    const bool sejong = words[0] == QStringLiteral("세종특별자치시") || words[0] == QStringLiteral("세종");
+    if (!sejong && !endsWithOneOf(words[1], u"시군구")) return false;
+    for (qsizetype i = sejong ? 1 : 2; i < n - 2; ++i)
+        if (!endsWithOneOf(words[i], sejong ? u"읍면" : u"구읍면")) return false;
     return isRoadName(words[n - 2]) && isBuildingNumber(words[n - 1]);
 }
 

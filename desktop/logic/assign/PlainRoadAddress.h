@@ -1,6 +1,6 @@
 // Whether an address is written in the plain road form the engine reads word by word: province,
-// city/county/district ("…시", "…군", "…구"), up to two more district or town words ("…구",
-// "…읍", "…면"), a road name ("…로", "…길") and a building number ("12" or "12-3"), one space between
+// city/county/district ("…시", "…군", "…구"; none in Sejong), up to two more district or town
+// words ("…구", "…읍", "…면"), a road name ("…로", "…길") and a building number ("12" or "12-3"), one space between
 // words; whatever follows the number (a flat, a note) is not looked at. When the engine has read such an address to the road and
 // failed (the road is not in the place, or the number is not on the road), the lookup reads the
 // same words the same way, so asking it again cannot give a postcode.
