@@ -16,7 +16,9 @@ namespace {
 QString qs(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // 테헤란로 in 강남구 (역삼동 lots), 중앙로 in 대전 서구 (one building) and 부산 중구 (three),
-// 석봉로 (one building, 대곡리 lots) beside 석봉노길 (three) in 가평읍.
+// 석봉로 (one building, 대곡리 lots) beside 석봉노길 (three) in 가평읍. Buildings: 현대아파트 in
+// 종로구 (two) and 중구 (one) beside 중구청, 한신아파트 (one) and 한솔아파트 (two) in 서초구, two
+// complexes (one shown with a blank), a Latin name and a building in a village.
 searchfx::Sources typoSources() {
     using R = zipfx::DbRow;
     searchfx::Sources s;
@@ -30,6 +32,22 @@ searchfx::Sources typoSources() {
         R{"12422", "경기도", "가평군", "가평읍", "석봉로", "0", "10", "0", "", "", "4182025021", "가평읍", "대곡리",
           "가평읍", "0", "100", "0"},
     };
+    for (const char *n : {"22", "24"})
+        s.buildings.push_back(R{"03153", "서울특별시", "종로구", "", "삼봉로", "0", n, "0", "", "현대아파트", "1111013700",
+                                "수송동", "", "종로1·2·3·4가동", "0", std::string("1") + n, "0"});
+    for (const auto &[n, name] : {std::pair{"10", "중구청"}, std::pair{"22", "현대아파트"}})
+        s.buildings.push_back(R{"04558", "서울특별시", "중구", "", "창경궁로", "0", n, "0", "", name, "1114016200", "예관동",
+                                "", "을지로동", "0", std::string("1") + n, "0"});
+    for (const auto &[n, name] : {std::pair{"10", "한신아파트"}, std::pair{"20", "한솔아파트"}, std::pair{"22", "한솔아파트"}})
+        s.buildings.push_back(R{"06600", "서울특별시", "서초구", "", "서초대로", "0", n, "0", "", name, "1165010800", "서초동",
+                                "", "서초3동", "0", std::string("3") + n, "0"});
+    for (const auto &[n, name] : {std::pair{"1820", "수루배마을8단지"}, std::pair{"1830", "수루배마을 9단지"}})
+        s.buildings.push_back(R{"30150", "세종특별자치시", "", "", "한누리대로", "0", n, "0", "", name, "3611011200",
+                                "반곡동", "", "반곡동", "0", n, "0"});
+    s.buildings.push_back(R{"05028", "서울특별시", "광진구", "", "자양로", "0", "46", "0", "", "e편한세상", "1121510500",
+                            "자양동", "", "자양1동", "0", "178", "0"});
+    s.buildings.push_back(R{"12551", "경기도", "양평군", "양평읍", "양근로", "0", "12", "0", "", "양근마을회관", "4183025022",
+                            "양평읍", "양근리", "양평읍", "0", "200", "0"});
     for (const char *n : {"10", "12", "14"}) {
         s.buildings.push_back(R{"48900", "부산광역시", "중구", "", "중앙로", "0", n, "0", "", "", "2611010100", "중앙동",
                                 "", "중앙동", "0", std::string("1") + n, "0"});
@@ -107,18 +125,58 @@ TEST(TypoProposals, TypedFormsGiveTheRoadOrLotThatCarriesTheNumber) {
         EXPECT_EQ(addressesOf(TypoProposals(typoData().dm(), qs(c.typed))), c.expected) << c.typed;
 }
 
+TEST(TypoProposals, BuildingNamesWithinOneEditGiveTheirPlace) {
+    struct Case {
+        const char *typed;
+        QStringList expected;
+    };
+    const QString jongno = qs("서울특별시 종로구 수송동 현대아파트"), jung = qs("서울특별시 중구 예관동 현대아파트");
+    const QStringList both = {jongno, jung};
+    const Case cases[] = {
+        {"종로구 현대아파투", both},     // one jamo
+        {"종로구 현대아마트", both},     // a syllable changed
+        {"종로구 현대아트", both},       // missing
+        {"종로구 현대아파아트", both},   // extra
+        {"종로구 간대아파트", both},     // the first syllable changed
+        {"종로구 대아파트", both},       // the first syllable missing
+        {"종로구 새현대아파트", both},   // an extra first syllable
+        {"종로구 현대아파투 101동 1203호", {jongno + qs(" 101동 1203호"), jung + qs(" 101동 1203호")}},
+        {"세종 수루배마을 8담지", {qs("세종특별자치시 반곡동 수루배마을8단지")}},  // the complex's number apart
+        {"세종 수루배마을9담지", {}},  // the engine assigns no name shown with a blank (수루배마을 9단지)
+        {"광진구 e편한세산", {qs("서울특별시 광진구 자양동 e편한세상")}},
+        {"양평군 양근마을회괸", {qs("경기도 양평군 양평읍 양근리 양근마을회관")}},
+        // The named district first, though the other place has more buildings of the name.
+        {"중구 현대아파투", {jung, jongno}},
+        // No district: the place with more buildings of the name first.
+        {"현대아파투", both},
+        // The smaller edit first, though the other name has more buildings.
+        {"서초구 한선아파트", {qs("서울특별시 서초구 서초동 한신아파트"), qs("서울특별시 서초구 서초동 한솔아파트")}},
+        {"종로구 현대아파트", {}},       // the name exists there
+        {"종로구 현데아파투", {}},       // two edits
+        {"부산 현대아파투", {}},         // no such building in the named province
+        {"서울 중구", {}},               // a district, though 중구청 is one syllable longer
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(addressesOf(TypoProposals(typoData().dm(), qs(c.typed))), c.expected) << c.typed;
+}
+
+// Assigned, and found by the search that a proposal clicked in the lookup window runs.
 TEST(TypoProposals, EveryProposalIsAssignedWithItsPostcode) {
     assign::ProvinceLookup provinces(typoData().dm());
     int checked = 0;
-    for (const char *typed : {"테헤란노 212", "중앙노 10", "가평군 석봉노 10", "가평읍 대곡니 100"}) {
+    for (const char *typed : {"테헤란노 212", "중앙노 10", "가평군 석봉노 10", "가평읍 대곡니 100", "현대아파투 101동",
+                              "세종 수루배마을 8담지", "양평군 양근마을회괸", "서초구 한선아파트"}) {
         for (const TypoProposal &p : TypoProposals(typoData().dm(), qs(typed))) {
             const assign::Assignment a = assign::assignPostcode(p.address, provinces);
             EXPECT_TRUE(a.found) << u8(p.address);
             EXPECT_EQ(u8(a.postcode), u8(p.postcode));
+            QStringList found;
+            for (const ResultRow &r : typoData().find(p.address)) found.append(r.postcode);
+            EXPECT_TRUE(found.contains(p.postcode)) << u8(p.address);
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 6);
+    EXPECT_EQ(checked, 12);
     EXPECT_EQ(TypoProposals(typoData().dm(), qs("중앙노 10"), 1).size(), 1);
 }
 
@@ -133,6 +191,10 @@ TEST(TypoProposals, TheCorrectionOffersThemAndDropsPlacesTheEngineRejects) {
     const assign::Refinement row = assign::refineAddress(qs("중앙노 10"), 3, dm);
     EXPECT_EQ(u8(row.proposal), u8(qs("부산광역시 중구 중앙로 10")));
     EXPECT_TRUE(row.severalCandidates);
+
+    // A building name near the typed one, after the place phases found nothing the engine assigns.
+    EXPECT_EQ(assign::refineAddress(qs("종로구 수송동 현대아파투"), 0, dm).candidates,
+              (QStringList{qs("서울특별시 종로구 수송동 현대아파트"), qs("서울특별시 중구 예관동 현대아파트")}));
 
     // A lot that exists is proposed; one that does not is not.
     EXPECT_EQ(u8(assign::refineAddress(qs("서울 강남구 역삼동 718-5"), 0, dm).proposal),

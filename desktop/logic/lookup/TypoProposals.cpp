@@ -9,11 +9,13 @@
 #include "logic/base/EngineParse.h"
 #include "logic/lookup/AreaTables.h"
 #include "logic/lookup/NameEdit.h"
+#include "logic/lookup/NearBuildingNames.h"
 #include "logic/lookup/SqlText.h"
 
 namespace {
 
-// The typed address taken apart: place words, the name before the number, the number, the rest.
+// The typed address taken apart: place words, the name (before the number, or a building's), the
+// number, the rest.
 struct TypedAddress {
     QStringList areaWords;  // words before the name, the province word left out
     QString province;       // full name, empty when none is typed
@@ -32,12 +34,25 @@ bool readNumber(const QRegularExpressionMatch &m, TypedAddress &t) {
     return ok;
 }
 
+QStringList wordsOf(const QString &typed) { return QString(typed).replace(u',', u' ').split(u' ', Qt::SkipEmptyParts); }
+
+// The words before the name: the first that names a province gives the province, the others stay.
+void readAreaWords(const QStringList &words, qsizetype nameAt, TypedAddress &t) {
+    for (qsizetype k = 0; k < nameAt; ++k) {
+        SearchQuery q;
+        if (t.province.isEmpty() && FindProvince(q, words[k]))
+            t.province = q.Sido;
+        else
+            t.areaWords.append(words[k]);
+    }
+}
+
 bool splitTyped(const QString &typed, TypedAddress &t) {
     static const QRegularExpression number(
         QStringLiteral("^(?<mt>산)?(?<main>\\d{1,5})(?:-(?<sub>\\d{1,5}))?(?:번지)?$"));
     static const QRegularExpression glued(
         QStringLiteral("^(?<name>.*[가-힣])(?<mt>산)?(?<main>\\d{1,5})(?:-(?<sub>\\d{1,5}))?(?:번지)?$"));
-    QStringList words = QString(typed).replace(u',', u' ').split(u' ', Qt::SkipEmptyParts);
+    const QStringList words = wordsOf(typed);
     for (qsizetype i = 0; i < words.size(); ++i) {
         qsizetype nameAt = -1;
         if (const auto m = number.match(words[i]); m.hasMatch() && i > 0) {
@@ -55,24 +70,63 @@ bool splitTyped(const QString &typed, TypedAddress &t) {
         } else {
             continue;
         }
-        for (qsizetype k = 0; k < nameAt; ++k) {
-            SearchQuery q;
-            if (t.province.isEmpty() && FindProvince(q, words[k]))
-                t.province = q.Sido;
-            else
-                t.areaWords.append(words[k]);
-        }
+        readAreaWords(words, nameAt, t);
         t.rest = words.mid(i + 1);
         return t.name.size() >= 2;
     }
     return false;
 }
 
-enum class Kind { Road, Dong, Village };
+// Whether `word` is a province, district, dong, eup/myeon, village or road name.
+bool namesPlace(TdmMain &dm, const QString &word) {
+    SearchQuery q;
+    if (FindProvince(q, word)) return true;
+    QSqlQuery found = dm.exec(
+        QStringLiteral("SELECT 1 FROM PICMT0889 WHERE AREADIVCD = '002' AND AREASHORTNM = :w "
+                       "UNION ALL SELECT 1 FROM SIDOLN WHERE EMD_NM = :w "
+                       "UNION ALL SELECT 1 FROM SIDOLN WHERE RI_NM = :w "
+                       "UNION ALL SELECT 1 FROM SIDORD WHERE RD_NM = :w LIMIT 1"),
+        {{QStringLiteral(":w"), word}});
+    return found.next();
+}
+
+// A complex's number: "1단지", "2차", or "1단지" one edit off ("1담지", "1단").
+bool complexNumberWord(const QString &word) {
+    static const QRegularExpression form(QStringLiteral("^\\d+(?<unit>[가-힣]{1,3})$"));
+    const QRegularExpressionMatch m = form.match(word);
+    if (!m.hasMatch()) return false;
+    const QString unit = m.captured(QStringLiteral("unit"));
+    return unit == QStringLiteral("차") || nameEditBetween(unit, QStringLiteral("단지")) != NameEdit::Further;
+}
+
+// The typed address read as place words, a building name and what follows the name: the
+// building's own dong, room or floor ("101동 1203호", "A동"). A complex's number typed apart
+// joins its name ("도램마을 1단지"). The name is compared blanks removed and Latin letters in
+// capitals, as building names are stored for search. False when it is shorter than two
+// characters or names a place.
+bool splitBuildingTyped(TdmMain &dm, const QString &typed, TypedAddress &t) {
+    static const QRegularExpression afterName(
+        QStringLiteral("^([A-Za-z\\d-]*\\d[A-Za-z\\d-]*(동|호|층)?|[A-Za-z]{1,2}(동|호|층))$"));
+    const QStringList words = wordsOf(typed);
+    qsizetype end = words.size();
+    while (end > 0 && afterName.match(words[end - 1]).hasMatch()) --end;
+    if (end == 0) return false;
+    qsizetype start = end - 1;
+    if (start > 0 && complexNumberWord(words[start])) --start;
+    for (qsizetype k = start; k < end; ++k) t.name += words[k];
+    for (QChar &c : t.name)
+        if (c >= u'a' && c <= u'z') c = c.toUpper();
+    readAreaWords(words, start, t);
+    t.rest = words.mid(end);
+    return t.name.size() >= 2 && !namesPlace(dm, t.name);
+}
+
+enum class Kind { Road, Dong, Village, Building };
 
 struct Candidate {
     Kind kind = Kind::Road;
     QString si, sgg, emd, ri, rd;  // a road's emd is its eup or myeon, empty in a dong area
+    QString building;              // a building's name as shown
     NameEdit edit = NameEdit::Further;
     bool sameDistrict = false;
     int buildings = 0;
@@ -149,6 +203,30 @@ QList<Candidate> lotNames(TdmMain &dm, const TypedAddress &t) {
     return out;
 }
 
+// The buildings named within one edit of the typed name, one candidate per place and name shown.
+QList<Candidate> buildingNames(TdmMain &dm, const TypedAddress &t) {
+    QList<Candidate> out;
+    for (const QString &name : NearBuildingNames(dm, t.name)) {
+        SqlText sql;
+        sql.add(QStringLiteral("SELECT SI_NM, IFNULL(SGG_NM, ''), EMD_NM, IFNULL(RI_NM, ''), DISPLAY_WORD, COUNT(*) "
+                               "FROM PICMT0885 WHERE SEARCH_WORD = :b "),
+                QStringLiteral("b"), name);
+        addProvince(sql, t);
+        sql.add(QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
+        QSqlQuery q = dm.exec(sql.text(), sql.binds());
+        while (q.next()) {
+            Candidate c;
+            c.kind = Kind::Building;
+            c.si = q.value(0).toString(), c.sgg = q.value(1).toString(), c.emd = q.value(2).toString();
+            c.ri = q.value(3).toString(), c.building = q.value(4).toString();
+            c.buildings = q.value(5).toInt();
+            c.edit = nameEditBetween(t.name, name);
+            out.append(c);
+        }
+    }
+    return out;
+}
+
 QString numberText(const TypedAddress &t) {
     return QString::number(t.main) + (t.sub ? QStringLiteral("-%1").arg(t.sub) : QString());
 }
@@ -164,6 +242,14 @@ void addPlaceOf(SqlText &sql, const Candidate &c) {
         sql.add(QStringLiteral(" AND EMD_NM = :emd AND IFNULL(RI_NM, '') = :ri "), QStringLiteral("emd"), c.emd);
         sql.bind(QStringLiteral("ri"), c.ri);
     }
+}
+
+// The candidate's place and name words from the province down, then `tail`.
+QString addressOf(const Candidate &c, const QStringList &tail) {
+    QStringList parts = {c.si};
+    for (const QString &part : {c.sgg, c.emd, c.ri, c.rd, c.building})
+        if (!part.isEmpty()) parts.append(part);
+    return (parts + tail).join(u' ');
 }
 
 int countOf(TdmMain &dm, const SqlText &sql) {
@@ -187,12 +273,25 @@ bool carriesNumber(TdmMain &dm, const TypedAddress &t, Candidate &c) {
     all.add(QStringLiteral("SELECT COUNT(*) FROM PICMT0885"));
     addPlaceOf(all, c);
     c.buildings = countOf(dm, all);
-    QStringList parts = {c.si};
-    for (const QString &part : {c.sgg, c.emd, c.ri, c.rd})
-        if (!part.isEmpty()) parts.append(part);
-    parts.append((t.mountain ? QStringLiteral("산") : QString()) + numberText(t));
-    c.address = (parts + t.rest).join(u' ');
+    c.address = addressOf(c, QStringList{(t.mountain ? QStringLiteral("산") : QString()) + numberText(t)} + t.rest);
     return true;
+}
+
+// Fills the address of a candidate; false when it is a road or lot without the typed number.
+bool placeAddress(TdmMain &dm, const TypedAddress &t, Candidate &c) {
+    if (c.kind != Kind::Building) return carriesNumber(dm, t, c);
+    c.address = addressOf(c, t.rest);
+    return true;
+}
+
+// A road, dong or village before a number; failing that, a building name.
+QList<Candidate> candidatesFor(TdmMain &dm, const QString &typed, TypedAddress &t) {
+    if (splitTyped(typed, t)) {
+        const QList<Candidate> places = roadNames(dm, t) + lotNames(dm, t);
+        if (!places.isEmpty()) return places;
+    }
+    t = TypedAddress{};
+    return splitBuildingTyped(dm, typed, t) ? buildingNames(dm, t) : QList<Candidate>{};
 }
 
 bool ranksBefore(const Candidate &a, const Candidate &b) {
@@ -206,15 +305,14 @@ bool ranksBefore(const Candidate &a, const Candidate &b) {
 
 QList<TypoProposal> TypoProposals(TdmMain &dm, const QString &typed, int limit) {
     TypedAddress t;
-    if (!splitTyped(typed, t)) return {};
-    QList<Candidate> all = roadNames(dm, t) + lotNames(dm, t);
+    QList<Candidate> all = candidatesFor(dm, typed, t);
     QList<Candidate> near;
     for (Candidate &c : all) {
         c.sameDistrict = inNamedPlace(t, c);
         if (c.edit == NameEdit::Same && c.sameDistrict) return {};  // the name exists there
     }
     for (Candidate &c : all)
-        if ((c.edit == NameEdit::OneJamo || c.edit == NameEdit::OneSyllable) && carriesNumber(dm, t, c)) near.append(c);
+        if ((c.edit == NameEdit::OneJamo || c.edit == NameEdit::OneSyllable) && placeAddress(dm, t, c)) near.append(c);
     std::sort(near.begin(), near.end(), ranksBefore);
     QList<TypoProposal> out;
     QStringList seen;
