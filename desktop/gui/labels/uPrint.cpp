@@ -328,3 +328,5 @@ labels::LabelJob TfrmPrt::job() const {
     job.lastSheet = sheetNumber(editLast_);
     return job;
 }
+
+#include "moc_uPrint.cpp"

@@ -82,3 +82,5 @@ QString BulkRun::errorText() const {
 }
 
 }  // namespace bulk
+
+#include "moc_BulkRun.cpp"
