@@ -1,8 +1,14 @@
 # The programs' sources are compiled in batches (unity build): the Qt and standard headers are
-# parsed once per batch instead of once per file, which roughly halves a build from scratch.
-# Every name a source file defines at file scope (an unnamed namespace, `static`) must therefore
-# be unique within its library: a helper that two files need lives in a shared header instead.
-# -DKESTRION_UNITY_BUILD=OFF compiles every file on its own.
+# parsed once per batch instead of once per file, which cuts a build from scratch of the programs
+# to under a third. Every name a source file defines at file scope (an unnamed namespace,
+# `static`) must therefore be unique within its library: a helper that two files need lives in a
+# shared header instead. A source whose header declares a Q_OBJECT class ends with
+# `#include "moc_<name>.cpp"`, so its meta-object code joins the batch rather than a compile of
+# its own. -DKESTRION_UNITY_BUILD=OFF compiles every file on its own.
+#
+# Precompiled headers do not pay beside the batches: a precompiled Qt header costs about 8 CPU
+# seconds to write and 1 to load against 2.5 to parse the headers, so it gains only in a library
+# of six batches or more (the largest has three), and ccache does not cache compiles that use one.
 option(KESTRION_UNITY_BUILD "Compile the programs' sources in batches (unity build)" ON)
 
 # Files that cannot share a batch with the other files of their library.
