@@ -28,6 +28,8 @@ TEST_PACKAGES=(
   xvfb xauth poppler-utils librsvg2-bin desktop-file-utils
   # the Debian package (cpack -G DEB: dpkg-shlibdeps, file)
   dpkg-dev file
+  # the scale-out example: a Dask bag on a local cluster piping through dorvanta-cli bulk -
+  python3-dask python3-distributed
 )
 
 PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}")

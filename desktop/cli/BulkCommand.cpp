@@ -15,6 +15,7 @@
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/base/DataModule.h"
 #include "logic/bulk/BulkRun.h"
+#include "logic/bulk/BulkStartCheck.h"
 #include "logic/bulk/InputCheck.h"
 #include "logic/bulk/OrderedPipeline.h"
 #include "logic/bulk/StreamSource.h"
@@ -114,9 +115,8 @@ QString elapsedText(qint64 ms) {
     return QTime(0, 0).addMSecs(ms).toString(QStringLiteral("hh:mm:ss"));
 }
 
-// The end-of-run counts, as the result panel shows them. `invalidBytes`: the message for input
-// bytes that stand for no character, with %1 for the count of records.
-QStringList summary(const bulk::BulkEnd &end, qint64 ms, const QString &invalidBytes) {
+// The end-of-run counts, as the result panel shows them.
+QStringList summary(const bulk::BulkEnd &end, qint64 ms, bulk::RunInput input) {
     const bulk::BulkCounters &c = end.counters;
     QStringList lines{QStringLiteral("전체: %1 건").arg(c.processed), QStringLiteral("변환: %1 건").arg(c.succeeded),
                       QStringLiteral("실패: %1 건").arg(c.failed)};
@@ -128,10 +128,7 @@ QStringList summary(const bulk::BulkEnd &end, qint64 ms, const QString &invalidB
                      .arg(assign::failureTypeCaption(type));
     lines << QStringLiteral("처리시간 : ") + elapsedText(ms);
     if (end.stopped) lines << QStringLiteral("중지되었습니다.");
-    if (end.unencodable > 0)
-        lines << QStringLiteral("CP949 로 쓸 수 없는 글자가 있는 %1건은 그 글자를 &#번호; 로 썼습니다.").arg(end.unencodable);
-    if (end.invalidBytes > 0) lines << invalidBytes.arg(end.invalidBytes);
-    return lines;
+    return lines + bulk::keptBytesTexts(end, input);
 }
 
 bulk::BulkHooks progressHooks(qint64 &shown) {
@@ -163,13 +160,16 @@ int runFiles(BulkOptions &o, TdmMain &dm) {
         return kNothing;
     }
     if (!end.dbError.isEmpty()) err(QStringLiteral("DB 에러!!: ") + end.dbError);
-    // UTF-8 results come from a UTF-8 (or UTF-16) file; CP949 ones write such bytes back as read.
-    const QString invalid = QStringLiteral("입력의 잘못된 UTF-8 바이트가 있는 %1건은 그 바이트를 &#번호; 로 썼습니다.");
-    for (const QString &line : summary(end, timer.elapsed(), invalid)) out(line);
+    for (const QString &line : summary(end, timer.elapsed(), bulk::RunInput::File)) out(line);
     if (leftAfterBlank > 0) out(fileio::leftAfterBlankText(leftAfterBlank));
     const bulk::ResultPaths paths = bulk::resultPaths(o.job);
     out(QStringLiteral("성공 파일: ") + paths.success);
     out(QStringLiteral("실패 파일: ") + paths.failure);
+    const QString damaged = bulk::inputDamageText(end, o.job.sourcePath);
+    if (!damaged.isEmpty()) {
+        err(damaged);
+        return kNothing;
+    }
     return kFound;
 }
 
@@ -189,9 +189,7 @@ int runStream(BulkOptions &o, TdmMain &dm) {
     timer.start();
     const bulk::BulkEnd end = bulk::runRecords(source, sink, plan, dm, {});
     if (!end.dbError.isEmpty()) err(QStringLiteral("DB 에러!!: ") + end.dbError);
-    // A line that is not UTF-8 is read as CP949: its bytes CP949 does not map are what is left.
-    const QString invalid = QStringLiteral("입력의 잘못된 CP949 바이트가 있는 %1건은 그 바이트를 &#번호; 로 썼습니다.");
-    for (const QString &line : summary(end, timer.elapsed(), invalid)) err(line);
+    for (const QString &line : summary(end, timer.elapsed(), bulk::RunInput::StandardInput)) err(line);
     return kFound;
 }
 

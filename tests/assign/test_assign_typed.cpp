@@ -6,6 +6,8 @@
 
 #include "AssignTestSupport.h"
 #include "ProcessRun.h"
+#include "logic/assign/LookUpAttempt.h"
+#include "logic/assign/PlainRoadAddress.h"
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/assign/ProvinceLookup.h"
 #include "logic/bulk/RecordAssigner.h"
@@ -129,10 +131,12 @@ TEST(AssignTyped, FailureTypeOfTheAttemptThatGotFurther) {
     const struct {
         const char *address;
         int type;
-    } rows[] = {{"부산 해운대구 APEC로 555", 3}, {"서울 강남구 테헤란로 999", 3}, {"서울 종로구 없는로 1", 2}};
+        bool lookedUp;
+    } rows[] = {{"부산 해운대구 APEC로 555", 3, true}, {"서울 강남구 테헤란로 999", 3, false}, {"서울 종로구 없는로 1", 2, false}};
     for (const auto &r : rows) {
         const Assignment a = assignPostcode(qs(r.address), places);
         EXPECT_FALSE(a.found) << r.address;
+        EXPECT_EQ(a.thirdAttempt, r.lookedUp) << r.address;
         EXPECT_EQ(a.failureType, r.type) << r.address;
         EXPECT_EQ(failureTypeOf(a.code), r.type) << r.address;
     }
@@ -181,4 +185,40 @@ TEST(AssignTyped, WorkbenchRunBulkAndTerminalShareTheAttempts) {
     QStringList terminal;
     for (const QString &line : cli.out) terminal.append(line.section(u'\t', 0, 1));
     EXPECT_EQ(terminal, expected);
+}
+
+// A plain road address the engine read to the road and could not place is not looked up: the
+// lookup reads its words the same way. Every messy form is not plain and is still looked up.
+TEST(AssignTyped, PlainRoadAddressesThatFailAreNotLookedUp) {
+    const struct {
+        const char *address;
+        bool plain;
+    } forms[] = {
+        {"서울특별시 강남구 테헤란로 999", true},
+        {"서울 강남구 테헤란로 152-9", true},
+        {"경상남도 하파군 봄봄읍 온나로 5001 106동 2003호", true},
+        {"경기도 수원시 장안구 나은대로8번길 12", true},
+        {"서울 강남구 역삼동 테헤란로 152", false},
+        {"경기도 양평군 양평읍 양근리 양평로 100", false},
+        {"서울특별시 강남구테헤란로 152", false},
+        {"서울 ,강남구 테헤란로 152", false},
+        {"서울  강남구 테헤란로 152", false},
+        {"부산 해운대구 APEC로 55", false},
+        {"창원시 마산합포구 3.15대로 40", false},
+        {"세종특별자치시 도움1로 42", false},
+        {"가평읍 석봉로 181", false},
+        {"서울 강남구 테헤란로", false},
+        {"서울 강남구 테헤란로 152번지", false},
+    };
+    for (const auto &f : forms) EXPECT_EQ(isPlainRoadAddress(qs(f.address)), f.plain) << f.address;
+
+    ProvinceLookup places(typedData().dm());
+    for (const char *address : {"서울특별시 강남구 테헤란로 999", "서울 강남구 테헤란로 999 101동 1203호", "서울 종로구 없는로 1",
+                                "서울 강남구 강남대로 396", "경기도 가평군 가평읍 석봉로 401"}) {
+        const Assignment a = assignPostcode(qs(address), places);
+        EXPECT_FALSE(a.found) << address;
+        EXPECT_FALSE(a.thirdAttempt) << address;
+        // What the skipped attempt would have answered.
+        EXPECT_FALSE(lookUpPostcode(qs(address), places).found) << address;
+    }
 }

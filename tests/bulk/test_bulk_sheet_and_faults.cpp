@@ -12,6 +12,7 @@
 #include "BulkTestSupport.h"
 #include "FileioTestSupport.h"
 #include "logic/base/Cp949.h"
+#include "logic/bulk/BulkStartCheck.h"
 #include "logic/bulk/RecordAssigner.h"
 #include "logic/bulk/ResultFolder.h"
 #include "logic/fileio/FileKinds.h"
@@ -54,6 +55,33 @@ TEST(BulkSheetRun, WorksheetOneWideRowsAndCp949Files) {
     EXPECT_EQ(r.end.unencodable, 1);  // ₩ written as its number reference, nothing dropped
     EXPECT_TRUE(QFile::exists(dir.filePath(qs("list_성공.txt"))));
     EXPECT_EQ(r.end.counters.processed, 4);
+}
+
+// A sheet damaged part-way: the rows before the damage are processed and published, and the end
+// names the damage with the count of rows processed, so no row is dropped unsaid.
+TEST(BulkSheetRun, ASheetDamagedPartWayIsNamedAtTheEnd) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("broken.xlsx"));
+    const auto row = [](int r, const QString &name, const QString &address) {
+        const QByteArray n = QByteArray::number(r);
+        return "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>" + name.toUtf8() +
+               "</t></is></c><c r=\"B" + n + "\" t=\"inlineStr\"><is><t>" + address.toUtf8() + "</t></is></c></row>";
+    };
+    // The dimension says two rows; a third row lies below it.
+    fxt::writeOneSheet(input, "<dimension ref=\"A1:B2\"/><sheetData>" + row(1, qs("김"), qs("서울 강남구 테헤란로 152")) +
+                                  row(2, qs("박"), qs("서울 종로구 없는로 1")) +
+                                  row(3, qs("이"), qs("서울 강남구 테헤란로 152")) + "</sheetData>");
+    bulk::BulkJob job = textJob(input, dir.path() + QLatin1Char('/'), 3, 2);
+    job.columns = {0, 2, 0, 1, 0, 0};
+    const RunResult r = run(job);
+    EXPECT_TRUE(r.end.errorText.isEmpty()) << r.end.errorText.toStdString();
+    EXPECT_EQ(r.end.counters.processed, 2);
+    EXPECT_EQ(r.success, cp949Lines({kSuccessHead, qs("1|06236||서울 강남구 테헤란로 152||김||")}));
+    EXPECT_EQ(bulk::inputDamageText(r.end, input),
+              input + qs(": 손상된 시트입니다. 앞의 2건만 처리했고 그 뒤의 행은 읽지 못했습니다."));
+
+    fxt::writeXlsxLibxlsxwriter(input, {{QStringLiteral("s"), {{qs("김"), qs("서울 강남구 테헤란로 152")}}}});
+    EXPECT_TRUE(bulk::inputDamageText(run(job).end, input).isEmpty()) << "a whole sheet names no damage";
 }
 
 TEST(BulkFaults, InputsAndResultFilesThatCannotBeOpened) {

@@ -287,6 +287,38 @@ TEST_F(BulkWindowTest, ResultFilesThatCannotBeWrittenAreNamed) {
     EXPECT_FALSE(get("btnOpenFolder")->isVisible());
 }
 
+// Input bytes written as "&#N;" are counted on the panel as dorvanta-cli counts them; a CP949
+// file writes its unmapped pair back as read, and the panel says nothing of the run before.
+TEST_F(BulkWindowTest, ResultPanelCountsBytesWrittenAsNumbers) {
+    struct Case {
+        const char *file;
+        QByteArray bytes;
+        const char *total, *note;
+    };
+    const QByteArray address = QStringLiteral("서울 강남구 테헤란로 152|").toUtf8();
+    const Case cases[] = {
+        {"utf8.txt", address + "\xEA\xB0\x80\xFF\r\n" + address + QStringLiteral("나\r\n").toUtf8(), "전체: 2 건",
+         "입력의 잘못된 UTF-8 바이트가 있는 1건은 그 바이트를 &#번호; 로 썼습니다."},
+        {"cp949.txt", cp949::encode(QStringLiteral("서울 강남구 테헤란로 152|")) + "\xC9\xA1\r\n", "전체: 1 건", ""},
+    };
+    for (const Case &c : cases) {
+        chosenFile = dir.filePath(QString::fromLatin1(c.file));
+        QFile file(chosenFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        click("BitBtnOpen");
+        choose(2, 1);
+        choose(4, 2);
+        click("BitBtnSave");
+        runToPanel();
+        EXPECT_EQ(u8(text("lbTotalCnt")), c.total) << c.file;
+        EXPECT_EQ(u8(text("lbKeptBytes")), c.note) << c.file;
+        click("btnOK");
+    }
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
 // The rate and time left of the progress window, shown only once a run has gone on for 10 s.
 TEST(ProgressRate, ShownForRunsOver10Seconds) {
     struct Case {

@@ -99,18 +99,20 @@ TEST(CliBulk, MoreThan10000001LinesAreRefused) {
     EXPECT_FALSE(QFile::exists(dir.filePath(qs("huge_성공.txt"))));
 }
 
-// In a pipe each line's answer comes out while the input is still open: a lone CR ends a line at
-// once, and an LF written after it completes that CR LF instead of making a blank line.
+// In a pipe each line's answer comes out while the input is still open: a first line shorter
+// than a byte-order mark is answered at once, a lone CR ends a line at once, and an LF written
+// after it completes that CR LF instead of making a blank line.
 TEST(CliBulk, StandardInputAnswersEachLineAsItArrives) {
     struct Step {
         QByteArray written;
         QString answer;
     };
     const Step steps[] = {
-        {qs("김|서울 강남구 테헤란로 152\n").toUtf8(), qs("1|06236||서울 강남구 테헤란로 152||김|||성공")},
-        {qs("이|서울 종로구 없는로 1\r").toUtf8(), qs("2|||서울 종로구 없는로 1||이|||유형2")},
-        {qs("\n박|가평군 가평읍 석봉로 123\r\n").toUtf8(), qs("3|12423||가평군 가평읍 석봉로 123||박|||성공")},
-        {"\n", qs("4||||||||빈 줄")},
+        {"\n", qs("1||||||||빈 줄")},
+        {qs("김|서울 강남구 테헤란로 152\n").toUtf8(), qs("2|06236||서울 강남구 테헤란로 152||김|||성공")},
+        {qs("이|서울 종로구 없는로 1\r").toUtf8(), qs("3|||서울 종로구 없는로 1||이|||유형2")},
+        {qs("\n박|가평군 가평읍 석봉로 123\r\n").toUtf8(), qs("4|12423||가평군 가평읍 석봉로 123||박|||성공")},
+        {"\n", qs("5||||||||빈 줄")},
     };
     for (const char *threads : {"1", "2"}) {
         QProcess p;

@@ -53,21 +53,6 @@ void flipSheetData(QByteArray &zip) {
     for (qsizetype i = data + size / 4; i < data + size * 3 / 4; ++i) zip[i] = char(zip[i] ^ 0x5A);
 }
 
-// A workbook of one sheet "s" whose part holds `body` inside <worksheet>.
-void writeOneSheet(const QString &path, const QByteArray &body) {
-    const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
-    fxt::writeZip(path, {
-        {QStringLiteral("xl/workbook.xml"),
-         "<workbook " + ns + "><sheets><sheet name=\"s\" sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>"},
-        {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"s1\" "
-         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-        {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet " + ns + ">" + body + "</worksheet>"},
-    });
-}
-
 // An inline-string cell holding its own reference.
 QByteArray cell(const char *reference) {
     return QByteArray("<c r=\"") + reference + "\" t=\"inlineStr\"><is><t>" + reference + "</t></is></c>";
@@ -227,7 +212,7 @@ TEST(Workbooks, ValuesOutsideTheUsedRangeMarkTheSheetDamaged) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QStringLiteral("range.xlsx"));
-        writeOneSheet(path, c.body);
+        fxt::writeOneSheet(path, c.body);
         WorkbookStatus status{};
         auto book = openWorkbook(path, status);
         ASSERT_EQ(status, WorkbookStatus::Ok);

@@ -74,6 +74,20 @@ void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &part
     zipClose(zip, nullptr);
 }
 
+void writeOneSheet(const QString &path, const QByteArray &body) {
+    const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    writeZip(path, {
+        {QStringLiteral("xl/workbook.xml"),
+         "<workbook " + ns + "><sheets><sheet name=\"s\" sheetId=\"1\" r:id=\"s1\"/></sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"s1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet " + ns + ">" + body + "</worksheet>"},
+    });
+}
+
 QString converter() { return fileio::findSpreadsheetConverter(); }
 
 bool MemoryList::hasAddress1() const {

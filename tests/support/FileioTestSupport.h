@@ -34,6 +34,9 @@ void writeXlsxLibxlsxwriter(const QString &path, const QList<Sheet> &sheets);
 bool runPython(const QString &script, const QString &path);
 // A zip package of the given parts (name, content), stored by minizip.
 void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &parts);
+// An .xlsx package of one worksheet named "s" whose <worksheet> element holds `body` as given
+// (dimension, sheetData, inline strings): for sheets no writer would make.
+void writeOneSheet(const QString &path, const QByteArray &body);
 
 // The spreadsheet converter, or empty (tests that need it are skipped with a reason).
 QString converter();

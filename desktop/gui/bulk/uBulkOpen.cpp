@@ -189,6 +189,9 @@ void TfrmBulkOpen::buildResultPanel() {
     succeeded_ = named(new QLabel(result_), "lbSuccCnt", QRect(16, 80, 170, 22));
     failed_ = named(new QLabel(result_), "lbFailCnt", QRect(16, 110, 170, 22));
     time_ = named(new QLabel(result_), "lbProcTime", QRect(16, 150, 170, 22));
+    keptBytes_ = named(new QLabel(result_), "lbKeptBytes", QRect(16, 180, 170, 96));
+    keptBytes_->setWordWrap(true);
+    keptBytes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int k = 1; k <= 8; ++k) {
         const int y = 44 + (k - 1) * 30;
         QLabel *count = named(new QLabel(result_), "", QRect(196, y, 92, 22));
@@ -373,12 +376,15 @@ void TfrmBulkOpen::runFinished() {
         notifier_.error(openFailed ? kOpenFailedCaption : QString(), error);
     }
     if (!run_->end().dbError.isEmpty()) notifier_.error(QStringLiteral("DB 에러!!"), run_->end().dbError);
+    const QString damaged = inputDamageText(run_->end(), fileName_->text());
+    if (!damaged.isEmpty()) notifier_.error(kOpenFailedCaption, damaged);
     const ResultTexts texts = resultTexts(run_->counters(), time);
     total_->setText(texts.total);
     succeeded_->setText(texts.succeeded);
     failed_->setText(texts.failed);
     time_->setText(texts.processTime);
     for (size_t k = 0; k < types_.size(); ++k) types_[k]->setText(texts.types[k]);
+    keptBytes_->setText(keptBytesTexts(run_->end(), RunInput::File).join(u'\n'));
     showResultFiles(error.isEmpty());
     result_->move(10, 70);
     result_->show();

@@ -90,6 +90,7 @@ private:
     QLabel *drmLine_ = nullptr;
     QFrame *result_ = nullptr;
     QLabel *total_ = nullptr, *succeeded_ = nullptr, *failed_ = nullptr, *time_ = nullptr;
+    QLabel *keptBytes_ = nullptr;  // records whose bytes were written as "&#N;", when any
     std::array<QLabel *, 8> types_{};
     QLabel *successFile_ = nullptr, *failureFile_ = nullptr;
     QPushButton *openFolder_ = nullptr;

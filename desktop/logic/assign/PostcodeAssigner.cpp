@@ -7,6 +7,7 @@
 #include "logic/base/Blanks.h"
 #include "logic/assign/CleanupRules.h"
 #include "logic/assign/LookUpAttempt.h"
+#include "logic/assign/PlainRoadAddress.h"
 
 namespace assign {
 
@@ -66,6 +67,7 @@ Assignment assignPostcode(const QString &address, ProvinceLookup &provinces, con
     }
     result.found = answer.found;
     result.code = answer.code;
+    const int firstCode = answer.code;
     if (!answer.found) {
         result.secondAttempt = true;
         const EngineAnswer first = answer;
@@ -76,6 +78,12 @@ Assignment assignPostcode(const QString &address, ProvinceLookup &provinces, con
     result.output = answer.output;
     if (answer.found) {
         result.postcode = answer.output;
+        return result;
+    }
+    // The lookup reads a plain road address as the engine did: it cannot find what the engine
+    // could not, and asking it costs a thousand engine calls.
+    if (firstAsked && engineReadAsFarAsLookUp(firstCode, answer.code, cleaned)) {
+        result.failureType = failureTypeOf(result.code);
         return result;
     }
     result.thirdAttempt = true;

@@ -48,7 +48,8 @@ struct Assignment {
 int decidingCode(int firstCode, int secondCode);
 
 // Three attempts: cleanBrackets(address), then secondChanceRewrite of that when the first failed,
-// then lookUpPostcode of the cleaned address when both failed.
+// then lookUpPostcode of the cleaned address when both failed, unless the engine read it to the
+// road as a plain road address (PlainRoadAddress.h).
 // Safe to call from several threads at once; `provinces` queries through each thread's own
 // connection.
 Assignment assignPostcode(const QString &address, ProvinceLookup &provinces);

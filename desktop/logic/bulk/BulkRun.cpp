@@ -27,6 +27,7 @@ BulkEnd runBulk(const BulkJob &job, TdmMain &dm, const BulkHooks &hooks) {
     plan.totalCount = job.totalCount;
     plan.threads = resolvingThreads(job.threads);
     end = runRecords(*opened.source, files, plan, dm, hooks);
+    end.inputDamage = opened.source->damageText();
     const QString unpublished = files.commit();  // a stopped run publishes what it wrote, too
     if (!unpublished.isEmpty()) {
         end.errorText = unpublished;

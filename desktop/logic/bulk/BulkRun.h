@@ -32,6 +32,7 @@ struct BulkEnd {
     QString dbError;          // the first province look-up error, empty normally
     qint64 unencodable = 0;   // CP949 output: records holding a character CP949 lacks
     qint64 invalidBytes = 0;  // UTF-8 output: records holding an input byte that is no character
+    QString inputDamage;      // why the input's records ended early (a damaged sheet), empty normally
 };
 
 // The whole run on the calling thread (resolving threads started and joined inside).

@@ -1,5 +1,6 @@
 #include "logic/bulk/BulkStartCheck.h"
 
+#include "logic/bulk/BulkRun.h"
 #include "logic/fileio/Import.h"
 
 namespace bulk {
@@ -59,6 +60,24 @@ ResultTexts resultTexts(const BulkCounters &counters, const QString &elapsed) {
     for (int k = 1; k <= 8; ++k)
         texts.types[size_t(k - 1)] = QStringLiteral("유형%1: ").arg(k) + count(counters.typeCount[size_t(k)]);
     return texts;
+}
+
+QStringList keptBytesTexts(const BulkEnd &end, RunInput input) {
+    QStringList lines;
+    if (end.unencodable > 0)
+        lines << QStringLiteral("CP949 로 쓸 수 없는 글자가 있는 %1건은 그 글자를 &#번호; 로 썼습니다.").arg(end.unencodable);
+    if (end.invalidBytes > 0)
+        lines << QStringLiteral("입력의 잘못된 %1 바이트가 있는 %2건은 그 바이트를 &#번호; 로 썼습니다.")
+                     .arg(input == RunInput::File ? QStringLiteral("UTF-8") : QStringLiteral("CP949"))
+                     .arg(end.invalidBytes);
+    return lines;
+}
+
+QString inputDamageText(const BulkEnd &end, const QString &path) {
+    if (end.inputDamage.isEmpty()) return {};
+    return QStringLiteral("%1: %2 앞의 %3건만 처리했고 그 뒤의 행은 읽지 못했습니다.")
+        .arg(path, end.inputDamage)
+        .arg(end.counters.processed);
 }
 
 }  // namespace bulk

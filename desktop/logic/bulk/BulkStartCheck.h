@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -9,6 +10,7 @@
 
 namespace bulk {
 
+struct BulkEnd;
 
 // What the set-up window holds when "우편번호부여" is pressed.
 struct StartState {
@@ -41,5 +43,17 @@ struct ResultTexts {
 };
 // The panel after a run: counts as plain decimals, `elapsed` as "hh:mm:ss".
 ResultTexts resultTexts(const BulkCounters &counters, const QString &elapsed);
+
+// What a run read: a file (the window, dorvanta-cli bulk FILE; UTF-8 results come from a UTF-8
+// file) or standard input (dorvanta-cli bulk -, whose lines that are not UTF-8 are read as CP949).
+enum class RunInput { File, StandardInput };
+// The lines after the counts for records not written exactly as read, each written as "&#N;":
+// characters CP949 lacks in CP949 results, input bytes that are no character (in the encoding
+// they were read in) in UTF-8 results. None when both counts are 0.
+QStringList keptBytesTexts(const BulkEnd &end, RunInput input);
+
+// "<path>: 손상된 시트입니다. 앞의 N건만 처리했고 그 뒤의 행은 읽지 못했습니다." when the input's
+// records ended early; empty otherwise.
+QString inputDamageText(const BulkEnd &end, const QString &path);
 
 }  // namespace bulk

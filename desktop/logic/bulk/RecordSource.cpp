@@ -34,6 +34,7 @@ public:
         for (int k = 0; k < kMaxRecordFields; ++k) record.fields.append(k < cells_.size() ? cells_[k] : QString());
         return true;
     }
+    QString damageText() const override { return rows_->errorText(); }
 
 private:
     std::unique_ptr<fileio::Workbook> book_;

@@ -21,6 +21,8 @@ public:
     // False when the next record may have to be waited for (a pipe): the caller hands on what it
     // holds first.
     virtual bool moreReady() const { return true; }
+    // Why the records ended before the input did (a sheet damaged part-way); empty normally.
+    virtual QString damageText() const { return {}; }
 };
 
 inline bool isBlankLine(const fileio::Record &record) { return record.raw.isEmpty() && record.fields.isEmpty(); }

@@ -34,7 +34,8 @@ bool StreamSource::fill() {
 }
 
 InputKind StreamSource::start() {
-    while (buffer_.size() - start_ < kJudgedBytes && fill()) {
+    // A line end settles it too: a first line shorter than that is answered without more input.
+    while (buffer_.size() - start_ < kJudgedBytes && lineEndAt(start_) < 0 && fill()) {
     }
     return inputKindOf(buffer_.mid(start_));
 }

@@ -18,7 +18,8 @@ public:
     // `skipFirst`: the first line (a heading) gives no record.
     StreamSource(int fd, QChar delimiter, bool skipFirst = false)
         : fd_(fd), delimiter_(delimiter), skipFirst_(skipFirst) {}
-    // Waits for the stream's first bytes (or its end) and judges them; called before next().
+    // Waits for the stream's first bytes (a few, or a line end, or its end) and judges them;
+    // called before next().
     InputKind start();
     bool next(fileio::Record &record) override;
     bool moreReady() const override;

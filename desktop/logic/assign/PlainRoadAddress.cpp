@@ -1,0 +1,75 @@
+#include "logic/assign/PlainRoadAddress.h"
+
+#include <QStringList>
+
+namespace assign {
+namespace {
+
+bool isHangulSyllable(QChar c) {
+    return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
+}
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool allHangul(const QString &word) {
+    for (QChar c : word)
+        if (!isHangulSyllable(c)) return false;
+    return !word.isEmpty();
+}
+
+// "…시", "…군", "…구" and the like: a Hangul word of two syllables or more ending in one of `ends`.
+bool endsWithOneOf(const QString &word, const char16_t *ends) {
+    if (word.size() < 2 || !allHangul(word)) return false;
+    for (const char16_t *e = ends; *e; ++e)
+        if (word.back() == QChar(*e)) return true;
+    return false;
+}
+
+// A road name: Hangul syllables and digits ("나은대로8번길"), starting with a syllable and
+// ending in 로 or 길.
+bool isRoadName(const QString &word) {
+    if (word.size() < 2 || !isHangulSyllable(word.front())) return false;
+    for (QChar c : word)
+        if (!isHangulSyllable(c) && !isDigit(c)) return false;
+    return word.back() == u'로' || word.back() == u'길';
+}
+
+bool isDigits(QStringView text) {
+    if (text.isEmpty() || text.size() > 9) return false;
+    for (QChar c : text)
+        if (!isDigit(c)) return false;
+    return true;
+}
+
+// "12" or "12-3".
+bool isBuildingNumber(const QString &word) {
+    const qsizetype dash = word.indexOf(u'-');
+    if (dash < 0) return isDigits(word);
+    return isDigits(QStringView(word).left(dash)) && isDigits(QStringView(word).mid(dash + 1));
+}
+
+}  // namespace
+
+bool isPlainRoadAddress(const QString &address) {
+    QStringList words = address.split(u' ');  // two spaces in a row give an empty word
+    // What follows the building number (a flat or a note) is read by neither.
+    qsizetype n = 0;
+    while (n < words.size() && n < 6 && !isBuildingNumber(words[n])) ++n;
+    if (n == words.size() || n == 6) return false;
+    ++n;
+    words.resize(n);
+    if (n < 4) return false;
+    if (!allHangul(words[0]) || !endsWithOneOf(words[1], u"시군구")) return false;
+    for (qsizetype i = 2; i < n - 2; ++i)
+        if (!endsWithOneOf(words[i], u"구읍면")) return false;
+    return isRoadName(words[n - 2]) && isBuildingNumber(words[n - 1]);
+}
+
+bool engineReadAsFarAsLookUp(int firstCode, int secondCode, const QString &cleaned) {
+    const auto readToRoad = [](int code) { return code == 2 || code == 3; };
+    return readToRoad(firstCode) && readToRoad(secondCode) && isPlainRoadAddress(cleaned);
+}
+
+}  // namespace assign
