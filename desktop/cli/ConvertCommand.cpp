@@ -54,7 +54,8 @@ bool parseIntList(const QString &text, QList<int> &out) {
     return true;
 }
 
-bool parseDelimiter(const QString &text, QChar &delimiter) {
+// "tab", else the first character of `text`, "|" when it is empty.
+bool parseAnyDelimiter(const QString &text, QChar &delimiter) {
     delimiter = text == QStringLiteral("tab") ? QChar(QLatin1Char('\t')) : (text.isEmpty() ? QChar(QLatin1Char('|')) : text[0]);
     return true;
 }
@@ -66,7 +67,7 @@ bool readOptions(const QStringList &args, ConvertOptions &o, CommandLine &line) 
         .flag("--force", o.force)
         .flag("--skip-blank", o.skipBlank)
         .flag("--no-header", o.noHeader)
-        .value("--delimiter", "구분자", [&](const QString &v) { return parseDelimiter(v, o.settings.delimiter); }, "")
+        .value("--delimiter", "구분자", [&](const QString &v) { return parseAnyDelimiter(v, o.settings.delimiter); }, "")
         .value("--columns", "열 번호",
                [&](const QString &v) { return parseIntList(v, o.columns) && o.columns.size() == 6; },
                "--columns 에는 쉼표로 나눈 여섯 개의 열 번호(0 은 없음)를 적어 주세요.")

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Terminal.h"
 #include "logic/base/DataModule.h"
+#include "logic/base/FolderPath.h"
 #include "logic/base/Notifier.h"
 #include "logic/base/ProgramState.h"
 #include "logic/base/Settings.h"
@@ -12,8 +13,6 @@
 namespace cli {
 
 namespace {
-
-QString withSlash(const QString &dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }
 
 int exitFor(update::CheckOutcome outcome) {
     switch (outcome) {
@@ -45,7 +44,7 @@ int runUpdate(const QStringList &args) {
     line.flag("--yes", yes).value("--program", "프로그램 폴더", programDir);
     if (!line.parse(args)) return kUsage;
     if (!line.words().isEmpty()) return line.usageError(QStringLiteral("알 수 없는 인자입니다: ") + line.words().first());
-    programDir = withSlash(programDir.isEmpty() ? TdmMain::programDir() : programDir);
+    programDir = folderpath::withSlash(programDir.isEmpty() ? TdmMain::programDir() : programDir);
     const TdmMain dm(line.dataDir().isEmpty() ? programDir : line.dataDir());
     const ProgramState state = LoadProgramState(programDir, settings::folder(programDir));
     update::UpdateContext context{programDir, dm.dataDir(), state.DesktopDir, state.HomeDir, state.UpdateUrl};

@@ -34,12 +34,6 @@ void scanPair(std::u16string_view s, size_t pos, int *first, int *second) {
     if (pos < s.size() && s[pos] == u'-') scanInt(s, ++pos, *second);
 }
 
-bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-    for (std::string_view c : codes)
-        if (code == c) return true;
-    return false;
-}
-
 }  // namespace
 
 char CAddressParser::GetCode(char16_t c) {
@@ -73,17 +67,17 @@ void CAddressParser::GetCodeStr(char *out, std::u16string_view word) {
 }
 
 void CAddressParser::GetMainSubNumber(std::u16string_view word, std::string_view code, int *main, int *sub) {
-    if (oneOf(code, {"N", "NB", "NH", "NBJ"})) {
+    if (codeIsOneOf(code, {"N", "NB", "NH", "NBJ"})) {
         size_t pos = 0;
         scanInt(word, pos, *main);
         *sub = 0;
-    } else if (oneOf(code, {"SN", "SNB", "SNBJ"})) {
+    } else if (codeIsOneOf(code, {"SN", "SNB", "SNBJ"})) {
         size_t pos = 1;  // "%c" skips the 산
         scanInt(word, pos, *main);
         *sub = 0;
-    } else if (oneOf(code, {"N-N", "N-NB", "N-NH", "N-NBJ"})) {
+    } else if (codeIsOneOf(code, {"N-N", "N-NB", "N-NH", "N-NBJ"})) {
         scanPair(word, 0, main, sub);
-    } else if (oneOf(code, {"SN-N", "SN-NB", "SN-NH", "SN-NBJ"})) {
+    } else if (codeIsOneOf(code, {"SN-N", "SN-NB", "SN-NH", "SN-NBJ"})) {
         scanPair(word, 1, main, sub);
     }
 }
@@ -101,7 +95,7 @@ void CAddressParser::GetMainSubNumberInPOBox(std::u16string_view word, std::stri
 bool CAddressParser::IsDong(std::u16string_view word, int *number) {
     char code[kCodeBytes];
     GetCodeStr(code, word);
-    if (!oneOf(code, {"N", "ND", "N-N", "N-NH"})) return false;
+    if (!codeIsOneOf(code, {"N", "ND", "N-N", "N-NH"})) return false;
     size_t pos = 0;
     scanInt(word, pos, *number);
     return true;

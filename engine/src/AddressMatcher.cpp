@@ -6,12 +6,6 @@
 
 namespace {
 
-bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-    for (std::string_view c : codes)
-        if (code == c) return true;
-    return false;
-}
-
 bool hasBuildingName(std::u16string_view word) {
     char code[CAddressParser::kCodeBytes];
     CAddressParser::GetCodeStr(code, word);
@@ -82,7 +76,7 @@ int CAddressParser::LotNumber(__AddressNode *matched, __AddressNode *parent, int
     char code[kCodeBytes];
     GetCodeStr(code, token(f));
     int main = 0, sub = 0, result = kParseBadNumber;
-    if (oneOf(code, {"N", "SN", "SNH", "N-N", "SN-N", "NBJ", "NB", "SNBJ", "SNB", "N-NBJ", "N-NB", "N-NH", "SN-NBJ",
+    if (codeIsOneOf(code, {"N", "SN", "SNH", "N-N", "SN-N", "NBJ", "NB", "SNBJ", "SNB", "N-NBJ", "N-NB", "N-NH", "SN-NBJ",
                      "SN-NB", "SN-NH"})) {
         GetMainSubNumber(token(f), code, &main, &sub);
         result = GetNewPostCodeWithRange(matched, postCode, false, main, sub, mountain);
@@ -113,11 +107,11 @@ int CAddressParser::RoadNumber(__AddressNode *matched, int f, bool underground, 
     GetCodeStr(code, token(f));
     std::string_view c(code);
     int main = 0, sub = 0;
-    if (oneOf(c, {"N", "NH", "NBJ", "NB"})) {
+    if (codeIsOneOf(c, {"N", "NH", "NBJ", "NB"})) {
         GetMainSubNumber(token(f), c, &main, &sub);
         return GetNewPostCodeWithRange(matched, postCode, underground, main, 0, false);
     }
-    if (oneOf(c, {"N-N", "N-NBJ", "N-NB", "N-NH"})) {
+    if (codeIsOneOf(c, {"N-N", "N-NBJ", "N-NB", "N-NH"})) {
         GetMainSubNumber(token(f), c, &main, &sub);
         return GetNewPostCodeWithRange(matched, postCode, underground, main, sub, false);
     }

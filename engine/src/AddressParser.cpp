@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::u16string_view kLibraryName = u"LibKestrionPost";
 constexpr std::u16string_view kTooManyTokens = u"too many tokens...\n";
 
 struct ProvinceAlias {
@@ -184,7 +183,7 @@ int CAddressParser::PrepareWords() {
         std::u16string_view word(input_ + pos, end - pos);
         pos = end;
         if (++seen > kMaxTokens) {
-            kestrion::showMessage(kLibraryName, kTooManyTokens);
+            kestrion::showMessage(kestrion::kLibraryName, kTooManyTokens);
             continue;
         }
         if (!AppendToken(word)) return kParseBadProvince;

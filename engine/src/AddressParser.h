@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@ enum EAddressType : int {
     kAddressRoad = 1,
     kAddressBox = 2,
 };
+
+// True when the code string of a word (CAddressParser::GetCode) is one of `codes`.
+inline bool codeIsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+    for (std::string_view c : codes)
+        if (code == c) return true;
+    return false;
+}
 
 class CAddressParser {
 public:

@@ -9,7 +9,7 @@ using kestrion::traceException;
 namespace format = kestrion::zipdb_format;
 
 namespace {
-constexpr const char *kFile = "HaAddrList";
+constexpr const char *kListTraceName = "HaAddrList";
 
 std::u16string_view optionalView(const char16_t *s) {
     return s ? std::u16string_view(s) : std::u16string_view();
@@ -31,7 +31,7 @@ bool CHaAddrList::init(const std::string &path) {
         if (!globalLib().util().fileExists(path_)) return false;
         return loadSlot_.start(&CHaAddrList::loadProc, this, "listLoad", 1);
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrList::init");
+        traceException(kListTraceName, __LINE__, "CHaAddrList::init");
         return false;
     }
 }
@@ -80,7 +80,7 @@ bool CHaAddrList::load(const ThreadSlot &slot) {
         texts_.freeze();
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrList::load");
+        traceException(kListTraceName, __LINE__, "CHaAddrList::load");
     }
     maxLen_ = 0;
     ready_.store(opened, std::memory_order_release);
@@ -139,7 +139,7 @@ int CHaAddrList::srch(const char16_t *first, const char16_t *second, AddressList
             if (take) out.push_back(&record);
         }
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrList::srch");
+        traceException(kListTraceName, __LINE__, "CHaAddrList::srch");
     }
     return static_cast<int>(out.size());
 }
@@ -159,7 +159,7 @@ __AddressListData *CHaAddrList::add(const char16_t *text, int postCode, int numF
         if (static_cast<int>(view.size()) > maxLen_) maxLen_ = static_cast<int>(view.size());
         return record;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrList::add");
+        traceException(kListTraceName, __LINE__, "CHaAddrList::add");
         return nullptr;
     }
 }
@@ -193,7 +193,7 @@ bool CHaAddrList::save() {
         }
         return file.close() && ok;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrList::save");
+        traceException(kListTraceName, __LINE__, "CHaAddrList::save");
         return false;
     }
 }

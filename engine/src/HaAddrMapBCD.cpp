@@ -12,7 +12,7 @@ using kestrion::traceException;
 namespace format = kestrion::zipdb_format;
 
 namespace {
-constexpr const char *kFile = "HaAddrMapBCD";
+constexpr const char *kMapBcdTraceName = "HaAddrMapBCD";
 constexpr int64_t kBucketDivisor = format::kCodeBucket;
 }  // namespace
 
@@ -72,7 +72,7 @@ bool CHaAddrMapBCD::add(int64_t key, const char16_t *name) {
         bucket->push_back(record);
         return true;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrMapBCD::add");
+        traceException(kMapBcdTraceName, __LINE__, "CHaAddrMapBCD::add");
         return false;
     }
 }
@@ -91,7 +91,7 @@ bool CHaAddrMapBCD::srch(std::u16string &out, int64_t key) {
             }
         }
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrMapBCD::srch");
+        traceException(kMapBcdTraceName, __LINE__, "CHaAddrMapBCD::srch");
     }
     return false;
 }
@@ -115,7 +115,7 @@ bool CHaAddrMapBCD::load(const ThreadSlot &slot) {
         }
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrMapBCD::load");
+        traceException(kMapBcdTraceName, __LINE__, "CHaAddrMapBCD::load");
     }
     ready_.store(opened, std::memory_order_release);
     return opened;
@@ -140,7 +140,7 @@ bool CHaAddrMapBCD::save() {
         }
         return file.close() && ok;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrMapBCD::save");
+        traceException(kMapBcdTraceName, __LINE__, "CHaAddrMapBCD::save");
         return false;
     }
 }

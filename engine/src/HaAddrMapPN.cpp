@@ -11,7 +11,7 @@ using kestrion::traceException;
 namespace format = kestrion::zipdb_format;
 
 namespace {
-constexpr const char *kFile = "HaAddrMapPN";
+constexpr const char *kMapPnTraceName = "HaAddrMapPN";
 }
 
 CHaAddrMapPN::CHaAddrMapPN()
@@ -72,7 +72,7 @@ bool CHaAddrMapPN::add(int key, const char16_t *name) {
         std::lock_guard<std::mutex> lock(mu_);
         return addLocked(key, name);
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrMapPN::add");
+        traceException(kMapPnTraceName, __LINE__, "CHaAddrMapPN::add");
         return false;
     }
 }
@@ -98,7 +98,7 @@ bool CHaAddrMapPN::srch(std::u16string &out, int key, const char16_t *hint) {
             }
         }
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrMapPN::srch");
+        traceException(kMapPnTraceName, __LINE__, "CHaAddrMapPN::srch");
     }
     return false;
 }
@@ -123,7 +123,7 @@ bool CHaAddrMapPN::load(const ThreadSlot &slot) {
         names_.freeze();
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrMapPN::load");
+        traceException(kMapPnTraceName, __LINE__, "CHaAddrMapPN::load");
     }
     ready_.store(opened, std::memory_order_release);
     return opened;
@@ -154,7 +154,7 @@ bool CHaAddrMapPN::save() {
         }
         return file.close() && ok;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrMapPN::save");
+        traceException(kMapPnTraceName, __LINE__, "CHaAddrMapPN::save");
         return false;
     }
 }

@@ -12,7 +12,7 @@ namespace format = kestrion::zipdb_format;
 
 namespace {
 
-constexpr const char *kFile = "HaAddrTree";
+constexpr const char *kTreeTraceName = "HaAddrTree";
 
 std::u16string numberName(int numFrom, int numTo) {
     char buf[48];
@@ -75,7 +75,7 @@ AddressNodeArray *CHaAddrTree::treeNew() {
         if (previous_) treeClearBG();
         return top_.get();
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrTree::treeNew");
+        traceException(kTreeTraceName, __LINE__, "CHaAddrTree::treeNew");
         return nullptr;
     }
 }
@@ -102,7 +102,7 @@ __AddressNode *CHaAddrTree::treeFind(std::u16string_view name) {
         for (__AddressNode *node : *top_)
             if (node->nameView() == name) return node;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrTree::treeFind");
+        traceException(kTreeTraceName, __LINE__, "CHaAddrTree::treeFind");
     }
     return nullptr;
 }
@@ -170,7 +170,7 @@ int CHaAddrTree::treeFindGRNameBySyn(std::u16string_view word, std::u16string_vi
         }
         return static_cast<int>(out.size());
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrTree::treeFindGRNameBySyn");
+        traceException(kTreeTraceName, __LINE__, "CHaAddrTree::treeFindGRNameBySyn");
         return static_cast<int>(out.size());
     }
 }
@@ -208,7 +208,7 @@ bool CHaAddrTree::treeLoad(const ThreadSlot &slot) {
         kestrion::traceMessage("Loaded Data... %s (%d)\n", path_.c_str(), static_cast<int>(count));
         buildChildIndex();
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrTree::treeLoad");
+        traceException(kTreeTraceName, __LINE__, "CHaAddrTree::treeLoad");
     }
     nodeCount_ = count;
     ready_.store(true, std::memory_order_release);
@@ -315,7 +315,7 @@ bool CHaAddrTree::treeSave() {
         if (mini) ok = mini->close() && ok;
         return ok;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrTree::treeSave");
+        traceException(kTreeTraceName, __LINE__, "CHaAddrTree::treeSave");
         return false;
     }
 }
@@ -370,7 +370,7 @@ __AddressNode *CHaAddrTree::treeAddChild(std::u16string_view name) {
         top_->push_back(node);
         return node;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrTree::treeAddChild");
+        traceException(kTreeTraceName, __LINE__, "CHaAddrTree::treeAddChild");
         return nullptr;
     }
 }
@@ -440,7 +440,7 @@ __AddressNode *CHaAddrTree::addPath(const CStringArrayW &names) {
         for (size_t i = 1; node && i < names.size(); ++i) node = treeAddChild(node, names[i], true, false);
         return node;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrTree::treeAdd");
+        traceException(kTreeTraceName, __LINE__, "CHaAddrTree::treeAdd");
         return nullptr;
     }
 }
@@ -517,7 +517,7 @@ bool CHaAddrTree::treeAddGRSynonym(CHaAddrMapPN &map, int buildingNumber, int bu
         leaf->synonymCount = static_cast<uint16_t>(leaf->synonyms->size());
         return true;
     } catch (...) {
-        traceException(kFile, __LINE__, "CHaAddrTree::treeAddGRSynonym");
+        traceException(kTreeTraceName, __LINE__, "CHaAddrTree::treeAddGRSynonym");
         return false;
     }
 }

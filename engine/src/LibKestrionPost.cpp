@@ -20,7 +20,6 @@ namespace {
 
 constexpr size_t kMaxAddressUnits = 511;  // the parser's input buffer holds 511 units and a NUL
 constexpr auto kNotReadyWait = std::chrono::milliseconds(500);
-constexpr const char16_t *kLibraryName = u"LibKestrionPost";
 
 CEngineReformer g_engine;
 // Calls hold it shared; a reload by a second Kestrion_init holds it exclusively, so no call
@@ -96,7 +95,7 @@ int Kestrion_cmdAddSrch(int type, const char *word, const char *province, const 
         if (!g_reloading) lock.lock();
         if (!lock.owns_lock() || !g_engine.isReady()) {
             if (lock.owns_lock()) lock.unlock();
-            kestrion::showMessage(kLibraryName,
+            kestrion::showMessage(kestrion::kLibraryName,
                                   u"주소 DB 데이터가\n정상적으로 로드되지 않았습니다. \n잠시 기다려 주십시오...");
             return -1;
         }
@@ -117,7 +116,7 @@ int Kestrion_cmdAddSrch(int type, const char *word, const char *province, const 
 }
 
 int Kestrion_about(void) {
-    kestrion::showMessage(kLibraryName, u"LibKestrionPost DLL 입니다. 1.0 Beta");
+    kestrion::showMessage(kestrion::kLibraryName, u"LibKestrionPost DLL 입니다. 1.0 Beta");
     return 0;
 }
 

@@ -19,6 +19,8 @@ using MessageHandler = void (*)(const char *caption, const char *text);
 // Installs the handler for the engine's message boxes; nullptr restores the default,
 // which writes caption and text to standard error.
 void setMessageHandler(MessageHandler handler);
+// The caption of the engine's messages.
+inline constexpr std::u16string_view kLibraryName = u"LibKestrionPost";
 // Shows a message: caption and text are UTF-16 here and reach the handler as CP949.
 void showMessage(std::u16string_view caption, std::u16string_view text);
 

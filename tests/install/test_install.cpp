@@ -62,11 +62,19 @@ TEST(RunScript, BuildsOnlyTheProgramsAndTheSampleData) {
                                                                     {KESTRION_SOURCE_DIR, "<src>"}};
     for (const auto &[dir, mark] : marks)
         for (size_t at; (at = commands.out.find(dir)) != std::string::npos;) commands.out.replace(at, dir.size(), mark);
-    EXPECT_NE(commands.out.find("<src>/desktop/gui/shell/uMain.cpp"), std::string::npos);
+    // The main window's library (its sources alone or in batches).
+    EXPECT_NE(commands.out.find("<bin>/desktop/gui/shell/CMakeFiles/dorvanta_gui.dir/"), std::string::npos);
     EXPECT_NE(commands.out.find("zipdb-build --sample --date"), std::string::npos);
     for (const char *unwanted : {"<src>/bench/", "<src>/tests/", "<src>/fuzz/", "<bin>/tests/", "<bin>/bench/", "gtest",
                                  "benchmark", "check-layout"})
         EXPECT_EQ(commands.out.find(unwanted), std::string::npos) << unwanted;
+    // The sources compile in batches (cmake/FastBuild.cmake): a few dozen compiles, not one per
+    // source file (over 200).
+    if (KESTRION_UNITY_BUILD) {
+        size_t compiles = 0;
+        for (size_t at = 0; (at = commands.out.find(" -c ", at)) != std::string::npos; ++at) ++compiles;
+        EXPECT_LE(compiles, 60u);
+    }
 }
 
 // The first run installs only what building and running needs; the test command everything.

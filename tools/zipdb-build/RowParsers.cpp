@@ -1,17 +1,11 @@
 #include "RowParsers.h"
 
-#include <array>
-
+#include "Provinces.h"
 #include "Text.h"
 
 namespace zipdb {
 
 namespace {
-
-const std::array<std::u16string_view, 17> kProvinces = {
-    u"서울특별시", u"부산광역시", u"대구광역시", u"대전광역시", u"광주광역시", u"인천광역시",
-    u"울산광역시", u"세종특별자치시", u"경기도", u"강원특별자치도", u"충청북도", u"충청남도",
-    u"경상북도", u"경상남도", u"전북특별자치도", u"전라남도", u"제주특별자치도"};
 
 constexpr int kMaxMain = 99999;  // main numbers are at most five digits
 constexpr int kMaxSub = 9999;    // the sub number is the last four digits of main*10000+sub
@@ -132,8 +126,8 @@ int effectiveDate(const std::u16string &text) {
 std::u16string normaliseProvince(const std::u16string &name) {
     if (name == u"강원도") return u"강원특별자치도";
     if (name == u"전라북도") return u"전북특별자치도";
-    for (std::u16string_view p : kProvinces)
-        if (p == name) return name;
+    for (const auto &province : kProvinces)
+        if (province.first == name) return name;
     return {};
 }
 

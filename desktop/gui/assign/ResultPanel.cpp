@@ -58,3 +58,5 @@ void ResultPanel::showResult(const assign::ResultPanelTexts &texts) {
     raise();
     ok_->setFocus();
 }
+
+#include "moc_ResultPanel.cpp"

@@ -415,3 +415,5 @@ void TfrmBulkOpen::okClicked() {
     succeeded_->clear();
     failed_->clear();
 }
+
+#include "moc_uBulkOpen.cpp"

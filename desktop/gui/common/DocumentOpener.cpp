@@ -46,3 +46,5 @@ void DocumentOpener::open(const QUrl &url) {
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(program_, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
 }
+
+#include "moc_DocumentOpener.cpp"

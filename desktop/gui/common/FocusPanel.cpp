@@ -16,3 +16,5 @@ bool FocusPanel::focusNextPrevChild(bool next) {
     ordered[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
+
+#include "moc_FocusPanel.cpp"

@@ -65,3 +65,5 @@ void PictureLabel::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
     QWidget::mouseReleaseEvent(event);
 }
+
+#include "moc_PictureLabel.cpp"

@@ -21,3 +21,5 @@ void StatusLine::showNote(const QString &text, int ms) {
 }
 
 bool StatusLine::showsNote() const { return timer_->isActive(); }
+
+#include "moc_StatusLine.cpp"

@@ -117,3 +117,5 @@ void TfrmVerification::tick() {
     timeLabel_->setText(formatElapsed(elapsed));
     rateLabel_->setText(rateText(done_, total_, elapsed));
 }
+
+#include "moc_uVerification.cpp"

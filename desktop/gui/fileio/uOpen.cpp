@@ -336,3 +336,5 @@ void TfrmOpen::applyClicked() {
     settings_.deliveryColumn = own && settings_.skipFirstLine ? rows::kDeliveryCode + *own : 0;
     accept();
 }
+
+#include "moc_uOpen.cpp"

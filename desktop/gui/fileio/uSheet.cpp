@@ -69,3 +69,5 @@ bool SheetDialogChooser::choose(const QStringList &names, QList<int> &chosen) {
     chosen = dialog.ticked();
     return true;
 }
+
+#include "moc_uSheet.cpp"

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("알림");
-
 QString &lastFolder() {
     static QString folder = QDir::homePath();
     return folder;
@@ -34,10 +32,10 @@ bool saveLabelPdf(Notifier &notifier, const QString &file, const rows::RowSource
     labels::RenderResult result;
     QString error;
     if (!labels::writeLabelsPdf(file, list, run, &result, &error)) {
-        notifier.error(kCaption, QStringLiteral("PDF 파일을 쓰지 못했습니다: %1\r%2").arg(QDir::toNativeSeparators(file), error));
+        notifier.error(kNoticeCaption, QStringLiteral("PDF 파일을 쓰지 못했습니다: %1\r%2").arg(QDir::toNativeSeparators(file), error));
         return false;
     }
-    notifier.information(kCaption, QStringLiteral("PDF 파일로 저장했습니다: %1 (%2쪽, 라벨 %3개)")
+    notifier.information(kNoticeCaption, QStringLiteral("PDF 파일로 저장했습니다: %1 (%2쪽, 라벨 %3개)")
                                        .arg(QDir::toNativeSeparators(file))
                                        .arg(result.pages)
                                        .arg(result.drawn));

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("알림");
 const QString kNoData = QStringLiteral("인쇄할 자료가 없습니다.");
 const QString kTestDone = QStringLiteral("테스트 인쇄가 끝났습니다. 인쇄를 실행하시겠습니까?");
 const QString kNoPrinter = QStringLiteral("기본 프린터가 없습니다. 프린터를 설치한 뒤 다시 인쇄하십시오.");
@@ -48,7 +47,7 @@ enum class BlankRows { LeaveOut, Keep, Cancel };
 // "우편번호가 없는 행이 N개 있습니다. 빼고 인쇄할까요?" with 예 (leave them out), 아니요 (print
 // them without a postcode) and 취소 (back to the set-up window).
 BlankRows askAboutBlankRows(QWidget *parent, const QList<int> &blank, bool pdf) {
-    QMessageBox box(QMessageBox::Question, kCaption,
+    QMessageBox box(QMessageBox::Question, kNoticeCaption,
                     QStringLiteral("우편번호가 없는 행이 %1개 있습니다. 빼고 %2할까요?")
                         .arg(blank.size())
                         .arg(pdf ? QStringLiteral("저장") : QStringLiteral("인쇄")),
@@ -80,7 +79,7 @@ public:
     int run(TfrmPrt::Result chosen) {
         labels::LabelRun run{setup_.job(), labels::readPrintSettings(iniPath_), setup_.fonts()};
         if (chosen == TfrmPrt::kPrint && !target_.hasPrinter()) {
-            if (!notifier_.question(kCaption, kNoPrinterPdf)) return 0;
+            if (!notifier_.question(kNoticeCaption, kNoPrinterPdf)) return 0;
             chosen = TfrmPrt::kPdf;
         }
         const rows::RowSource *rows = &list_;
@@ -93,7 +92,7 @@ public:
             if (answer == BlankRows::LeaveOut) {
                 picked = labels::leaveOutRows(list_, run, blank);
                 if (picked.list.rowCount() == 0) {
-                    notifier_.warning(kCaption, kNoData);
+                    notifier_.warning(kNoticeCaption, kNoData);
                     return 0;
                 }
                 rows = &picked.list;
@@ -106,7 +105,7 @@ public:
             if (chosen == TfrmPrt::kPrint && !target_.print(*rows, run)) return 0;
             if (chosen == TfrmPrt::kPdf && !saveLabelPdf(notifier_, pdfFile, *rows, run)) return 0;
             if (chosen == TfrmPrt::kPreview) target_.preview(*rows, run);
-            if (!run.job.testPrint || !notifier_.question(kCaption, kTestDone)) break;
+            if (!run.job.testPrint || !notifier_.question(kNoticeCaption, kTestDone)) break;
             run.job.testPrint = false;
         }
         return chosen == TfrmPrt::kPreview ? 0 : chosen;
@@ -127,7 +126,7 @@ bool PrinterOutput::hasPrinter() const { return !QPrinterInfo::defaultPrinter().
 bool PrinterOutput::print(const rows::RowSource &list, const labels::LabelRun &run) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        notifier_.error(kCaption, kNoPrinter);
+        notifier_.error(kNoticeCaption, kNoPrinter);
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -135,12 +134,12 @@ bool PrinterOutput::print(const rows::RowSource &list, const labels::LabelRun &r
     printer.setDocName(QString::fromUtf8(labels::layoutAt(run.job.layoutIndex).footerText));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        notifier_.error(kCaption, kPrintFailed);
+        notifier_.error(kNoticeCaption, kPrintFailed);
         return false;
     }
     labels::renderLabels(painter, [&printer] { return printer.newPage(); }, list, run);
     if (painter.end()) return true;
-    notifier_.error(kCaption, kPrintFailed);
+    notifier_.error(kNoticeCaption, kPrintFailed);
     return false;
 }
 
@@ -174,7 +173,7 @@ QString defaultLabelIni() {
 int runLabelPrint(QWidget *parent, const rows::RowSource &list, Notifier &notifier, const QString &iniPath,
                   LabelOutput *output) {
     if (list.rowCount() < 1) {
-        notifier.warning(kCaption, kNoData);
+        notifier.warning(kNoticeCaption, kNoData);
         return 0;
     }
     TfrmPrt setup(iniPath, labels::lastDataRow(list, rows::kPhone2), parent, &notifier);

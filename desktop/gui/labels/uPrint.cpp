@@ -293,7 +293,7 @@ TfrmPrt::~TfrmPrt() = default;
 void TfrmPrt::finishWith(Result result) {
     const QString refusal = labels::marginRefusal(editTop_->text(), editLeft_->text());
     if (!refusal.isEmpty()) {
-        notifier_->warning(QStringLiteral("알림"), refusal);
+        notifier_->warning(kNoticeCaption, refusal);
         return;
     }
     const QStringList list = labels::saveSetup(iniPath_, currentValues());
@@ -328,3 +328,5 @@ labels::LabelJob TfrmPrt::job() const {
     job.lastSheet = sheetNumber(editLast_);
     return job;
 }
+
+#include "moc_uPrint.cpp"

@@ -39,3 +39,5 @@ void ProposalList::showProposals(const QList<TypoProposal> &proposals) {
     setVisible(!proposals.isEmpty());
     if (!proposals.isEmpty()) raise();
 }
+
+#include "moc_ProposalList.cpp"

@@ -243,3 +243,5 @@ void ResultGrid::keyPressEvent(QKeyEvent *event) {
     }
     QTableWidget::keyPressEvent(event);
 }
+
+#include "moc_ResultGrid.cpp"

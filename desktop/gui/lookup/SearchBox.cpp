@@ -55,3 +55,5 @@ void SearchBox::keyPressEvent(QKeyEvent *event) {
     }
     QLineEdit::keyPressEvent(event);
 }
+
+#include "moc_SearchBox.cpp"

@@ -502,3 +502,5 @@ void TfrmMain::closeEvent(QCloseEvent *event) {
     dm_.closeDatabase();
     event->accept();
 }
+
+#include "moc_uMain.cpp"

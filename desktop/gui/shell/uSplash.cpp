@@ -48,3 +48,5 @@ void TfmSplash::setStatus(const QString &text) {
 
 int TfmSplash::progress() const { return bar_->value(); }
 QString TfmSplash::status() const { return status_->text(); }
+
+#include "moc_uSplash.cpp"

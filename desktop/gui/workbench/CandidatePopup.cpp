@@ -96,3 +96,5 @@ void CandidatePopup::mouseDoubleClickEvent(QMouseEvent *event) {
     dismiss();
     QFrame::mouseDoubleClickEvent(event);
 }
+
+#include "moc_CandidatePopup.cpp"

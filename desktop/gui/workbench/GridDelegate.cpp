@@ -50,3 +50,5 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         painter->drawLine(mark.left() + 3, y, mark.right() - 3, y);
     painter->restore();
 }
+
+#include "moc_GridDelegate.cpp"

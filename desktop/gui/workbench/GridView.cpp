@@ -348,3 +348,5 @@ void GridView::insertCopiedAtSelection() {
     selectRange({sel.top, sel.left, std::min(sel.bottom, t.rowCount()), sel.right});
     emitActed();
 }
+
+#include "moc_GridView.cpp"

@@ -376,3 +376,5 @@ void TfrmAddr::closeEvent(QCloseEvent *event) {
     emptyLists();
     event->accept();
 }
+
+#include "moc_uAddr.cpp"

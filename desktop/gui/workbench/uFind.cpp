@@ -94,3 +94,5 @@ bool TfrmFind::findNext() {
     grid_->setCurrentCell(*found);
     return true;
 }
+
+#include "moc_uFind.cpp"

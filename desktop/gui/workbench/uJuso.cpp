@@ -120,3 +120,5 @@ void TfrmJuso::print() {
     QApplication::restoreOverrideCursor();
     if (!printed) notifier_.error(workbench::kAlertCaption, kNoPrinter);
 }
+
+#include "moc_uJuso.cpp"

@@ -75,3 +75,5 @@ int TfrmReplace::replaceEvery() {
     notifier_.information(QString(), n > 0 ? replacedCountText(n) : kNotFoundText);
     return n;
 }
+
+#include "moc_uReplace.cpp"

@@ -152,3 +152,5 @@ ResultPanelTexts showRunResult(AssignGrids &grids, const AssignmentRun &run) {
 }
 
 }  // namespace assign
+
+#include "moc_AssignmentRun.cpp"

@@ -11,13 +11,6 @@ namespace assign {
 
 namespace {
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-bool isNumberChar(QChar c) {
-    return isDigit(c) || c == u'-';
-}
-
 QStringList words(const QString &text) {
     return SplitText(text, QStringLiteral(" "));
 }

@@ -11,6 +11,15 @@ namespace assign {
 
 class ProvinceLookup;
 
+// An ASCII digit 0-9.
+inline bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+// A character of a lot or building number: a digit or "-".
+inline bool isNumberChar(QChar c) {
+    return isDigit(c) || c == u'-';
+}
+
 // Drops bracketed notes and quote characters and turns commas into blanks: "(" opens a note
 // that the first ")" closes (a blank takes the note's place); a ")" with no "(" before it is kept
 // and followed by a blank; an unclosed "(" drops the rest.

@@ -136,3 +136,5 @@ void DeliveryCodeRun::onEnded(const RunEnd &end) {
 }
 
 }  // namespace assign
+
+#include "moc_DeliveryCodes.cpp"

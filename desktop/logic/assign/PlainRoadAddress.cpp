@@ -2,15 +2,13 @@
 
 #include <QStringList>
 
+#include "logic/assign/CleanupRules.h"
+
 namespace assign {
 namespace {
 
 bool isHangulSyllable(QChar c) {
     return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
-}
-
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
 }
 
 bool allHangul(const QString &word) {

@@ -25,10 +25,6 @@ QString expandShortProvince(const QString &word) {
     return word;
 }
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 }  // namespace
 
 QString normaliseWord(const QString &word) {
@@ -41,7 +37,7 @@ QString normaliseWord(const QString &word) {
 QString splitLeadingNumber(const QString &text) {
     if (text.isEmpty() || !isDigit(text.front())) return text;
     qsizetype cut = 0;
-    while (cut < text.size() && (isDigit(text[cut]) || text[cut] == u'-')) ++cut;
+    while (cut < text.size() && isNumberChar(text[cut])) ++cut;
     const QString tail = text.mid(cut);
     if (tail.startsWith(u'동') || tail.startsWith(u'호')) return text;
     return text.left(cut) + u' ' + tail;

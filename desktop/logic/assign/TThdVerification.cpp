@@ -86,3 +86,5 @@ void TThdVerification::run() {
 }
 
 }  // namespace assign
+
+#include "moc_TThdVerification.cpp"

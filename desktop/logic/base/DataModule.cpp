@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QThread>
 
+#include "logic/base/FolderPath.h"
 #include "logic/base/IniFile.h"
 #include "logic/base/Settings.h"
 
@@ -13,11 +14,7 @@
 const QString TdmMain::kDatabaseSizeMessage =
     QStringLiteral("telvora.db 파일의 크기가 비정상입니다.\r\rDB파일을 확인하시기 바랍니다.");
 
-namespace {
-QString withSlash(const QString &dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }
-}  // namespace
-
-TdmMain::TdmMain(const QString &dataDir) : dataDir_(withSlash(dataDir.isEmpty() ? defaultDataDir() : dataDir)) {}
+TdmMain::TdmMain(const QString &dataDir) : dataDir_(folderpath::withSlash(dataDir.isEmpty() ? defaultDataDir() : dataDir)) {}
 
 TdmMain::~TdmMain() {
     std::lock_guard lock(mutex_);
@@ -30,14 +27,14 @@ QString TdmMain::programDir() {
     const QString dir = QCoreApplication::instance()
                             ? QCoreApplication::applicationDirPath()
                             : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
-    return withSlash(dir);
+    return folderpath::withSlash(dir);
 }
 
 QString TdmMain::installedDataDir() { return QDir::cleanPath(programDir() + QStringLiteral("../share/kestrion")) + u'/'; }
 
 QString TdmMain::defaultDataDir() {
     const QString home = qEnvironmentVariable("DORVANTA_HOME");
-    if (!home.isEmpty()) return withSlash(home);
+    if (!home.isEmpty()) return folderpath::withSlash(home);
     const QString beside = programDir();
     if (const QString chosen = chosenDataDir(beside); !chosen.isEmpty()) return chosen;
     const bool dataBeside = QFileInfo::exists(beside + QStringLiteral("ZipDB")) || QFileInfo::exists(beside + QStringLiteral("db"));
@@ -47,7 +44,7 @@ QString TdmMain::defaultDataDir() {
 QString TdmMain::chosenDataDir(const QString &programDir) {
     const QString folder = ini::read(settings::path(programDir, settings::kDorvantaIni), settings::kDataSection,
                                      settings::kDataFolderKey);
-    return folder.isEmpty() ? QString() : withSlash(folder);
+    return folder.isEmpty() ? QString() : folderpath::withSlash(folder);
 }
 
 QString TdmMain::databasePath() const { return dataDir_ + QStringLiteral("db/telvora.db"); }

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+// The caption of a plain notice.
+inline const QString kNoticeCaption = QStringLiteral("알림");
+
 class Notifier {
 public:
     virtual ~Notifier() = default;

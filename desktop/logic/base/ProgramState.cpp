@@ -6,14 +6,11 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include "logic/base/FolderPath.h"
 #include "logic/base/IniFile.h"
 #include "logic/base/Settings.h"
 
 const char kDefaultUpdateHost[] = "https://update.quibrant.co.kr";
-
-namespace {
-QString withSlash(const QString &dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }
-}  // namespace
 
 QString UpdateUrlFor(const QString &updateHost) {
     return updateHost + (updateHost.contains(QStringLiteral("quibrant")) ? QStringLiteral("/pm/download/newzipcode/")
@@ -44,11 +41,11 @@ QString FindLocalIp() {
 
 ProgramState LoadProgramState(const QString &programDir, const QString &settingsDir) {
     ProgramState s;
-    s.ProgramDir = withSlash(programDir);
-    s.DesktopDir = withSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).trimmed());
-    s.HomeDir = withSlash(QDir::homePath().trimmed());
+    s.ProgramDir = folderpath::withSlash(programDir);
+    s.DesktopDir = folderpath::withSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).trimmed());
+    s.HomeDir = folderpath::withSlash(QDir::homePath().trimmed());
     s.LocalIp = FindLocalIp();
-    const QString ini = withSlash(settingsDir) + settings::kDorvantaIni;
+    const QString ini = folderpath::withSlash(settingsDir) + settings::kDorvantaIni;
     s.UpdateHost = ini::read(ini, QStringLiteral("HTTP"), QStringLiteral("HOST")).trimmed();
     if (s.UpdateHost.isEmpty()) {
         s.UpdateHost = QString::fromLatin1(kDefaultUpdateHost);

@@ -5,17 +5,15 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-namespace settings {
-namespace {
-QString withSlash(const QString &dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }
-}  // namespace
+#include "logic/base/FolderPath.h"
 
+namespace settings {
 QString folder(const QString &programDir) {
     const QFileInfo info(programDir);
-    if (info.isDir() && info.isWritable()) return withSlash(programDir);
+    if (info.isDir() && info.isWritable()) return folderpath::withSlash(programDir);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
-    return withSlash(config);
+    return folderpath::withSlash(config);
 }
 
 QString path(const QString &programDir, const QString &fileName) { return folder(programDir) + fileName; }

@@ -10,6 +10,10 @@
 
 namespace bulk {
 
+// A record holds at most this many fields, text and spreadsheet alike (a wider worksheet row is
+// cut).
+inline constexpr int kMaxRecordFields = 20;
+
 enum class SourceKind { Text, Spreadsheet };
 
 // Spreadsheet when the last four characters, lower-cased, are ".xls", ".nxl", "cell" or "xlsx".

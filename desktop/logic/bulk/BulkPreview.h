@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "logic/base/Notifier.h"
+#include "logic/bulk/BulkJob.h"
 #include "logic/fileio/DelimitedTextReader.h"
 #include "logic/fileio/Progress.h"
 #include "logic/fileio/Record.h"
@@ -17,8 +18,6 @@ namespace bulk {
 
 inline constexpr qint64 kMaxTextLines = 10000001;
 inline constexpr qint64 kMaxSheetRows = 1000001;
-// A record holds at most this many fields (text and spreadsheet alike).
-inline constexpr int kMaxRecordFields = 20;
 inline constexpr int kPreviewRows = 5;
 
 inline const QString kTextLimitText = QStringLiteral("텍스트파일은 최대 1,000만건 까지 가능합니다.");

@@ -83,3 +83,5 @@ QString BulkRun::errorText() const {
 }
 
 }  // namespace bulk
+
+#include "moc_BulkRun.cpp"

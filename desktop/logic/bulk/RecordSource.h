@@ -27,9 +27,6 @@ public:
 
 inline bool isBlankLine(const fileio::Record &record) { return record.raw.isEmpty() && record.fields.isEmpty(); }
 
-// A record of a worksheet row holds at most this many fields, however wide the sheet.
-inline constexpr int kMaxRecordFields = 20;
-
 struct OpenedSource {
     std::unique_ptr<RecordSource> source;  // null when the input cannot be read
     Encoding encoding = Encoding::Cp949;   // the encoding the result files are written in

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include <QList>
-#include <QtEndian>
+
+#include "logic/fileio/LittleEndian.h"
 
 namespace fileio {
 namespace {
@@ -12,9 +13,6 @@ namespace {
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 constexpr int kHeaderDifat = 109;
 constexpr int kEntrySize = 128;
-
-quint16 u16(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 
 class Compound {
 public:

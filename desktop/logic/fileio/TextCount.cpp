@@ -4,15 +4,15 @@
 
 #include <cstring>
 
+#include "logic/fileio/TextLineReader.h"
+
 namespace fileio {
 namespace {
-
-constexpr qint64 kChunk = 1 << 20;
 
 // Line counts of a CP949 or UTF-8 file from its bytes (CR, LF and CR LF end a line); false when
 // it holds a double quote or starts with a UTF-16 byte-order mark.
 bool countLines(QFile &file, TextCount &count) {
-    QByteArray buffer(kChunk, '\0');
+    QByteArray buffer(kTextReadChunk, '\0');
     qint64 length = 0;  // bytes of the current line
     bool afterCr = false;
     bool blankSeen = false;
@@ -24,7 +24,7 @@ bool countLines(QFile &file, TextCount &count) {
         length = 0;
     };
     while (true) {
-        const qint64 got = file.read(buffer.data(), kChunk);
+        const qint64 got = file.read(buffer.data(), kTextReadChunk);
         if (got <= 0) break;
         const auto *p = reinterpret_cast<const unsigned char *>(buffer.constData());
         qint64 i = 0;

@@ -8,7 +8,6 @@
 namespace fileio {
 namespace {
 
-constexpr qint64 kChunk = 1 << 20;
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 const QByteArray kUtf16LeBom("\xFF\xFE", 2);
 const QByteArray kUtf16BeBom("\xFE\xFF", 2);
@@ -95,7 +94,7 @@ void TextLineReader::decode(const QByteArray &bytes) {
 bool TextLineReader::readMoreBytes() {
     QByteArray bytes;
     while (true) {
-        const QByteArray more = file_.read(kChunk);
+        const QByteArray more = file_.read(kTextReadChunk);
         pending_ += more;
         qsizetype cut = pending_.size();
         while (cut > 0 && pending_[cut - 1] != '\n' && pending_[cut - 1] != '\r') --cut;
@@ -116,7 +115,7 @@ bool TextLineReader::readMoreBytes() {
 
 bool TextLineReader::readMore() {
     if (encoding_ != TextEncoding::Utf16Le && encoding_ != TextEncoding::Utf16Be) return readMoreBytes();
-    const QByteArray more = file_.read(kChunk);
+    const QByteArray more = file_.read(kTextReadChunk);
     if (more.isEmpty()) return false;
     text_ += utf16_.decode(more);
     return true;

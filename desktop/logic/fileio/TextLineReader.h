@@ -11,6 +11,9 @@
 
 namespace fileio {
 
+// Bytes read from a text file at a time.
+inline constexpr qint64 kTextReadChunk = 1 << 20;
+
 enum class TextEncoding { Cp949, Utf8, Utf16Le, Utf16Be };
 
 // "CP949", "UTF-8", "UTF-8 (BOM)", "UTF-16 LE", "UTF-16 BE": the encoding as the import dialog

@@ -1,9 +1,9 @@
 #include "logic/fileio/XlsFormats.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include "logic/fileio/CompoundFile.h"
+#include "logic/fileio/LittleEndian.h"
 
 namespace fileio {
 namespace {
@@ -12,9 +12,6 @@ namespace {
 constexpr quint16 kBof = 0x0809, kEof = 0x000A, kDateMode = 0x0022, kFormat = 0x041E, kXf = 0x00E0,
                   kBoundSheet = 0x0085, kNumber = 0x0203, kRk = 0x027E, kMulRk = 0x00BD, kFormula = 0x0006;
 constexpr quint16 kBiff8 = 0x0600;
-
-quint16 u16(const char *p) { return qFromLittleEndian<quint16>(p); }
-quint32 u32(const char *p) { return qFromLittleEndian<quint32>(p); }
 
 // One record of the stream: its type and data.
 struct BiffRecord {

@@ -27,7 +27,7 @@ SqlText buildingPart(const SearchQuery &q) {
     return s;
 }
 
-SqlText rangePart(const SearchQuery &q) {
+SqlText postcodeRangePart(const SearchQuery &q) {
     SqlText s;
     s.add(ResultTemplates::rangeRows(false));
     if (q.Postcode.isEmpty()) s.add(" AND 1 <> 1 ");
@@ -72,7 +72,7 @@ QList<ResultRow> SearchByPostcode(SearchContext &ctx, SearchMode mode) {
         return rows;
     }
     SqlText sql = buildingPart(ctx.query);
-    sql.add(" UNION ALL ").append(rangePart(ctx.query)).add(" UNION ALL ").append(boxPart(ctx.query));
+    sql.add(" UNION ALL ").append(postcodeRangePart(ctx.query)).add(" UNION ALL ").append(boxPart(ctx.query));
     appendQueryRows(ctx.dm, sql, mode, rows);
     return rows;
 }

@@ -41,3 +41,5 @@ bool TThdDownFile::fetch(const DownloadItem &item) {
 }
 
 }  // namespace update
+
+#include "moc_TThdDownFile.cpp"

@@ -208,3 +208,5 @@ CheckOutcome UpdateCheck::finish(bool downloadOk) {
 }
 
 }  // namespace update
+
+#include "moc_UpdateCheck.cpp"

@@ -4,11 +4,13 @@
 #include <QStringList>
 
 #include "logic/base/Cp949.h"
+#include "logic/base/FolderPath.h"
 
 namespace update {
 namespace {
 
-QString withSlash(const QString &dir) { return dir.isEmpty() || dir.endsWith(u'/') ? dir : dir + u'/'; }
+// folderpath::withSlash, but an empty folder stays empty.
+QString withSlashUnlessEmpty(const QString &dir) { return dir.isEmpty() ? dir : folderpath::withSlash(dir); }
 
 TUp_fileinfo parseEntry(const QString &name, const QString &rest) {
     TUp_fileinfo e;
@@ -17,7 +19,7 @@ TUp_fileinfo parseEntry(const QString &name, const QString &rest) {
     e.size = parts.value(0).trimmed();
     e.date = parts.value(1).trimmed();
     e.folder = parts.value(2).trimmed();
-    e.subFolder = withSlash(parts.mid(3).join(u',').trimmed().replace(u'\\', u'/'));
+    e.subFolder = withSlashUnlessEmpty(parts.mid(3).join(u',').trimmed().replace(u'\\', u'/'));
     return e;
 }
 
@@ -74,9 +76,9 @@ void resolveFolders(QList<TUp_fileinfo> &entries, const FolderTokens &tokens) {
         if (!token) {
             const QString literal = QString(e.folder).replace(u'\\', u'/');
             if (leavesItsFolder(literal) || literal.contains(u':')) e.refused = QStringLiteral("folder ") + e.folder;
-            e.folder = withSlash(tokens.programDir + literal);
+            e.folder = withSlashUnlessEmpty(tokens.programDir + literal);
         }
-        e.folder = withSlash(e.folder);
+        e.folder = withSlashUnlessEmpty(e.folder);
         if (!isPlainFileName(e.name)) e.refused = QStringLiteral("name ") + e.name;
         if (leavesItsFolder(e.subFolder)) e.refused = QStringLiteral("sub-folder ") + e.subFolder;
     }

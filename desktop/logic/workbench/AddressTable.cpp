@@ -208,3 +208,5 @@ void AddressTable::keepIdsUnique(int first, int last) {
 }
 
 }  // namespace workbench
+
+#include "moc_AddressTable.cpp"

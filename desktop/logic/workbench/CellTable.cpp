@@ -180,3 +180,5 @@ void CellTable::replaceAllRows(std::vector<Row> rows) {
 }
 
 }  // namespace workbench
+
+#include "moc_CellTable.cpp"

@@ -141,3 +141,5 @@ void FailureTable::followAddressRows() {
 }
 
 }  // namespace workbench
+
+#include "moc_FailureTable.cpp"

@@ -71,3 +71,5 @@ QVariant WorkbenchModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 }  // namespace workbench
+
+#include "moc_WorkbenchModel.cpp"
