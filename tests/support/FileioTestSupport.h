@@ -35,6 +35,11 @@ bool runPython(const QString &script, const QString &path);
 // A zip package of the given parts (name, content), stored by minizip.
 void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &parts);
 
+// An OLE compound file (the .xls container) whose one stream "Workbook" holds `stream`, in
+// ordinary sectors whatever its size: the header, the allocation table (sector 0), the
+// directory (sector 1), the stream from sector 2 on, and a spare zero sector at the end.
+QByteArray compoundFile(const QByteArray &stream);
+
 // The spreadsheet converter, or empty (tests that need it are skipped with a reason).
 QString converter();
 
