@@ -30,7 +30,10 @@ int utf8SequenceLength(const unsigned char *p, qsizetype size) {
 }
 
 QString decodeUtf8(const QByteArray &bytes, bool *clean) {
-    QStringDecoder strict(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // U+FEFF at the start of the bytes is a character like any other: a file's own mark is
+    // taken off by its reader.
+    QStringDecoder strict(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = strict.decode(bytes);
     if (!strict.hasError()) {
         if (clean) *clean = true;
