@@ -67,9 +67,6 @@ FUZZ_TMPDIR=${TMPDIR:-/tmp}
 [ -d /dev/shm ] && [ -w /dev/shm ] && FUZZ_TMPDIR=/dev/shm
 for target in build-fuzz/bin/fuzz_*; do
   name=$(basename "$target")
-  # fuzz_text still breaks its lossless-line invariant on some inputs (docs/fileio.md): it is
-  # built here and run by hand until that is mended.
-  [ "$name" = fuzz_text ] && continue
   corpus=$(mktemp -d)
   log=$(mktemp)
   extra=()
