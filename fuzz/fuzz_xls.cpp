@@ -1,7 +1,6 @@
-// Feeds .xls files to the workbook reader's own .xls code: the compound-file reader (sector
-// chains, the short-stream container) and the BIFF8 number-format reader. FreeXL, which reads the
-// cells, runs only with DORVANTA_FUZZ_FREEXL=1: on crafted files its string conversion overruns a
-// stack buffer (docs/fileio.md), a fault in the library that would stop every run here.
+// Feeds .xls files to the workbook reader: the compound-file reader (sector chains, the
+// short-stream container) and the BIFF8 records (the globals with the shared strings and their
+// CONTINUE records, number formats, every cell record of the worksheets).
 //
 // Invariants, beyond "no crash":
 //   - a stream taken out of the compound file is never longer than the file (no sector read
@@ -21,7 +20,6 @@
 #include "TempFolder.h"
 #include "logic/fileio/CompoundFile.h"
 #include "logic/fileio/Workbook.h"
-#include "logic/fileio/XlsFormats.h"
 #include "logic/fileio/XlsxParts.h"
 
 namespace {
@@ -43,10 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) return 0;
     }
-    fileio::XlsFormats formats;
-    formats.read(path);
-    static const bool withFreexl = qEnvironmentVariableIntValue("DORVANTA_FUZZ_FREEXL") == 1;
-    if (!withFreexl) return 0;
     std::unique_ptr<fileio::Workbook> book = fileio::openXlsWorkbook(path);
     if (!book) return 0;
     FUZZ_CHECK(book->openRows(-1) == nullptr);

@@ -12,7 +12,7 @@ RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
   # desktop program
   qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n fonts-nanum xdg-utils
-  libsqlite3-dev libfreexl-dev libxlsxwriter-dev libpugixml-dev
+  libsqlite3-dev libxlsxwriter-dev libpugixml-dev
   libminizip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev
 )
 TEST_PACKAGES=(

@@ -33,7 +33,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$JOBS"
 run_ctest "default build" --preset default -j "$JOBS"
 
-ENGINE_TEST_TARGETS=(engine_unit_tests engine_api_tests engine_c_host_test make_fixture_zipdb)
+ENGINE_TEST_TARGETS=(engine_unit_tests engine_api_tests engine_store_records_tests engine_c_host_test make_fixture_zipdb)
 # The programs behind the labels run under a sanitizer below (`ctest -N -L <label>
 # --show-only=json-v1` names them); only they and what they link are built.
 READER_TEST_TARGETS=(fileio_tests fileio_dialog_tests bulk_setup_tests bulk_tests assign_tests assign_gui_tests
@@ -67,9 +67,6 @@ FUZZ_TMPDIR=${TMPDIR:-/tmp}
 [ -d /dev/shm ] && [ -w /dev/shm ] && FUZZ_TMPDIR=/dev/shm
 for target in build-fuzz/bin/fuzz_*; do
   name=$(basename "$target")
-  # fuzz_text still breaks its lossless-line invariant on some inputs (docs/fileio.md): it is
-  # built here and run by hand until that is mended.
-  [ "$name" = fuzz_text ] && continue
   corpus=$(mktemp -d)
   log=$(mktemp)
   extra=()

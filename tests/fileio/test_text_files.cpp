@@ -2,6 +2,7 @@
 // count, streaming.
 #include <gtest/gtest.h>
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "logic/base/Cp949.h"
@@ -203,6 +204,42 @@ TEST(TextFiles, LineEndsBlankLinesAndTheCount) {
     fxt::writeBytes(path, split);
     EXPECT_EQ(readAll(path).size(), 2);
     EXPECT_EQ(countTextRecords(path, QLatin1Char('|')).afterBlank, 0);
+}
+
+// The lines with their line ends, written back in the encoding found, give the file again
+// after its byte-order mark (a kept byte as that byte): a U+FEFF in the text is a character,
+// also right after the mark, after a kept byte and at the start of a later piece of the file.
+TEST(TextFiles, LinesWrittenBackGiveTheFileAgain) {
+    const QByteArray firstMegabyte = "\xEA\xB0\x80\n" + QByteArray((1 << 20) - 5, 'a') + "\n";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        qsizetype mark;
+    } cases[] = {
+        {"UTF-8 mark, then U+FEFF", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"), 3},
+        {"U+FEFF after a stray byte of UTF-8", QByteArray("\xD7\xBB\xBF\xEF\xBB\xBF"), 0},
+        {"UTF-16 LE mark, then U+FEFF", QByteArray("\xFF\xFE\xFF\xFE" "a\0\n\0", 8), 2},
+        {"UTF-16 BE mark, then U+FEFF", QByteArray("\xFE\xFF\xFE\xFF\0a", 6), 2},
+        {"U+FEFF starting the second megabyte of UTF-8", firstMegabyte + "\xEF\xBB\xBFx\r\n", 0},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("marks.txt"));
+        fxt::writeBytes(path, c.bytes);
+        TextLineReader reader;
+        ASSERT_TRUE(reader.open(path));
+        QString text, line;
+        while (reader.nextLine(line)) text += line + reader.lineEnd().toString();
+        QByteArray again;
+        switch (reader.encoding()) {
+        case TextEncoding::Utf8: again = rawbytes::encodeUtf8(text).replace("&#191;", "\xBF"); break;
+        case TextEncoding::Utf16Le: again = QStringEncoder(QStringConverter::Utf16LE).encode(text); break;
+        case TextEncoding::Utf16Be: again = QStringEncoder(QStringConverter::Utf16BE).encode(text); break;
+        case TextEncoding::Cp949: again = cp949::encode(text); break;
+        }
+        EXPECT_EQ(again, c.bytes.mid(c.mark));
+    }
 }
 
 // A stray byte and a pair of the user-defined area are kept byte for byte: the rest of the line

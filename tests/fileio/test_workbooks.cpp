@@ -226,7 +226,7 @@ TEST(Workbooks, ValuesOutsideTheUsedRangeMarkTheSheetDamaged) {
     }
 }
 
-TEST(Workbooks, XlsThroughTheConverterReadWithFreeXL) {
+TEST(Workbooks, XlsThroughTheConverter) {
     const QString converter = fxt::converter();
     if (converter.isEmpty()) GTEST_SKIP() << "libreoffice-calc-nogui (scripts/install-deps.sh) is not installed";
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QtEndian>
 #include <minizip/zip.h>
 #include <xlsxwriter.h>
 
@@ -103,6 +104,45 @@ void MemoryList::clearRows() {
 void MemoryList::setRow(int row, const rows::AddressRow &cells) {
     if (row > int(rows.size())) rows.resize(size_t(row));
     rows[size_t(row - 1)] = cells;
+}
+
+QByteArray compoundFile(const QByteArray &stream) {
+    constexpr int kSector = 512;
+    constexpr quint32 kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kFatSector = 0xFFFFFFFD;
+    const int streamSectors = int((stream.size() + kSector - 1) / kSector);
+    if (streamSectors + 2 > kSector / 4) throw std::invalid_argument("stream too long for one allocation sector");
+    const auto at = [](int sector) { return qsizetype(sector + 1) * kSector; };
+    QByteArray file(at(streamSectors + 3), '\0');
+    const auto put16 = [&](qsizetype offset, quint16 value) { qToLittleEndian(value, file.data() + offset); };
+    const auto put32 = [&](qsizetype offset, quint32 value) { qToLittleEndian(value, file.data() + offset); };
+    file.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    put16(0x18, 0x3E);
+    put16(0x1A, 3);
+    put16(0x1C, 0xFFFE);
+    put16(0x1E, 9);  // 512-byte sectors
+    put16(0x20, 6);  // 64-byte short sectors
+    put32(0x2C, 1);  // one allocation sector
+    put32(0x30, 1);  // the directory in sector 1
+    put32(0x38, 0);  // no stream is short
+    put32(0x3C, kEnd);
+    put32(0x44, kEnd);
+    for (int i = 0; i < 109; ++i) put32(0x4C + 4 * i, i == 0 ? 0 : kFree);
+    for (int i = 0; i < kSector / 4; ++i) put32(at(0) + 4 * i, kFree);
+    put32(at(0), kFatSector);
+    put32(at(0) + 4, kEnd);
+    for (int s = 2; s < 2 + streamSectors; ++s) put32(at(0) + 4 * s, s + 1 < 2 + streamSectors ? quint32(s + 1) : kEnd);
+    const auto entry = [&](int index, const QString &name, int type, quint32 start, quint32 size) {
+        const qsizetype offset = at(1) + index * 128;
+        for (int i = 0; i < name.size(); ++i) put16(offset + 2 * i, name[i].unicode());
+        put16(offset + 0x40, quint16((name.size() + 1) * 2));
+        file[offset + 0x42] = char(type);
+        put32(offset + 0x74, start);
+        put32(offset + 0x78, size);
+    };
+    entry(0, QStringLiteral("Root Entry"), 5, kEnd, 0);
+    entry(1, QStringLiteral("Workbook"), 2, streamSectors ? 2 : kEnd, quint32(stream.size()));
+    file.replace(at(2), stream.size(), stream);
+    return file;
 }
 
 }  // namespace fxt

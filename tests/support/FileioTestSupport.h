@@ -38,6 +38,11 @@ void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &part
 // (dimension, sheetData, inline strings): for sheets no writer would make.
 void writeOneSheet(const QString &path, const QByteArray &body);
 
+// An OLE compound file (the .xls container) whose one stream "Workbook" holds `stream`, in
+// ordinary sectors whatever its size: the header, the allocation table (sector 0), the
+// directory (sector 1), the stream from sector 2 on, and a spare zero sector at the end.
+QByteArray compoundFile(const QByteArray &stream);
+
 // The spreadsheet converter, or empty (tests that need it are skipped with a reason).
 QString converter();
 

@@ -30,14 +30,18 @@ int utf8SequenceLength(const unsigned char *p, qsizetype size) {
 }
 
 QString decodeUtf8(const QByteArray &bytes, bool *clean) {
-    QStringDecoder strict(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = strict.decode(bytes);
-    if (!strict.hasError()) {
+    // U+FEFF at the start of the bytes, or of a run after a kept byte, is a character like any
+    // other (QString::fromUtf8 would drop it): a file's own mark is taken off by its reader.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
         if (clean) *clean = true;
         return text;
     }
     // Valid runs decoded whole, each byte between them kept.
     text.clear();
+    const QByteArrayView all(bytes);
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
     qsizetype run = 0;
@@ -48,11 +52,11 @@ QString decodeUtf8(const QByteArray &bytes, bool *clean) {
             i += len;
             continue;
         }
-        text += QString::fromUtf8(bytes.constData() + run, i - run);
+        text += utf8.decode(all.sliced(run, i - run));
         text += fromByte(p[i]);
         run = ++i;
     }
-    text += QString::fromUtf8(bytes.constData() + run, n - run);
+    text += utf8.decode(all.sliced(run, n - run));
     if (clean) *clean = false;
     return text;
 }

@@ -69,7 +69,9 @@ bool TextLineReader::open(const QString &path) {
         file_.read(3);
     } else if (head.startsWith(kUtf16LeBom) || head.startsWith(kUtf16BeBom)) {
         encoding_ = head.startsWith(kUtf16LeBom) ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
-        utf16_ = QStringDecoder(encoding_ == TextEncoding::Utf16Le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        // The mark is read here; a U+FEFF after it is the text's own.
+        utf16_ = QStringDecoder(encoding_ == TextEncoding::Utf16Le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                                QStringConverter::Flag::ConvertInitialBom);
         file_.read(2);
     } else {
         return true;

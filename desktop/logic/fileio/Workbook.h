@@ -46,6 +46,9 @@ enum class WorkbookStatus {
 // Opens `path` by its content: a zip package is read as .xlsx, an OLE compound file as .xls.
 std::unique_ptr<Workbook> openWorkbook(const QString &path, WorkbookStatus &status);
 
+// The error of a sheet whose rows end at damage.
+QString damagedSheetText();
+
 std::unique_ptr<Workbook> openXlsxWorkbook(const QString &path);
 std::unique_ptr<Workbook> openXlsWorkbook(const QString &path);
 

@@ -1,113 +1,95 @@
-// .xls (BIFF in an OLE compound file) read with FreeXL, which keeps the decoded workbook in
-// memory, numbers shown through their cells' formats (XlsFormats.h); an .xls sheet holds at most
-// 65,536 rows.
-#include <freexl.h>
-
+// .xls: the BIFF8 workbook stream taken out of its compound file and kept in memory, cells read
+// by XlsCells, numbers shown through their cells' formats (XlsFormats.h); an .xls sheet holds at
+// most 65,536 rows.
 #include <QFile>
 
+#include <algorithm>
+
 #include "logic/fileio/CellText.h"
+#include "logic/fileio/CompoundFile.h"
 #include "logic/fileio/Workbook.h"
+#include "logic/fileio/XlsCells.h"
 #include "logic/fileio/XlsFormats.h"
 
 namespace fileio {
 namespace {
 
-// A cell's text as the sheet shows it; `format` is asked only for a number.
-template <typename Format>
-QString cellText(const void *handle, unsigned row, unsigned short column, const Format &format) {
-    FreeXL_CellValue value;
-    if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) return {};
-    switch (value.type) {
-    case FREEXL_CELL_INT:
-        return format(double(value.value.int_value));
-    case FREEXL_CELL_DOUBLE:
-        return format(value.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return QString::fromUtf8(value.value.text_value);
-    default:
-        return {};
+// The used range of `sheet`: the last row and column holding a value.
+void findUsedRange(const XlsSheetCells &sheet, SheetInfo &info) {
+    for (const XlsCell &cell : sheet.cells) {
+        if (!cell.isNumber && cell.text.isEmpty()) continue;
+        info.usedRows = std::max(info.usedRows, cell.row + 1);
+        info.usedColumns = std::max(info.usedColumns, cell.column + 1);
     }
 }
 
+// Rows 1..usedRows from the sheet's cells put in row and column order (a cell given twice: the
+// later one); a damaged sheet gives the rows of the cells before the damage, then its error.
 class XlsRows : public SheetRows {
 public:
-    XlsRows(const void *handle, const SheetInfo &sheet, const XlsFormats &formats)
-        : handle_(handle), sheet_(sheet), formats_(formats) {}
+    XlsRows(XlsSheetCells sheet, const SheetInfo &info, const XlsFormats &formats)
+        : sheet_(std::move(sheet)), info_(info), formats_(formats) {
+        std::stable_sort(sheet_.cells.begin(), sheet_.cells.end(), [](const XlsCell &a, const XlsCell &b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        });
+    }
     bool nextRow(QStringList &cells) override {
-        if (row_ >= sheet_.usedRows) return false;
+        if (row_ >= info_.usedRows) return false;
         cells.clear();
-        for (int c = 0; c < sheet_.usedColumns; ++c) {
-            const auto shown = [&](double number) {
-                return formatNumber(number, formats_.format(sheet_.name, row_, c), formats_.date1904());
-            };
-            cells.append(cellText(handle_, unsigned(row_), static_cast<unsigned short>(c), shown));
+        for (; next_ < sheet_.cells.size() && sheet_.cells[next_].row == row_; ++next_) {
+            const XlsCell &cell = sheet_.cells[next_];
+            while (cells.size() <= cell.column) cells.append(QString());
+            cells[cell.column] = cell.isNumber
+                                     ? formatNumber(cell.number, formats_.format(cell.xf), formats_.date1904())
+                                     : cell.text;
         }
         while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
         ++row_;
         return true;
     }
+    QString errorText() const override {
+        return sheet_.damaged && row_ >= info_.usedRows ? damagedSheetText() : QString();
+    }
 
 private:
-    const void *handle_;
-    const SheetInfo sheet_;
+    XlsSheetCells sheet_;
+    const SheetInfo info_;
     const XlsFormats &formats_;
     int row_ = 0;
+    qsizetype next_ = 0;
 };
 
 class XlsWorkbook : public Workbook {
 public:
-    ~XlsWorkbook() override {
-        if (handle_) freexl_close(handle_);
-    }
     bool open(const QString &path) {
-        if (freexl_open(QFile::encodeName(path).constData(), &handle_) != FREEXL_OK) return false;
-        unsigned count = 0;
-        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) return false;
-        for (unsigned i = 0; i < count; ++i) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        stream_ = compoundStream(file.readAll(), QStringLiteral("Workbook"));
+        if (!cells_.read(stream_)) return false;
+        formats_.read(stream_);
+        const QList<QString> names = cells_.sheetNames();
+        for (int i = 0; i < names.size(); ++i) {
             SheetInfo info;
-            const char *name = nullptr;
-            if (freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &name) == FREEXL_OK && name)
-                info.name = QString::fromUtf8(name);
-            if (!select(int(i))) return false;
-            findUsedRange(info);
+            info.name = names[i];
+            findUsedRange(cells_.cells(i), info);
             sheets_.append(info);
         }
-        // Without readable formats every number shows in General form.
-        formats_.read(path);
         return true;
     }
     std::unique_ptr<SheetRows> openRows(int index) override {
-        if (index < 0 || index >= sheets_.size() || !select(index)) return nullptr;
-        return std::make_unique<XlsRows>(handle_, sheets_[index], formats_);
+        if (index < 0 || index >= sheets_.size()) return nullptr;
+        return std::make_unique<XlsRows>(cells_.cells(index), sheets_[index], formats_);
     }
 
 private:
-    bool select(int index) {
-        return freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) == FREEXL_OK;
-    }
-    // The last row and column holding a value, within the sheet's recorded dimensions.
-    void findUsedRange(SheetInfo &info) {
-        unsigned rows = 0;
-        unsigned short columns = 0;
-        if (freexl_worksheet_dimensions(handle_, &rows, &columns) != FREEXL_OK) return;
-        for (unsigned r = 0; r < rows; ++r)
-            for (unsigned short c = 0; c < columns; ++c) {
-                FreeXL_CellValue value;
-                if (freexl_get_cell_value(handle_, r, c, &value) != FREEXL_OK || value.type == FREEXL_CELL_NULL) continue;
-                info.usedRows = std::max(info.usedRows, int(r) + 1);
-                info.usedColumns = std::max(info.usedColumns, int(c) + 1);
-            }
-    }
-
-    const void *handle_ = nullptr;
+    QByteArray stream_;
+    XlsCells cells_;
     XlsFormats formats_;
 };
 
 }  // namespace
+
+QString damagedSheetText() { return QStringLiteral("손상된 시트입니다."); }
 
 std::unique_ptr<Workbook> openXlsWorkbook(const QString &path) {
     auto book = std::make_unique<XlsWorkbook>();

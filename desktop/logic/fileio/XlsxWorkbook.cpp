@@ -169,7 +169,7 @@ public:
         return true;
     }
     QString errorText() const override {
-        return parser_.failed() || damaged_ ? QStringLiteral("손상된 시트입니다.") : QString();
+        return parser_.failed() || damaged_ ? damagedSheetText() : QString();
     }
 
 private:
