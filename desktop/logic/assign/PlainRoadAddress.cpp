@@ -52,7 +52,8 @@ bool isBuildingNumber(const QString &word) {
 
 bool isPlainRoadAddress(const QString &address) {
     QStringList words = address.split(u' ');  // two spaces in a row give an empty word
-    // What follows the building number (a flat or a note) is read by neither.
+    // Only the words up to the first building number count: what follows (a flat, a note) is
+    // not looked at.
     qsizetype n = 0;
     while (n < words.size() && n < 6 && !isBuildingNumber(words[n])) ++n;
     if (n == words.size() || n == 6) return false;
