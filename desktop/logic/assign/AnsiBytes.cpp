@@ -3,12 +3,13 @@
 #include <QList>
 
 #include "logic/base/Cp949.h"
+#include "logic/base/Hangul.h"
 
 namespace assign {
 
 int byteWidth(char32_t codePoint) {
     if (codePoint < 0x80) return 1;
-    if (codePoint >= 0xAC00 && codePoint <= 0xD7A3) return 2;  // every Hangul syllable
+    if (isHangulSyllable(codePoint)) return 2;
     return static_cast<int>(cp949::byteLength(QString::fromUcs4(&codePoint, 1)));
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "logic/assign/AddressNumber.h"
 #include "logic/assign/ProvinceLookup.h"
 #include "logic/base/DataModule.h"
 #include "logic/base/Notifier.h"
@@ -15,25 +16,7 @@
 namespace assign {
 namespace {
 
-// A main number and its sub-number (0 when none), ordered as addresses are.
-using Number = std::pair<int, int>;
-
-std::optional<int> digitsOf(const QString &text) {
-    if (text.isEmpty() || text.size() > 9) return std::nullopt;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9') return std::nullopt;
-    return text.toInt();
-}
-
-// "12" or "12-3".
-std::optional<Number> numberOf(const QString &text) {
-    const QStringList parts = text.split(u'-');
-    if (parts.size() > 2) return std::nullopt;
-    const std::optional<int> main = digitsOf(parts[0]);
-    const std::optional<int> sub = parts.size() == 2 ? digitsOf(parts[1]) : std::optional<int>(0);
-    if (!main || !sub) return std::nullopt;
-    return Number{*main, *sub};
-}
+using Number = AddressNumber;
 
 // The number the address gave: its main number and, when typed, its sub-number.
 std::optional<Number> typedNumber(const SearchQuery &q) {
@@ -48,12 +31,12 @@ std::optional<Number> typedNumber(const SearchQuery &q) {
 bool rangeHolds(const QString &range, const QString &side, const Number &n) {
     const QStringList ends = range.split(u'~');
     if (ends.size() > 2) return false;
-    const std::optional<Number> from = numberOf(ends[0]);
+    const std::optional<Number> from = addressNumberOf(ends[0]);
     if (!from) return false;
     if (side == QStringLiteral("짝수") && n.first % 2 != 0) return false;
     if (side == QStringLiteral("홀수") && n.first % 2 == 0) return false;
     if (ends.size() == 1) return n == *from;
-    std::optional<Number> to = numberOf(ends[1]);
+    std::optional<Number> to = addressNumberOf(ends[1]);
     if (!to) return false;
     if (!ends[1].contains(u'-')) to->second = INT_MAX;
     return *from <= n && n <= *to;

@@ -2,14 +2,12 @@
 
 #include <QStringList>
 
+#include "logic/assign/AddressNumber.h"
 #include "logic/assign/CleanupRules.h"
+#include "logic/base/Hangul.h"
 
 namespace assign {
 namespace {
-
-bool isHangulSyllable(QChar c) {
-    return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
-}
 
 bool allHangul(const QString &word) {
     for (QChar c : word)
@@ -34,18 +32,8 @@ bool isRoadName(const QString &word) {
     return word.back() == u'로' || word.back() == u'길';
 }
 
-bool isDigits(QStringView text) {
-    if (text.isEmpty() || text.size() > 9) return false;
-    for (QChar c : text)
-        if (!isDigit(c)) return false;
-    return true;
-}
-
-// "12" or "12-3".
 bool isBuildingNumber(const QString &word) {
-    const qsizetype dash = word.indexOf(u'-');
-    if (dash < 0) return isDigits(word);
-    return isDigits(QStringView(word).left(dash)) && isDigits(QStringView(word).mid(dash + 1));
+    return addressNumberOf(word).has_value();
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 #include "logic/lookup/NameEdit.h"
 
+#include "logic/base/Hangul.h"
+
 namespace {
-
-constexpr char16_t kFirstSyllable = 0xAC00;
-constexpr char16_t kLastSyllable = 0xD7A3;
-
-bool isSyllable(QChar c) { return c.unicode() >= kFirstSyllable && c.unicode() <= kLastSyllable; }
 
 // True when `longer` is `shorter` with one character added somewhere.
 bool oneExtra(const QString &longer, const QString &shorter) {
@@ -18,8 +15,8 @@ bool oneExtra(const QString &longer, const QString &shorter) {
 
 int jamoDifference(QChar a, QChar b) {
     if (a == b) return 0;
-    if (!isSyllable(a) || !isSyllable(b)) return 3;
-    const int x = a.unicode() - kFirstSyllable, y = b.unicode() - kFirstSyllable;
+    if (!isHangulSyllable(a) || !isHangulSyllable(b)) return 3;
+    const int x = a.unicode() - kFirstHangulSyllable, y = b.unicode() - kFirstHangulSyllable;
     return int(x / 588 != y / 588) + int(x / 28 % 21 != y / 28 % 21) + int(x % 28 != y % 28);
 }
 
