@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QSet>
+#include <QStringList>
 #include <thread>
 #include <vector>
 
@@ -50,6 +52,24 @@ void expectCase(const Assignment &a, const Case &c) {
 TEST(AssignRoutine, TwoAttemptsAndTheSuccessRule) {
     ProvinceLookup provinces(assignfx::data().dm());
     for (const Case &c : kCases) expectCase(assignPostcode(qs(c.address), provinces), c);
+}
+
+// The engine answers a text the same way every time: the second attempt asks only a text the
+// rewrite changed, and the results stay those of the table above.
+TEST(AssignRoutine, TheEngineIsNeverAskedTheSameTextTwice) {
+    ProvinceLookup provinces(assignfx::data().dm());
+    int unchangedRewrites = 0;
+    for (const Case &c : kCases) {
+        QStringList asked;
+        const Assignment a = assignPostcode(qs(c.address), provinces, [&asked](const QString &text) {
+            asked << text;
+            return askEngine(text);
+        });
+        expectCase(a, c);
+        EXPECT_EQ(asked.size(), QSet<QString>(asked.cbegin(), asked.cend()).size()) << c.address;
+        if (a.secondAttempt && asked.size() == 1) ++unchangedRewrites;
+    }
+    EXPECT_GT(unchangedRewrites, 0);  // the table holds addresses the rewrite leaves as they are
 }
 
 TEST(AssignRoutine, FailureTypesAndTexts) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "Cp949Iconv.h"
 #include "logic/base/Cp949.h"
 #include "logic/base/RawBytes.h"
 
@@ -18,7 +20,53 @@ QString kept(std::initializer_list<unsigned char> bytes) {
     return text;
 }
 
+// What iconv alone makes of `in` (from and to as iconv names them), or nothing when it refuses.
+std::optional<QByteArray> byIconv(const char *to, const char *from, const QByteArray &in) {
+    kestrion::cp949::Iconv conv(to, from);
+    QByteArray out(in.size() * 4 + 8, '\0');
+    const char *src = in.constData();
+    size_t srcLeft = size_t(in.size());
+    char *dst = out.data();
+    size_t dstLeft = size_t(out.size());
+    if (conv.convert(src, srcLeft, dst, dstLeft) != kestrion::cp949::Iconv::Stop::Done) return std::nullopt;
+    out.truncate(out.size() - qsizetype(dstLeft));
+    return out;
+}
+
+QByteArray utf16Bytes(const QString &text) {
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+}
+
+constexpr const char *kUtf16 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-16LE" : "UTF-16BE";
+
 }  // namespace
+
+// Lines of mapped characters convert through tables read off iconv: every byte pair, and every
+// unit of the Basic Multilingual Plane, must come out as iconv alone makes it, inside a line of
+// ASCII as well.
+TEST(Cp949, EveryPairAndUnitAgreesWithIconv) {
+    for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+        for (unsigned trail = 0x00; trail <= 0xFF; ++trail) {
+            const QByteArray bytes = QByteArray("a") + char(lead) + char(trail) + "1";
+            const std::optional<QByteArray> units = byIconv(kUtf16, "CP949", bytes);
+            if (!units) continue;  // kept byte for byte: the tests below
+            bool ok = false;
+            const QString text = cp949::decode(bytes, &ok);
+            ASSERT_EQ(utf16Bytes(text), *units) << std::hex << lead << ' ' << trail;
+            EXPECT_TRUE(ok);
+        }
+    }
+    for (unsigned unit = 0x20; unit <= 0xFFFF; ++unit) {
+        if (unit >= 0xD800 && unit <= 0xDFFF) continue;
+        const QString text = QStringLiteral("a") + QChar(char16_t(unit)) + QStringLiteral("1");
+        const std::optional<QByteArray> bytes = byIconv("CP949", kUtf16, utf16Bytes(text));
+        if (!bytes) continue;  // written as "&#N;" or a kept byte: the tests below
+        bool ok = false;
+        ASSERT_EQ(cp949::encode(text, &ok), *bytes) << std::hex << unit;
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(cp949::byteLength(text), bytes->size());
+    }
+}
 
 TEST(Cp949, SyllablesOutsideEucKrRoundTrip) {
     // 똠 and 펲 are the syllables the IBM-949 tables of Qt and ICU get wrong.

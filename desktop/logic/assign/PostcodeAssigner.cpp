@@ -71,7 +71,10 @@ Assignment assignPostcode(const QString &address, ProvinceLookup &provinces, con
     if (!answer.found) {
         result.secondAttempt = true;
         const EngineAnswer first = answer;
-        answer = ask(secondChanceRewrite(cleaned, provinces, &result.dbError));
+        // The engine answers a text the same way every time: a rewrite that changed nothing is
+        // not asked again.
+        const QString rewritten = secondChanceRewrite(cleaned, provinces, &result.dbError);
+        if (!firstAsked || rewritten != cleaned) answer = ask(rewritten);
         result.found = answer.found;
         result.code = answer.found || !firstAsked ? answer.code : decidingCode(first.code, answer.code);
     }

@@ -1,6 +1,9 @@
 #include "logic/base/Cp949.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
 
 #include "Cp949Iconv.h"
 #include "logic/base/RawBytes.h"
@@ -36,9 +39,106 @@ int unmappedLength(const char *src, size_t left) {
     return t >= 0x81 && t <= 0xFE ? 2 : 1;
 }
 
+// The pairs of CP949 (lead 0x81..0xFE, trail 0x41..0xFE) and the units they stand for, read off
+// iconv once per process. Lines of ASCII and mapped characters, nearly every line of an address
+// list, convert through these tables; any other line takes iconv's path below.
+constexpr unsigned kFirstLead = 0x81, kLastLead = 0xFE, kFirstTrail = 0x41, kLastTrail = 0xFE;
+constexpr unsigned kTrails = kLastTrail - kFirstTrail + 1;
+
+struct PairTables {
+    std::array<char16_t, (kLastLead - kFirstLead + 1) * kTrails> unitOfPair{};  // 0: unmapped
+    std::unique_ptr<uint16_t[]> pairOfUnit{new uint16_t[0x10000]()};           // 0: none
+};
+
+PairTables readPairTables() {
+    PairTables tables;
+    Iconv toUnits(kUtf16, "CP949");
+    Iconv toPair("CP949", kUtf16);
+    for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead) {
+        for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+            const char pair[2] = {char(lead), char(trail)};
+            const char *src = pair;
+            size_t srcLeft = 2;
+            char16_t units[2] = {};
+            char *dst = reinterpret_cast<char *>(units);
+            size_t dstLeft = sizeof(units);
+            if (toUnits.convert(src, srcLeft, dst, dstLeft) != Stop::Done || dstLeft != sizeof(char16_t) || !units[0])
+                continue;
+            tables.unitOfPair[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)] = units[0];
+            // The unit's own CP949 form, which encode writes (it need not be this pair).
+            const char *unitSrc = reinterpret_cast<const char *>(units);
+            size_t unitLeft = sizeof(char16_t);
+            unsigned char bytes[4] = {};
+            char *out = reinterpret_cast<char *>(bytes);
+            size_t outLeft = sizeof(bytes);
+            if (toPair.convert(unitSrc, unitLeft, out, outLeft) == Stop::Done && outLeft == sizeof(bytes) - 2)
+                tables.pairOfUnit[units[0]] = uint16_t(bytes[0] << 8 | bytes[1]);
+        }
+    }
+    return tables;
+}
+
+const PairTables &pairTables() {
+    static const PairTables tables = readPairTables();
+    return tables;
+}
+
+// `text` in CP949 by the tables; false when a unit is neither ASCII nor mapped.
+bool encodeByTable(const QString &text, QByteArray &out) {
+    const uint16_t *pairOfUnit = pairTables().pairOfUnit.get();
+    out.resize(text.size() * 2);
+    char *dst = out.data();
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            *dst++ = char(unit);
+            continue;
+        }
+        const uint16_t pair = pairOfUnit[unit];
+        if (!pair) return false;
+        *dst++ = char(pair >> 8);
+        *dst++ = char(pair & 0xFF);
+    }
+    out.truncate(dst - out.constData());
+    return true;
+}
+
+// `bytes` decoded by the tables; false at a byte that is neither ASCII nor the lead of a mapped
+// pair.
+bool decodeByTable(const QByteArray &bytes, QString &out) {
+    const PairTables &tables = pairTables();
+    out.resize(bytes.size());
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    const auto *src = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned lead = src[i];
+        if (lead < 0x80) {
+            *dst++ = char16_t(lead);
+            continue;
+        }
+        if (lead < kFirstLead || lead > kLastLead || i + 1 == n) return false;
+        const unsigned trail = src[i + 1];
+        if (trail < kFirstTrail || trail > kLastTrail) return false;
+        const char16_t unit = tables.unitOfPair[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)];
+        if (!unit) return false;
+        *dst++ = unit;
+        ++i;
+    }
+    out.truncate(dst - reinterpret_cast<const char16_t *>(out.constData()));
+    return true;
+}
+
 }  // namespace
 
 QByteArray encode(const QString &text, bool *ok) {
+    {
+        QByteArray byTable;
+        if (encodeByTable(text, byTable)) {
+            if (ok) *ok = true;
+            return byTable;
+        }
+    }
     bool allFine = true;
     // Two bytes per UTF-16 unit hold every CP949 character; "&#N;" forms make room as they come.
     QByteArray out(text.size() * 2, Qt::Uninitialized);
@@ -80,6 +180,13 @@ QByteArray encode(const QString &text, bool *ok) {
 }
 
 QString decode(const QByteArray &bytes, bool *ok) {
+    {
+        QString byTable;
+        if (decodeByTable(bytes, byTable)) {
+            if (ok) *ok = true;
+            return byTable;
+        }
+    }
     bool allFine = true;
     // Every CP949 byte gives at most one UTF-16 unit (a pair gives one, a kept byte one).
     QString out(bytes.size(), Qt::Uninitialized);
@@ -105,6 +212,16 @@ QString decode(const QByteArray &bytes, bool *ok) {
     return out;
 }
 
-qsizetype byteLength(const QString &text) { return encode(text).size(); }
+qsizetype byteLength(const QString &text) {
+    const uint16_t *pairOfUnit = pairTables().pairOfUnit.get();
+    qsizetype length = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) ++length;
+        else if (pairOfUnit[unit]) length += 2;
+        else return encode(text).size();
+    }
+    return length;
+}
 
 }  // namespace cp949
