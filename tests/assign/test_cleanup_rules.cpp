@@ -159,4 +159,8 @@ TEST(CleanupRules, SecondChanceRewriteChain) {
         {"", ""},
     };
     for (const TextCase &c : cases) EXPECT_EQ(secondChanceRewrite(qs(c.in), provinces).toStdString(), c.out) << c.in;
+    // Words the lot clean-up empties or splits: the chain re-spaces the words it cleaned.
+    for (const char *in : {"서울 강남구 역삼동 12 번지", "서울 강남구 역삼동 산12번지 3", "서울  강남구   역삼동 7",
+                           "서울 산12", "서울 번지", "서울"})
+        EXPECT_EQ(secondChanceRewrite(qs(in), provinces), normaliseAddress(cleanLotNumbers(qs(in)))) << in;
 }

@@ -50,19 +50,35 @@ QString cleanBrackets(const QString &text) {
     return out;
 }
 
-QString cleanLotNumbers(const QString &text) {
-    QStringList list = words(text);
+namespace {
+
+void cleanLotWords(QStringList &list) {
     for (QString &word : list) {
         if (word.endsWith(u"번지")) word.remove(word.indexOf(u"번지"), 2);
         separateLotPrefix(word);
     }
+}
+
+// The address of two words or more `w` re-spaced (see normaliseAddress).
+QString normaliseWords(const QStringList &w);
+
+}  // namespace
+
+QString cleanLotNumbers(const QString &text) {
+    QStringList list = words(text);
+    cleanLotWords(list);
     return list.join(u' ');
 }
 
 QString normaliseAddress(const QString &text) {
     const QStringList w = words(text);
+    return w.size() < 2 ? text : normaliseWords(w);
+}
+
+namespace {
+
+QString normaliseWords(const QStringList &w) {
     const qsizetype n = w.size();
-    if (n < 2) return text;
     qsizetype i = 1;
     QString district;
     if (n > 2 && endsWithClass(w[1], SyllableClass::SGG)) {
@@ -96,7 +112,7 @@ QString normaliseAddress(const QString &text) {
         for (; i < n; ++i) tail = withSpace(tail) + w[i];
     }
     QString out;
-    out.reserve(text.size() + 8);
+    out.reserve(w[0].size() + district.size() + town.size() + road.size() + tail.size() + 4);
     for (const QString *part : std::initializer_list<const QString *>{&w[0], &district, &town, &road}) {
         if (part->isEmpty()) continue;
         out += *part;
@@ -105,6 +121,8 @@ QString normaliseAddress(const QString &text) {
     out += tail;
     return out;
 }
+
+}  // namespace
 
 QString secondChanceRewrite(const QString &cleaned, ProvinceLookup &provinces, QString *dbError) {
     static const QString apartment = QStringLiteral("아파트");
@@ -117,7 +135,19 @@ QString secondChanceRewrite(const QString &cleaned, ProvinceLookup &provinces, Q
             t.replace(form, apartment, Qt::CaseInsensitive);
     }
     t.replace(QStringLiteral("~"), QStringLiteral(" ~"));
-    return normaliseAddress(cleanLotNumbers(t));
+    // normaliseAddress(cleanLotNumbers(t)) without joining the words and splitting them again:
+    // a cleaned word may have become empty or gained a blank.
+    QStringList cleanedWords = words(t);
+    cleanLotWords(cleanedWords);
+    QStringList w;
+    w.reserve(cleanedWords.size() + 2);
+    for (const QString &word : std::as_const(cleanedWords)) {
+        if (word.contains(u' '))
+            w += word.split(u' ', Qt::SkipEmptyParts);
+        else if (!word.isEmpty())
+            w += word;
+    }
+    return w.size() < 2 ? cleanedWords.join(u' ') : normaliseWords(w);
 }
 
 QString stripTrailingNumber(const QString &text) {
