@@ -132,6 +132,18 @@ TEST(Cp949, ByteLength) {
     EXPECT_EQ(cp949::byteLength(QString()), 0);
     EXPECT_EQ(cp949::byteLength(QStringLiteral("서울 1")), 6);
     EXPECT_EQ(cp949::byteLength(QStringLiteral("똠")), 2);
+    EXPECT_EQ(cp949::byteLength(QStringLiteral("가₩")), 2 + 7);  // "&#8361;"
+}
+
+TEST(Cp949, EncodeAppendAddsWhatEncodeGives) {
+    for (const QString &text : {QStringLiteral("서울 1"), QStringLiteral("가₩1"), kept({0xC9, 0xA1}), QString()}) {
+        bool ok = false, appendOk = false;
+        const QByteArray alone = cp949::encode(text, &ok);
+        QByteArray out("x|");
+        cp949::encodeAppend(text, out, &appendOk);
+        EXPECT_EQ(out, "x|" + alone);
+        EXPECT_EQ(appendOk, ok);
+    }
 }
 
 TEST(Cp949, ThreadsConvertAtTheSameTime) {

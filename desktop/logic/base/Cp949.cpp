@@ -83,11 +83,10 @@ const PairTables &pairTables() {
     return tables;
 }
 
-// `text` in CP949 by the tables; false when a unit is neither ASCII nor mapped.
-bool encodeByTable(const QString &text, QByteArray &out) {
+// `text` in CP949 by the tables from `dst` on (room for two bytes a unit), `dst` left after the
+// last byte; false when a unit is neither ASCII nor mapped.
+bool encodeByTable(const QString &text, char *&dst) {
     const uint16_t *pairOfUnit = pairTables().pairOfUnit.get();
-    out.resize(text.size() * 2);
-    char *dst = out.data();
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         if (unit < 0x80) {
@@ -99,7 +98,6 @@ bool encodeByTable(const QString &text, QByteArray &out) {
         *dst++ = char(pair >> 8);
         *dst++ = char(pair & 0xFF);
     }
-    out.truncate(dst - out.constData());
     return true;
 }
 
@@ -131,10 +129,25 @@ bool decodeByTable(const QByteArray &bytes, QString &out) {
 
 }  // namespace
 
+void encodeAppend(const QString &text, QByteArray &out, bool *ok) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 2);
+    char *dst = out.data() + start;
+    if (encodeByTable(text, dst)) {
+        out.truncate(dst - out.constData());
+        if (ok) *ok = true;
+        return;
+    }
+    out.truncate(start);
+    out += encode(text, ok);
+}
+
 QByteArray encode(const QString &text, bool *ok) {
     {
-        QByteArray byTable;
-        if (encodeByTable(text, byTable)) {
+        QByteArray byTable(text.size() * 2, Qt::Uninitialized);
+        char *dst = byTable.data();
+        if (encodeByTable(text, dst)) {
+            byTable.truncate(dst - byTable.constData());
             if (ok) *ok = true;
             return byTable;
         }

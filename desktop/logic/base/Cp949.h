@@ -13,6 +13,9 @@ namespace cp949 {
 // point in decimal, so nothing is lost; `ok` then turns false.
 QByteArray encode(const QString &text, bool *ok = nullptr);
 
+// Appends what `encode` gives for `text` to `out`.
+void encodeAppend(const QString &text, QByteArray &out, bool *ok = nullptr);
+
 // Text of CP949 `bytes`. A byte sequence CP949 does not map (a pair of the user-defined area,
 // a stray or cut byte) is kept byte for byte (RawBytes.h) and `ok` turns false; `encode` gives
 // the same bytes back.

@@ -45,6 +45,16 @@ QByteArray ResultSink::encode(const QString &line) {
     return bytes;
 }
 
+void ResultSink::appendEncoded(QByteArray &buffer, const QString &line) {
+    if (encoding_ == Encoding::Utf8) {
+        buffer += encode(line);
+        return;
+    }
+    bool ok = true;
+    cp949::encodeAppend(line, buffer, &ok);
+    if (!ok) ++unencodable_;
+}
+
 QString successHeading() {
     return rows::addrColumnTitles().mid(rows::kSeq, rows::kPhone2 + 1).join(QChar(kBar));
 }
@@ -89,7 +99,7 @@ QString ResultFiles::open(const ResultPaths &paths, Encoding encoding, bool utf8
 }
 
 void ResultFiles::append(QSaveFile &file, QByteArray &buffer, const QString &line) {
-    buffer += encode(line);
+    appendEncoded(buffer, line);
     buffer += "\r\n";
     if (buffer.size() >= kFlushBytes) {
         file.write(buffer);
@@ -133,8 +143,8 @@ StreamSink::StreamSink(std::FILE *out) : out_(out) {
 
 void StreamSink::put(qint64 sequence, const Resolved &record) {
     const QString postcode = record.found ? record.postcode : QString();
-    buffer_ += encode(joinLine(sequence, postcode, record) + kBar +
-                      (record.found ? QStringLiteral("성공") : typeText(record)));
+    appendEncoded(buffer_, joinLine(sequence, postcode, record) + kBar +
+                               (record.found ? QStringLiteral("성공") : typeText(record)));
     buffer_ += '\n';
     if (buffer_.size() >= kFlushBytes) flush();
 }

@@ -27,6 +27,8 @@ public:
 
 protected:
     QByteArray encode(const QString &line);
+    // Appends the encoded `line` to `buffer`.
+    void appendEncoded(QByteArray &buffer, const QString &line);
     Encoding encoding_ = Encoding::Cp949;
     qint64 unencodable_ = 0;
     qint64 invalidBytes_ = 0;
