@@ -138,7 +138,7 @@ TEST_F(BuiltSampleStores, EveryTreeNodeHasItsRecordsNameNumbersSynonymsAndParent
             EXPECT_GT(expected.size(), 1000u);
         }
         std::vector<const __AddressNode *> lastAtLevel(format::kMaxTreeLevels, nullptr);
-        size_t synonyms = 0;
+        size_t synonyms = 0, extraCodes = 0, buildingKeys = 0;
         for (size_t i = 0; i < nodes.size(); ++i) {
             const __AddressNode &n = *nodes[i];
             const FileNode &e = expected[i];
@@ -152,6 +152,8 @@ TEST_F(BuiltSampleStores, EveryTreeNodeHasItsRecordsNameNumbersSynonymsAndParent
                 << u8(e.name);
             EXPECT_EQ(n.parent(), e.level == 0 ? nullptr : lastAtLevel[e.level - 1]) << u8(e.name);
             lastAtLevel[e.level] = &n;
+            extraCodes += e.extraCode != 0;
+            buildingKeys += e.buildingKey != 0;
             ASSERT_EQ(n.synonymCount(), e.synonyms.size()) << u8(e.name);
             if (!e.synonyms.empty()) {
                 ASSERT_NE(n.synonyms(), nullptr);
@@ -162,6 +164,17 @@ TEST_F(BuiltSampleStores, EveryTreeNodeHasItsRecordsNameNumbersSynonymsAndParent
         if (std::string(name) == format::kTreeLN) {
             EXPECT_GT(synonyms, 0u);
         }
+        // The sample reaches the rare fields: box ranges carry codes, buildings codes and keys.
+        EXPECT_GT(extraCodes, 0u);
+        if (std::string(name) != format::kTreePO) {
+            EXPECT_GT(buildingKeys, 0u);
+        }
+
+        // Saved again, the loaded tree writes its file byte for byte.
+        tree.setPaths(dir_->file(std::string("resaved-") + name));
+        ASSERT_TRUE(tree.treeSaveBG());
+        tree.waitIdle();
+        EXPECT_EQ(testfx::readFile(dir_->file(std::string("resaved-") + name)), testfx::readFile(file(name)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "HaAddrMapPN.h"
 #include "HaAddrTree.h"
 #include "TestFixtures.h"
@@ -264,4 +266,58 @@ TEST(TreeChildIndex, LoadedTreeFindsWhatTheChainWalksReach) {
     const ChildCursor added = tree.treeNextNameOrPlaceholder({jongno->firstChild(), 0}, u16("파동"));
     ASSERT_NE(added.node, nullptr);
     EXPECT_EQ(u8(added.node->nameView()), "파동");
+}
+
+TEST(TreeNodes, RareFieldsStayWithTheirNodeWhateverTheOrderTheyAreSetIn) {
+    CHaAddrTree tree;
+    __AddressNode *place = tree.treeAdd({u16("동"), u16("구"), u16("시")});
+    ASSERT_NE(place, nullptr);
+    std::vector<__AddressNode *> nodes;
+    for (int i = 0; i < 6; ++i) nodes.push_back(tree.treeAddChild(place, 3000 + i, 10000 * (i + 1), 0));
+    // Later nodes first, then earlier ones: a node's first rare field may come after its successors'.
+    for (int i : {4, 5, 1, 0, 3}) {
+        nodes[i]->setExtraCode(100 + i);
+        nodes[i]->setBuildingKey(static_cast<uint16_t>(i + 1));
+    }
+    nodes[1]->setDongRange(1010115);
+    nodes[5]->setExtraCode(0);    // cleared, not dropped
+    nodes[2]->setBuildingKey(0);  // a zero on a node without rare fields adds nothing
+    const std::vector<std::tuple<int, int, int, int>> expected = {{100, 0, 1, 3000}, {101, 1010115, 2, 3001},
+                                                                  {0, 0, 0, 3002},   {103, 0, 4, 3003},
+                                                                  {104, 0, 5, 3004}, {0, 0, 6, 3005}};
+    for (size_t i = 0; i < nodes.size(); ++i)
+        EXPECT_EQ(std::make_tuple(nodes[i]->extraCode(), nodes[i]->dongRange(), int{nodes[i]->buildingKey()},
+                                  nodes[i]->postCode()),
+                  expected[i])
+            << i;
+}
+
+TEST(TreeNodes, ManyNodesKeepTheirLinksAndNamesThroughGrowthSaveAndReload) {
+    // About 90,000 nodes and as many names: several steps of committed memory for each.
+    CHaAddrTree built;
+    const __AddressNode *first = nullptr;
+    for (int p = 0; p < 300; ++p) {
+        const CStringArrayW place = {u16("서울특별시"), u16("구") + u16(std::to_string(p / 30)),
+                                     u16("동") + u16(std::to_string(p))};
+        for (int e = 0; e < 300; ++e) {
+            __AddressNode *entry = built.treeAdd(place, p, (p * 300 + e) * 10000, 0, 3, 0, 0);
+            ASSERT_NE(entry, nullptr);
+            if (!first) first = entry;
+        }
+    }
+    EXPECT_EQ(u8(first->nameView()), "0");  // the first node did not move
+    EXPECT_EQ(u8(first->parent()->nameView()), "동0");
+    EXPECT_EQ(built.nodeCount(), 1u + 10 + 300 + 300 * 300);
+    testfx::TempDir dir;
+    built.setPaths(dir.file("t.bin"));
+    ASSERT_TRUE(built.treeSaveBG());
+    built.waitIdle();
+    const std::string expected = dumpTree(built);
+
+    CHaAddrTree reloaded;
+    loaded(reloaded, dir.file("t.bin"));
+    EXPECT_EQ(dumpTree(reloaded), expected);
+    loaded(reloaded, dir.file("t.bin"));  // a second load into the same tree starts from empty
+    EXPECT_EQ(reloaded.nodeCount(), built.nodeCount());
+    EXPECT_EQ(dumpTree(reloaded), expected);
 }
