@@ -21,9 +21,9 @@ std::string scratchFile() {
 
 size_t walk(const __AddressNode *node, int depth) {
     size_t n = 0;
-    for (; node; node = node->nextSibling) {
-        n += node->nameView().size() + (node->synonyms ? node->synonyms->size() : 0);
-        if (depth < 16) n += walk(node->firstChild, depth + 1);
+    for (; node; node = node->nextSibling()) {
+        n += node->nameView().size() + (node->synonyms() ? node->synonyms()->size() : 0);
+        if (depth < 16) n += walk(node->firstChild(), depth + 1);
     }
     return n;
 }
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         case 0:
             tree.initTree(path, path + ".mini");
             tree.waitIdle();
-            for (const __AddressNode *top : *tree.treeGet()) walk(top->firstChild, 1);
+            for (const __AddressNode *top : *tree.treeGet()) walk(top->firstChild(), 1);
             break;
         case 1:
             list.init(path);

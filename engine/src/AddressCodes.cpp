@@ -116,7 +116,7 @@ bool CAddressParser::IsDongRange(std::u16string_view text, int *first, int *last
 }
 
 bool CAddressParser::CheckRange(const __AddressNode *entry, int main) {
-    switch (entry->rangeKind) {
+    switch (entry->rangeKind()) {
     case 1:
     case 4: return main % 2 == 1;
     case 2:

@@ -16,32 +16,32 @@ bool hasBuildingName(std::u16string_view word) {
 // n == n / 10000 * 10000 + n % 10000, numFrom must equal main * 10000 + sub for the quotient
 // and remainder to match: that cheap test rejects almost every entry before the divisions.
 bool singleMatches(const __AddressNode *e, int main, int sub) {
-    return e->numTo == 0 && e->numFrom == int64_t{main} * 10000 + sub && e->numFrom / 10000 == main &&
-           e->numFrom % 10000 == sub;
+    return e->numTo() == 0 && e->numFrom() == int64_t{main} * 10000 + sub && e->numFrom() / 10000 == main &&
+           e->numFrom() % 10000 == sub;
 }
 
 bool rangeMatches(const __AddressNode *e, int main, int sub) {
-    if (e->numTo == 0) return singleMatches(e, main, sub);
-    const int firstMain = e->numFrom / 10000, firstSub = e->numFrom % 10000;
-    const int lastMain = e->numTo / 10000, lastSub = e->numTo % 10000;
+    if (e->numTo() == 0) return singleMatches(e, main, sub);
+    const int firstMain = e->numFrom() / 10000, firstSub = e->numFrom() % 10000;
+    const int lastMain = e->numTo() / 10000, lastSub = e->numTo() % 10000;
     if (main < firstMain || main > lastMain || !CAddressParser::CheckRange(e, main)) return false;
     if (sub == 0) return true;
     if (firstMain == main && main == lastMain) return firstSub <= sub && sub <= lastSub;
     const int64_t number = int64_t{main} * 10000 + sub;
-    return e->numFrom <= number && number <= e->numTo;
+    return e->numFrom() <= number && number <= e->numTo();
 }
 
 bool mainOnlyMatches(const __AddressNode *e, int main) {
-    return e->numTo == 0 && e->numFrom == int64_t{main} * 10000 && e->numFrom / 10000 == main &&
-           e->numFrom % 10000 == 0;
+    return e->numTo() == 0 && e->numFrom() == int64_t{main} * 10000 && e->numFrom() / 10000 == main &&
+           e->numFrom() % 10000 == 0;
 }
 
 // Calls fn(level1, leaf) for every building leaf of group g until fn returns true.
 template <typename Fn>
 bool forEachLeaf(const __AddressNode *g, Fn fn) {
-    for (const __AddressNode *b = g->firstChild; b; b = b->nextSibling)
-        for (const __AddressNode *c = b->firstChild; c; c = c->nextSibling)
-            if (c->firstChild && fn(b, c->firstChild)) return true;
+    for (const __AddressNode *b = g->firstChild(); b; b = b->nextSibling())
+        for (const __AddressNode *c = b->firstChild(); c; c = c->nextSibling())
+            if (c->firstChild() && fn(b, c->firstChild())) return true;
     return false;
 }
 
@@ -127,18 +127,18 @@ int CAddressParser::RoadNumber(__AddressNode *matched, int f, bool underground, 
 // it), the first range and the first main number are kept for when no exact number follows.
 int CAddressParser::GetNewPostCodeWithRange(const __AddressNode *place, int *postCode, bool underground, int main,
                                             int sub, bool mountain) const {
-    if (!place || !place->firstChild) return kParseNumberNotFound;
+    if (!place || !place->firstChild()) return kParseNumberNotFound;
     const __AddressNode *rangeHit = nullptr, *mainHit = nullptr;
     bool exactOpen = true, mainOpen = true;  // the scans of passes 1 and 2, and of pass 3
-    for (const __AddressNode *e = place->firstChild; e && (exactOpen || mainOpen); e = e->nextSibling) {
+    for (const __AddressNode *e = place->firstChild(); e && (exactOpen || mainOpen); e = e->nextSibling()) {
         // Siblings loaded from a file lie one after another in the node pool; a hint a few
         // nodes ahead hides most of the memory latency of long entry lists.
         __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(e) + 6 * sizeof *e));
-        if (((e->kindFlags & kNodeUnderground) != 0) != underground) continue;
-        const bool last = !e->nextSibling || e->nextSibling->postCode == 0;
-        if (exactOpen && ((e->kindFlags & kNodeMountain) != 0) == mountain) {
+        if (((e->kindFlags() & kNodeUnderground) != 0) != underground) continue;
+        const bool last = !e->nextSibling() || e->nextSibling()->postCode() == 0;
+        if (exactOpen && ((e->kindFlags() & kNodeMountain) != 0) == mountain) {
             if (singleMatches(e, main, sub)) {
-                *postCode = e->postCode;
+                *postCode = e->postCode();
                 return kParseFound;
             }
             if (!rangeHit && rangeMatches(e, main, sub)) rangeHit = e;
@@ -151,15 +151,15 @@ int CAddressParser::GetNewPostCodeWithRange(const __AddressNode *place, int *pos
     }
     const __AddressNode *hit = rangeHit ? rangeHit : mainHit;
     if (!hit) return kParseNumberNotFound;
-    *postCode = hit->postCode;
+    *postCode = hit->postCode();
     return kParseFound;
 }
 
 int CAddressParser::GetNewPostCodeWithDong(const __AddressNode *leaf, int *postCode, int dong) const {
     if (!leaf) return kParseBadNumber;
-    const int first = leaf->dongRange / 10000, last = leaf->dongRange % 10000;
+    const int first = leaf->dongRange() / 10000, last = leaf->dongRange() % 10000;
     if (dong < first || dong > last) return kParseDongOutOfRange;
-    *postCode = leaf->postCode;
+    *postCode = leaf->postCode();
     return kParseFound;
 }
 
@@ -169,15 +169,15 @@ bool CAddressParser::NextWordIsDong(int k, int *dong) const { return k + 1 < tok
 // the synonyms of the buildings.
 int CAddressParser::SearchFromGDP(const __AddressNode *place, int k, int *postCode, int result) const {
     if (!place || k < 0 || k >= tokenCount_) return result;
-    const __AddressNode *group = place->firstChild;
-    while (group && !(group->kindFlags & kNodeBuildingGroup)) group = group->nextSibling;
+    const __AddressNode *group = place->firstChild();
+    while (group && !(group->kindFlags() & kNodeBuildingGroup)) group = group->nextSibling();
     if (!group) return result;
     const std::u16string_view word = token(k);
-    for (const __AddressNode *g = group; g; g = g->nextSibling) {
+    for (const __AddressNode *g = group; g; g = g->nextSibling()) {
         if (!CAddressParser::NameIs(g, word)) continue;
         const bool found = forEachLeaf(g, [&](const __AddressNode *, const __AddressNode *leaf) {
-            if (leaf->dongRange == 0) {
-                *postCode = leaf->postCode;
+            if (leaf->dongRange() == 0) {
+                *postCode = leaf->postCode();
                 result = kParseFound;
                 return true;
             }
@@ -220,12 +220,12 @@ SynonymParts splitSynonym(std::u16string_view syn) {
 int CAddressParser::SearchSynonyms(const __AddressNode *group, int k, int *postCode, int result) const {
     const std::u16string_view word = token(k);
     auto tryLeaf = [&](const __AddressNode *b, const __AddressNode *leaf) {
-        if (!leaf->synonyms) return false;
-        for (const std::u16string &syn : *leaf->synonyms) {
+        if (!leaf->synonyms()) return false;
+        for (const std::u16string &syn : *leaf->synonyms()) {
             int dong = 0;
-            if (leaf->dongRange == 0 || (syn == word && CHaAddrTree::treeGetChildCount(b) == 1)) {
+            if (leaf->dongRange() == 0 || (syn == word && CHaAddrTree::treeGetChildCount(b) == 1)) {
                 if (syn != word) continue;
-                *postCode = leaf->postCode;
+                *postCode = leaf->postCode();
                 result = kParseFound;
                 return true;
             }
@@ -242,7 +242,7 @@ int CAddressParser::SearchSynonyms(const __AddressNode *group, int k, int *postC
         }
         return false;
     };
-    for (const __AddressNode *g = group; g; g = g->nextSibling)
+    for (const __AddressNode *g = group; g; g = g->nextSibling())
         if (forEachLeaf(g, tryLeaf)) return kParseFound;
     return result;
 }

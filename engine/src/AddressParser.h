@@ -97,8 +97,8 @@ public:
     // A node's name equals the word; cheaper than comparing nameView() on long sibling chains.
     static bool NameIs(const __AddressNode *node, std::u16string_view word) {
         const size_t n = word.size();
-        if (n >= kestrion::zipdb_format::kNameUnits || (n > 0 && node->name[0] != word[0])) return false;
-        return node->name[n] == u'\0' && std::char_traits<char16_t>::compare(node->name, word.data(), n) == 0;
+        if (n >= kestrion::zipdb_format::kNameUnits || (n > 0 && node->name()[0] != word[0])) return false;
+        return node->name()[n] == u'\0' && std::char_traits<char16_t>::compare(node->name(), word.data(), n) == 0;
     }
     // How many digits (0 to 2) stand before a final 동 (or 리 with riToo): 신림12동 gives 2.
     static int DongNumberDigits(std::u16string_view word, bool riToo);

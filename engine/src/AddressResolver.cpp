@@ -97,17 +97,17 @@ __AddressNode *CAddressParser::AdjustLegalAddress(const CHaAddrTree &tree, __Add
                                                   __AddressNode **parentOut, int *walkResult) {
     tokens_[0].unmatched = 0;
     for (int i = 1; i < tokenCount_; ++i) tokens_[i].unmatched = 1;
-    if (!province || !province->firstChild) {
+    if (!province || !province->firstChild()) {
         *walkResult = kParseNameNotFound;
         return nullptr;
     }
-    ChildCursor cursor{province->firstChild, 0}, placeholder{nullptr, 0};
+    ChildCursor cursor{province->firstChild(), 0}, placeholder{nullptr, 0};
     __AddressNode *parent = province, *matched = nullptr;
     bool done = false;
     for (int i = 1; i < tokenCount_ && !done && cursor.node;) {
         cursor = tree.treeNextNameOrPlaceholder(cursor, token(i));
         if (!cursor.node) {
-            if (placeholder.node) cursor = {placeholder.node->nextSibling, placeholder.pos + 1};
+            if (placeholder.node) cursor = {placeholder.node->nextSibling(), placeholder.pos + 1};
             placeholder = {nullptr, 0};
             if (!cursor.node) {
                 *walkResult = kParseNameNotFound;
@@ -118,21 +118,22 @@ __AddressNode *CAddressParser::AdjustLegalAddress(const CHaAddrTree &tree, __Add
         }
         if (isUnclassified(cursor.node)) {
             placeholder = cursor;
-            cursor = {cursor.node->firstChild, 0};
+            cursor = {cursor.node->firstChild(), 0};
             continue;
         }
         tokens_[i++].unmatched = 0;
         matched = cursor.node;
-        __AddressNode *child = cursor.node->firstChild;
+        __AddressNode *child = cursor.node->firstChild();
         if (!child) {
             *walkResult = kParseIncomplete;
             return nullptr;
         }
-        if (child->kindFlags != kNodeName) {
+        if (child->kindFlags() != kNodeName) {
             done = true;
         } else {
             parent = cursor.node;
-            for (cursor = {child, 0}; cursor.node && isUnclassified(cursor.node); cursor = {cursor.node->firstChild, 0})
+            for (cursor = {child, 0}; cursor.node && isUnclassified(cursor.node);
+                 cursor = {cursor.node->firstChild(), 0})
                 placeholder = cursor;
         }
     }
@@ -154,7 +155,7 @@ void CAddressParser::SecondLegalPass(const CHaAddrTree &tree, __AddressNode *pro
             *walkResult = kParseNameNotFound;
             return;
         }
-        if (!found->firstChild) return;
+        if (!found->firstChild()) return;
         parent = found;
     }
 }
@@ -178,17 +179,17 @@ int CAddressParser::ResolveBox(int boxIndex, int *postCode, int *addressType) {
     }
     __AddressNode *office = GetPONode(m_AddrTreePO.treeFind(token(0)));
     if (!office) return kParseNameNotFound;
-    for (; office; office = office->nextSibling) {
+    for (; office; office = office->nextSibling()) {
         if (!NameIs(office, token(boxIndex))) continue;
         if (boxIndex == tokenCount_ - 1) return kParseBoxNotFound;
         char code[kCodeBytes];
         GetCodeStr(code, token(boxIndex + 1));
         int box = 0, sub = 0;
         GetMainSubNumberInPOBox(token(boxIndex + 1), code, &box, &sub);
-        for (const __AddressNode *range = office->firstChild; range; range = range->nextSibling) {
-            const int first = range->numFrom / 10000, last = range->numTo / 10000;
+        for (const __AddressNode *range = office->firstChild(); range; range = range->nextSibling()) {
+            const int first = range->numFrom() / 10000, last = range->numTo() / 10000;
             if (last != 0 ? (first <= box && box <= last) : first == box) {
-                *postCode = range->postCode;
+                *postCode = range->postCode();
                 return kParseFound;
             }
         }
@@ -205,8 +206,8 @@ __AddressNode *CAddressParser::GetPONode(__AddressNode *province) const {
         node = CHaAddrTree::treeFind(node, token(i));
         if (!node) return nullptr;
         last = token(i);
-        if (node->firstChild && node->firstChild->kindFlags == kNodePostOffice) break;
+        if (node->firstChild() && node->firstChild()->kindFlags() == kNodePostOffice) break;
     }
     if (last == node->nameView() && endsWith(last, kBoxWord)) return node;
-    return node->firstChild;
+    return node->firstChild();
 }

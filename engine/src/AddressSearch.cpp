@@ -141,9 +141,10 @@ bool CAddressParser::procSrchANOGR(const SearchCommand &cmd) {
     m_AddrTreeLN.treeFindGRNameBySyn(cmd.word, cmd.province, district ? district : u"", leaves);
     AddressListArray second;
     for (const __AddressNode *leaf : leaves) {
-        const __AddressNode *group = leaf->parent && leaf->parent->parent ? leaf->parent->parent->parent : nullptr;
+        const __AddressNode *group =
+            leaf->parent() && leaf->parent()->parent() ? leaf->parent()->parent()->parent() : nullptr;
         if (!group) continue;
-        srchFromTree(kTreeBuilding, group->nameView(), cmd.province, district, nullptr, second, leaf->buildingKey,
+        srchFromTree(kTreeBuilding, group->nameView(), cmd.province, district, nullptr, second, leaf->buildingKey(),
                      false);
     }
     std::unordered_set<uint64_t> seen;
@@ -174,7 +175,7 @@ int CAddressParser::srchFromTree(int kind, std::u16string_view word, const char1
         }
         srchFromTreeSub(kind, s, word, prefix, subArea, subArea, out, 1, buildingKey);
     } else if (isEmpty(district)) {
-        for (const __AddressNode *c = top->firstChild; c; c = c->nextSibling)
+        for (const __AddressNode *c = top->firstChild(); c; c = c->nextSibling())
             srchFromTreeSub(kind, c, word, provinceName, c->nameView(), {}, out, 0, buildingKey);
     } else {
         const __AddressNode *d = CHaAddrTree::treeFind(top, district);
@@ -198,14 +199,14 @@ void CAddressParser::srchFromTreeSub(int kind, const __AddressNode *node, std::u
         lowerNames += u' ';
         lowerNames += name;
     }
-    for (const __AddressNode *c = node->firstChild; c; c = c->nextSibling) {
-        if (c->kindFlags == kNodeName) {
-            if (c->firstChild)
-                srchFromTreeSub(kind, c, word, path, c->nameView(), lowerNames, out, c->level, buildingKey);
+    for (const __AddressNode *c = node->firstChild(); c; c = c->nextSibling()) {
+        if (c->kindFlags() == kNodeName) {
+            if (c->firstChild())
+                srchFromTreeSub(kind, c, word, path, c->nameView(), lowerNames, out, c->level(), buildingKey);
         } else if (kind == kTreeBuilding) {
-            const bool group = (c->kindFlags & kNodeBuildingGroup) && !(c->kindFlags & kNodeNumbered);
+            const bool group = (c->kindFlags() & kNodeBuildingGroup) && !(c->kindFlags() & kNodeNumbered);
             if (group && contains(c->nameView(), word) && !AddBuildingRecords(c, path, out, buildingKey)) return;
-        } else if (kind == kTreeLot && (c->kindFlags & kNodeBuildingLeaf)) {
+        } else if (kind == kTreeLot && (c->kindFlags() & kNodeBuildingLeaf)) {
             continue;
         } else if (!lowerNames.empty() && contains(lowerNames, word)) {
             if (!AddEntryRecord(c, path, out)) return;
@@ -218,15 +219,15 @@ bool CAddressParser::AddBuildingRecords(const __AddressNode *group, std::u16stri
     std::u16string text(path);
     text += u'|';
     text += group->nameView();
-    for (const __AddressNode *b = group->firstChild; b; b = b->nextSibling) {
-        if (!(b->kindFlags & kNodeBuildingLevel1)) continue;
-        for (const __AddressNode *c = b->firstChild; c; c = c->nextSibling) {
-            if (!(c->kindFlags & kNodeBuildingLevel2)) continue;
-            for (const __AddressNode *d = c->firstChild; d; d = d->nextSibling) {
-                if (buildingKey >= 0 && buildingKey != d->buildingKey) continue;
+    for (const __AddressNode *b = group->firstChild(); b; b = b->nextSibling()) {
+        if (!(b->kindFlags() & kNodeBuildingLevel1)) continue;
+        for (const __AddressNode *c = b->firstChild(); c; c = c->nextSibling()) {
+            if (!(c->kindFlags() & kNodeBuildingLevel2)) continue;
+            for (const __AddressNode *d = c->firstChild(); d; d = d->nextSibling()) {
+                if (buildingKey >= 0 && buildingKey != d->buildingKey()) continue;
                 __AddressListData *r = NewRecord(text, d, group);
                 if (!r) return false;
-                r->buildingKey = d->buildingKey;
+                r->buildingKey = d->buildingKey();
                 out.push_back(r);
             }
         }
@@ -237,13 +238,13 @@ bool CAddressParser::AddBuildingRecords(const __AddressNode *group, std::u16stri
 // An administrative-dong entry is shown with its legal dong first: "… 역삼동 (역삼1동)".
 bool CAddressParser::AddEntryRecord(const __AddressNode *entry, std::u16string_view path, AddressListArray &out) {
     std::u16string text(path);
-    if ((entry->kindFlags & kNodeAdminDong) && entry->firstChild) {
+    if ((entry->kindFlags() & kNodeAdminDong) && entry->firstChild()) {
         CStringArrayW pieces;
         CHgUtil::splitFields(path, u" ", pieces);
         if (pieces.size() >= 2) {
             text.clear();
             for (size_t i = 0; i + 1 < pieces.size(); ++i) text += pieces[i] + u' ';
-            text += entry->firstChild->nameView();
+            text += entry->firstChild()->nameView();
             text += u" (" + pieces.back() + u')';
         }
     }
@@ -261,11 +262,11 @@ __AddressListData *CAddressParser::NewRecord(std::u16string_view text, const __A
     std::memset(r, 0, sizeof *r);
     if (!texts_) texts_ = std::make_unique<kestrion::TextPool>();
     r->text = texts_->intern(text.substr(0, kestrion::zipdb_format::kMaxListText));
-    r->postCode = entry->postCode;
-    r->numFrom = entry->numFrom;
-    r->numTo = entry->numTo;
-    r->dongRange = entry->dongRange;
-    r->kindFlags = kind->kindFlags;
-    r->rangeKind = kind->rangeKind;
+    r->postCode = entry->postCode();
+    r->numFrom = entry->numFrom();
+    r->numTo = entry->numTo();
+    r->dongRange = entry->dongRange();
+    r->kindFlags = kind->kindFlags();
+    r->rangeKind = kind->rangeKind();
     return r;
 }

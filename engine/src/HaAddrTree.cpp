@@ -63,9 +63,8 @@ AddressNodeArray *CHaAddrTree::treeNew() {
         indexReady_.store(false, std::memory_order_release);
         childIndex_.reset();
         previous_.reset();
-        nodePool_.reset();
+        arena_.reset();
         synonymPool_.reset();
-        names_.reset();
         nodeCount_ = 0;
         {
             std::lock_guard<std::mutex> lock(mu_);
@@ -109,27 +108,27 @@ __AddressNode *CHaAddrTree::treeFind(std::u16string_view name) {
 
 __AddressNode *CHaAddrTree::treeFind(const __AddressNode *parent, std::u16string_view name) {
     if (!parent) return nullptr;
-    for (__AddressNode *c = parent->firstChild; c; c = c->nextSibling)
+    for (__AddressNode *c = parent->firstChild(); c; c = c->nextSibling())
         if (c->nameView() == name) return c;
     return nullptr;
 }
 
 __AddressNode *CHaAddrTree::treeFindSibLast(__AddressNode *node) {
-    while (node && node->nextSibling) node = node->nextSibling;
+    while (node && node->nextSibling()) node = node->nextSibling();
     return node;
 }
 
 __AddressNode *CHaAddrTree::treeFindAdminAddrSibLast(__AddressNode *node) {
-    while (node && node->kindFlags == 0 && node->nextSibling) node = node->nextSibling;
+    while (node && node->kindFlags() == 0 && node->nextSibling()) node = node->nextSibling();
     return node;
 }
 
 ChildCursor CHaAddrTree::treeNextNameOrPlaceholder(ChildCursor from, std::u16string_view word) const {
     ChildCursor found{nullptr, 0};
     if (indexReady_.load(std::memory_order_acquire) && childIndex_->next(from, word, &found)) return found;
-    for (; from.node; from.node = from.node->nextSibling, ++from.pos)
+    for (; from.node; from.node = from.node->nextSibling(), ++from.pos)
         if (CHaChildIndex::isPlaceholder(from.node) ||
-            (from.node->kindFlags == kNodeName && CHaChildIndex::nameIs(from.node, word)))
+            (from.node->kindFlags() == kNodeName && CHaChildIndex::nameIs(from.node, word)))
             return from;
     return from;
 }
@@ -137,14 +136,14 @@ ChildCursor CHaAddrTree::treeNextNameOrPlaceholder(ChildCursor from, std::u16str
 __AddressNode *CHaAddrTree::treeFindChild(const __AddressNode *parent, std::u16string_view word) const {
     __AddressNode *found = nullptr;
     if (indexReady_.load(std::memory_order_acquire) && childIndex_->first(parent, word, &found)) return found;
-    for (__AddressNode *c = parent ? parent->firstChild : nullptr; c; c = c->nextSibling)
+    for (__AddressNode *c = parent ? parent->firstChild() : nullptr; c; c = c->nextSibling())
         if (CHaChildIndex::nameIs(c, word)) return c;
     return nullptr;
 }
 
 int CHaAddrTree::treeGetChildCount(const __AddressNode *node) {
     int n = 0;
-    for (const __AddressNode *c = node ? node->firstChild : nullptr; c; c = c->nextSibling) ++n;
+    for (const __AddressNode *c = node ? node->firstChild() : nullptr; c; c = c->nextSibling()) ++n;
     return n;
 }
 
@@ -176,16 +175,16 @@ int CHaAddrTree::treeFindGRNameBySyn(std::u16string_view word, std::u16string_vi
 }
 
 void CHaAddrTree::treeFindGRNameBySynSub(__AddressNode *node, std::u16string_view word, AddressNodeArray &out) {
-    for (__AddressNode *c = node->firstChild; c; c = c->nextSibling) {
-        if ((c->kindFlags & kNodeBuildingLeaf) && c->synonyms) {
-            for (const std::u16string &syn : *c->synonyms) {
+    for (__AddressNode *c = node->firstChild(); c; c = c->nextSibling()) {
+        if ((c->kindFlags() & kNodeBuildingLeaf) && c->synonyms()) {
+            for (const std::u16string &syn : *c->synonyms()) {
                 if (syn == word) {
                     out.push_back(c);
                     break;
                 }
             }
         }
-        if (c->firstChild) treeFindGRNameBySynSub(c, word, out);
+        if (c->firstChild()) treeFindGRNameBySynSub(c, word, out);
     }
 }
 
@@ -204,7 +203,7 @@ bool CHaAddrTree::treeLoad(const ThreadSlot &slot) {
             kestrion::StoreFileReader file(path_);
             count = readNodes(file, slot);
         }
-        names_.freeze();
+        arena_.freezeNames();
         kestrion::traceMessage("Loaded Data... %s (%d)\n", path_.c_str(), static_cast<int>(count));
         buildChildIndex();
     } catch (...) {
@@ -232,38 +231,36 @@ size_t CHaAddrTree::readNodes(kestrion::StoreFileReader &file, const ThreadSlot 
         __AddressNodeRecord record;
         if (!file.read(&record, kRecordSize)) break;
         if (record.level >= kMaxLevels) break;
-        __AddressNode *node = nodePool_.get();
+        __AddressNode *node = arena_.newNode(kestrion::fieldView(record.name, format::kMaxName));
         if (!node) break;
         setFromRecord(*node, record);
-        if (node->level == 0) {
+        if (node->level() == 0) {
             top_->push_back(node);
         } else {
-            __AddressNode *parent = lastAtLevel[node->level - 1];
+            __AddressNode *parent = lastAtLevel[node->level() - 1];
             if (!parent) break;
-            node->parent = parent;
+            node->setParent(parent);
             // In pre-order the last node seen at this level is the parent's last child.
-            __AddressNode *prev = lastAtLevel[node->level];
-            if (!parent->firstChild)
-                parent->firstChild = node;
-            else if (prev && prev->parent == parent)
-                prev->nextSibling = node;
+            __AddressNode *prev = lastAtLevel[node->level()];
+            if (!parent->firstChild())
+                parent->setFirstChild(node);
+            else if (prev && prev->parent() == parent)
+                prev->setNextSibling(node);
             else
-                treeFindSibLast(parent->firstChild)->nextSibling = node;
+                treeFindSibLast(parent->firstChild())->setNextSibling(node);
         }
-        lastAtLevel[node->level] = node;
+        lastAtLevel[node->level()] = node;
         ++count;
-        if (node->synonymCount > 0 && !readSynonyms(file, *node)) break;
+        if (node->synonymCount() > 0 && !readSynonyms(file, *node)) break;
     }
     return count;
 }
 
 bool CHaAddrTree::readSynonyms(kestrion::StoreFileReader &file, __AddressNode &node) {
-    CStringArrayW *syn = synonymPool_.get();
+    CStringArrayW *syn = synonymsOf(node);
     if (!syn) return false;
-    syn->clear();
-    node.synonyms = syn;
     char16_t buf[format::kSynonymUnits];
-    for (int i = 0; i < node.synonymCount; ++i) {
+    for (int i = 0; i < node.synonymCount(); ++i) {
         if (!file.read(buf, kSynonymRecordSize)) return false;
         syn->emplace_back(kestrion::fieldView(buf, format::kSynonymUnits));
     }
@@ -271,16 +268,35 @@ bool CHaAddrTree::readSynonyms(kestrion::StoreFileReader &file, __AddressNode &n
 }
 
 void CHaAddrTree::setFromRecord(__AddressNode &node, const __AddressNodeRecord &record) {
-    std::memset(static_cast<void *>(&node), 0, sizeof node);
-    node.name = names_.intern(kestrion::fieldView(record.name, format::kMaxName));
-    kestrion::copyRecordNumbers(record, node);
-    node.level = record.level;
-    node.synonymCount = record.synonymCount;
+    node.postCode_ = record.postCode;
+    node.numFrom_ = record.numFrom;
+    node.numTo_ = record.numTo;
+    node.kindFlags_ = record.kindFlags;
+    node.rangeKind_ = record.rangeKind;
+    node.setLevel(record.level);
+    if (record.extraCode || record.dongRange || record.buildingKey || record.synonymCount) {
+        NodeExtra &extra = node.extraForWrite();
+        extra.extraCode = record.extraCode;
+        extra.dongRange = record.dongRange;
+        extra.buildingKey = record.buildingKey;
+        extra.synonymCount = record.synonymCount;
+    }
+}
+
+// The node's synonym list, made empty on first use; null when no memory is left.
+CStringArrayW *CHaAddrTree::synonymsOf(__AddressNode &node) {
+    NodeExtra &extra = node.extraForWrite();
+    if (!extra.synonyms) {
+        CStringArrayW *syn = synonymPool_.get();
+        if (!syn) return nullptr;
+        syn->clear();
+        extra.synonyms = syn;
+    }
+    return extra.synonyms;
 }
 
 size_t CHaAddrTree::bytesHeld() const {
-    return nodePool_.bytesHeld() + synonymPool_.bytesHeld() + names_.bytesHeld() +
-           (childIndex_ ? childIndex_->bytesHeld() : 0);
+    return arena_.bytesHeld() + synonymPool_.bytesHeld() + (childIndex_ ? childIndex_->bytesHeld() : 0);
 }
 
 // ---- save -------------------------------------------------------------------------------
@@ -288,9 +304,16 @@ size_t CHaAddrTree::bytesHeld() const {
 void CHaAddrTree::toRecord(const __AddressNode &node, __AddressNodeRecord &record) {
     std::memset(&record, 0, sizeof record);
     kestrion::fieldCopy(record.name, format::kNameUnits, node.nameView());
-    kestrion::copyRecordNumbers(node, record);
-    record.level = node.level;
-    record.synonymCount = node.synonymCount;
+    record.postCode = node.postCode();
+    record.extraCode = node.extraCode();
+    record.numFrom = node.numFrom();
+    record.numTo = node.numTo();
+    record.dongRange = node.dongRange();
+    record.buildingKey = node.buildingKey();
+    record.level = node.level();
+    record.rangeKind = node.rangeKind();
+    record.synonymCount = node.synonymCount();
+    record.kindFlags = node.kindFlags();
 }
 
 bool CHaAddrTree::treeSaveBG() { return saveSlot_.start(&CHaAddrTree::saveProc, this, "treeSave", 1); }
@@ -323,18 +346,18 @@ bool CHaAddrTree::treeSave() {
 // Writes `node` and its subtree; top-level nodes are passed one at a time, so no sibling chain
 // of the top level is followed here.
 bool CHaAddrTree::treeSaveNode(kestrion::StoreFileWriter &file, const __AddressNode *node, bool namesOnly) {
-    if (namesOnly && node->kindFlags != 0) return true;
+    if (namesOnly && node->kindFlags() != 0) return true;
     __AddressNodeRecord record;
     toRecord(*node, record);
     if (!file.write(&record, kRecordSize)) return false;
-    if (node->synonymCount > 0 && node->synonyms) {
-        for (const std::u16string &syn : *node->synonyms) {
+    if (node->synonymCount() > 0 && node->synonyms()) {
+        for (const std::u16string &syn : *node->synonyms()) {
             char16_t buf[format::kSynonymUnits];
             kestrion::fieldCopy(buf, format::kSynonymUnits, syn);
             if (!file.write(buf, kSynonymRecordSize)) return false;
         }
     }
-    for (const __AddressNode *c = node->firstChild; c; c = c->nextSibling)
+    for (const __AddressNode *c = node->firstChild(); c; c = c->nextSibling())
         if (!treeSaveNode(file, c, namesOnly)) return false;
     return true;
 }
@@ -342,22 +365,20 @@ bool CHaAddrTree::treeSaveNode(kestrion::StoreFileWriter &file, const __AddressN
 // ---- building operations ----------------------------------------------------------------
 
 __AddressNode *CHaAddrTree::newNode(__AddressNode *parent, std::u16string_view name) {
-    __AddressNode *node = nodePool_.get();
+    __AddressNode *node = arena_.newNode(name.substr(0, format::kMaxName));
     if (!node) return nullptr;
     indexReady_.store(false, std::memory_order_release);  // the index no longer covers every chain
-    std::memset(static_cast<void *>(node), 0, sizeof *node);
-    node->name = names_.intern(name.substr(0, format::kMaxName));
-    node->parent = parent;
-    node->level = parent ? static_cast<uint8_t>(parent->level + 1) : 0;
+    node->setParent(parent);
+    node->setLevel(parent ? static_cast<uint8_t>(parent->level() + 1) : 0);
     ++nodeCount_;
     return node;
 }
 
 void CHaAddrTree::appendChild(__AddressNode *parent, __AddressNode *child) {
-    if (!parent->firstChild)
-        parent->firstChild = child;
+    if (!parent->firstChild())
+        parent->setFirstChild(child);
     else
-        treeFindSibLast(parent->firstChild)->nextSibling = child;
+        treeFindSibLast(parent->firstChild())->setNextSibling(child);
 }
 
 __AddressNode *CHaAddrTree::treeAddChild(std::u16string_view name) {
@@ -382,11 +403,11 @@ __AddressNode *CHaAddrTree::treeAddChild(__AddressNode *parent, std::u16string_v
     if (__AddressNode *found = treeFind(parent, cut)) return found;
     __AddressNode *node = newNode(parent, cut);
     if (!node) return nullptr;
-    __AddressNode *last = treeFindSibLast(parent->firstChild);
-    if (adminOrder && last && last->kindFlags != 0) {
+    __AddressNode *last = treeFindSibLast(parent->firstChild());
+    if (adminOrder && last && last->kindFlags() != 0) {
         // Name nodes go before the numbered entries, which scans walk as one run.
-        node->nextSibling = parent->firstChild;
-        parent->firstChild = node;
+        node->setNextSibling(parent->firstChild());
+        parent->setFirstChild(node);
     } else {
         appendChild(parent, node);
     }
@@ -405,9 +426,9 @@ __AddressNode *CHaAddrTree::treeAddChildWithUG(__AddressNode *parent, int postCo
     if (__AddressNode *found = treeFind(parent, std::u16string_view(name).substr(0, format::kMaxName))) return found;
     __AddressNode *node = newNode(parent, name);
     if (!node) return nullptr;
-    node->postCode = postCode;
-    node->numFrom = numFrom;
-    node->numTo = numTo;
+    node->setPostCode(postCode);
+    node->setNumFrom(numFrom);
+    node->setNumTo(numTo);
     appendChild(parent, node);
     return node;
 }
@@ -419,10 +440,10 @@ __AddressNode *CHaAddrTree::treeAddChild(__AddressNode *parent, int extraCode, i
     if (__AddressNode *found = treeFind(parent, name)) return found;
     __AddressNode *node = newNode(parent, name);
     if (!node) return nullptr;
-    node->extraCode = extraCode;
-    node->postCode = postCode;
-    node->numFrom = numFrom;
-    node->numTo = numTo;
+    node->setExtraCode(extraCode);
+    node->setPostCode(postCode);
+    node->setNumFrom(numFrom);
+    node->setNumTo(numTo);
     appendChild(parent, node);
     return node;
 }
@@ -450,8 +471,8 @@ __AddressNode *CHaAddrTree::treeAdd(const CStringArrayW &names, int postCode, in
     __AddressNode *place = addPath(names);
     __AddressNode *entry = treeAddChildWithUG(place, postCode, numFrom, numTo, underground > 0 ? 1 : 0);
     if (!entry) return nullptr;
-    entry->rangeKind = static_cast<uint8_t>(rangeKind);
-    entry->kindFlags = kNodeNumbered | (mountain > 0 ? kNodeMountain : 0) | (underground > 0 ? kNodeUnderground : 0);
+    entry->setRangeKind(static_cast<uint8_t>(rangeKind));
+    entry->setKindFlags(kNodeNumbered | (mountain > 0 ? kNodeMountain : 0) | (underground > 0 ? kNodeUnderground : 0));
     return entry;
 }
 
@@ -460,7 +481,7 @@ __AddressNode *CHaAddrTree::treeAddAdminDong(const CStringArrayW &names, int pos
     __AddressNode *place = addPath(names);
     __AddressNode *entry = treeAddChild(place, postCode, numFrom, numTo);
     if (!entry) return nullptr;
-    entry->kindFlags = kNodeNumbered | kNodeAdminDong | (mountain > 0 ? kNodeMountain : 0);
+    entry->setKindFlags(kNodeNumbered | kNodeAdminDong | (mountain > 0 ? kNodeMountain : 0));
     if (legalDong && *legalDong && !treeAddChild(entry, legalDong, false, false)) return nullptr;
     return entry;
 }
@@ -470,10 +491,10 @@ __AddressNode *CHaAddrTree::treeAddPO(const CStringArrayW &names, int extraCode,
     __AddressNode *place = addPath(names);
     __AddressNode *office = treeAddChild(place, officeName, false, false);
     if (!office) return nullptr;
-    office->kindFlags = kNodePostOffice;
+    office->setKindFlags(kNodePostOffice);
     __AddressNode *range = treeAddChild(office, extraCode, postCode, numFrom, numTo);
     if (!range) return nullptr;
-    range->kindFlags = kNodePostOffice;
+    range->setKindFlags(kNodePostOffice);
     return range;
 }
 
@@ -484,18 +505,18 @@ __AddressNode *CHaAddrTree::treeAddGR(const CStringArrayW &names, int extraCode,
     __AddressNode *place = addPath(names);
     __AddressNode *group = treeAddChild(place, buildingName, false, false);
     if (!group) return nullptr;
-    group->kindFlags = kNodeBuildingGroup | mountainBit;
+    group->setKindFlags(kNodeBuildingGroup | mountainBit);
     __AddressNode *level1 = treeAddChild(group, decimal(numFrom), false, false);
     if (!level1) return nullptr;
-    level1->kindFlags = kNodeBuildingLevel1;
+    level1->setKindFlags(kNodeBuildingLevel1);
     __AddressNode *level2 = treeAddChild(level1, decimal(dongRange), false, false);
     if (!level2) return nullptr;
-    level2->kindFlags = kNodeBuildingLevel2;
+    level2->setKindFlags(kNodeBuildingLevel2);
     __AddressNode *leaf = treeAddChild(level2, extraCode, postCode, numFrom, numTo);
     if (!leaf) return nullptr;
-    leaf->kindFlags = kNodeBuildingLeaf | mountainBit;
-    leaf->dongRange = dongRange;
-    leaf->buildingKey = static_cast<uint16_t>(buildingKey);
+    leaf->setKindFlags(kNodeBuildingLeaf | mountainBit);
+    leaf->setDongRange(dongRange);
+    leaf->setBuildingKey(static_cast<uint16_t>(buildingKey));
     return leaf;
 }
 
@@ -508,13 +529,10 @@ bool CHaAddrTree::treeAddGRSynonym(CHaAddrMapPN &map, int buildingNumber, int bu
         if (!CHgUtil::splitFields(placePath, u" ", names)) return false;
         __AddressNode *leaf = treeFindGR(names, buildingNumber, buildingKey);
         if (!leaf) return false;
-        if (!leaf->synonyms) {
-            leaf->synonyms = synonymPool_.get();
-            if (!leaf->synonyms) return false;
-            leaf->synonyms->clear();
-        }
-        leaf->synonyms->emplace_back(synonym.substr(0, format::kMaxSynonym));
-        leaf->synonymCount = static_cast<uint16_t>(leaf->synonyms->size());
+        CStringArrayW *syn = synonymsOf(*leaf);
+        if (!syn) return false;
+        syn->emplace_back(synonym.substr(0, format::kMaxSynonym));
+        leaf->extraForWrite().synonymCount = static_cast<uint16_t>(syn->size());
         return true;
     } catch (...) {
         traceException(kTreeTraceName, __LINE__, "CHaAddrTree::treeAddGRSynonym");
@@ -532,10 +550,10 @@ __AddressNode *CHaAddrTree::treeFindGR(const CStringArrayW &names, int buildingN
 
 __AddressNode *CHaAddrTree::treeFindGRSub(__AddressNode *node, int buildingNumber, int buildingKey) {
     constexpr uint16_t kGroupLevels = kNodeBuildingGroup | kNodeBuildingLevel1 | kNodeBuildingLevel2;
-    for (__AddressNode *c = node->firstChild; c; c = c->nextSibling) {
-        if ((c->kindFlags & kNodeBuildingLeaf) && !(c->kindFlags & kGroupLevels)) {
-            if (c->extraCode == buildingNumber && c->buildingKey == buildingKey) return c;
-        } else if (c->kindFlags & kGroupLevels) {
+    for (__AddressNode *c = node->firstChild(); c; c = c->nextSibling()) {
+        if ((c->kindFlags() & kNodeBuildingLeaf) && !(c->kindFlags() & kGroupLevels)) {
+            if (c->extraCode() == buildingNumber && c->buildingKey() == buildingKey) return c;
+        } else if (c->kindFlags() & kGroupLevels) {
             if (__AddressNode *found = treeFindGRSub(c, buildingNumber, buildingKey)) return found;
         }
     }

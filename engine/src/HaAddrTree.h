@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GlobalLib.h"
+#include "HaNodeArena.h"
 #include "HuMemSpool.h"
 #include "TextPool.h"
 #include "ZipDbFormat.h"
@@ -51,28 +52,6 @@ struct __AddressNodeRecord {
     uint16_t kindFlags;
 };
 static_assert(sizeof(__AddressNodeRecord) == kestrion::zipdb_format::kTreeRecordSize, "tree record size");
-
-// A node as it is held in memory: the record's numbers, its name in the tree's text pool (each
-// name held once however many nodes carry it) and its links.
-struct __AddressNode {
-    const char16_t *name;  // NUL-terminated, at most kMaxName units
-    __AddressNode *parent;
-    __AddressNode *firstChild;
-    __AddressNode *nextSibling;
-    CStringArrayW *synonyms;
-    int32_t postCode;
-    int32_t extraCode;
-    int32_t numFrom;
-    int32_t numTo;
-    int32_t dongRange;
-    uint16_t buildingKey;
-    uint8_t level;
-    uint8_t rangeKind;
-    uint16_t synonymCount;
-    uint16_t kindFlags;
-
-    std::u16string_view nameView() const { return kestrion::fieldView(name, kestrion::zipdb_format::kNameUnits); }
-};
 
 using AddressNodeArray = std::vector<__AddressNode *>;
 
@@ -172,15 +151,15 @@ private:
     __AddressNode *newNode(__AddressNode *parent, std::u16string_view name);
     void setFromRecord(__AddressNode &node, const __AddressNodeRecord &record);
     static void toRecord(const __AddressNode &node, __AddressNodeRecord &record);
+    CStringArrayW *synonymsOf(__AddressNode &node);
     __AddressNode *addPath(const CStringArrayW &names);
     static void appendChild(__AddressNode *parent, __AddressNode *child);
 
     ThreadSlot clearSlot_;
     ThreadSlot loadSlot_;
     ThreadSlot saveSlot_;
-    CHuMemSpool<__AddressNode> nodePool_;
+    NodeArena arena_;
     CHuMemSpool<CStringArrayW> synonymPool_;
-    kestrion::TextPool names_;
     std::unique_ptr<AddressNodeArray> top_;       // guarded by mu_ while loading or adding
     std::unique_ptr<AddressNodeArray> previous_;  // awaiting the background clear
     std::unique_ptr<CHaChildIndex> childIndex_;    // built by a load; read-only while indexReady_

@@ -8,8 +8,8 @@ namespace format = kestrion::zipdb_format;
 
 bool CHaChildIndex::nameIs(const __AddressNode *node, std::u16string_view word) {
     const size_t n = word.size();
-    if (n >= format::kNameUnits || (n > 0 && node->name[0] != word[0])) return false;
-    return node->name[n] == u'\0' && std::char_traits<char16_t>::compare(node->name, word.data(), n) == 0;
+    if (n >= format::kNameUnits || (n > 0 && node->name()[0] != word[0])) return false;
+    return node->name()[n] == u'\0' && std::char_traits<char16_t>::compare(node->name(), word.data(), n) == 0;
 }
 
 size_t CHaChildIndex::bytesHeld() const {
@@ -30,14 +30,14 @@ void CHaChildIndex::build(const AddressNodeArray &tops) {
 // `scanned`: a walk may scan the children of `parent`.
 void CHaChildIndex::indexBelow(__AddressNode *parent, bool scanned) {
     size_t length = 0;
-    for (const __AddressNode *c = parent->firstChild; c; c = c->nextSibling) ++length;
+    for (const __AddressNode *c = parent->firstChild(); c; c = c->nextSibling()) ++length;
     if (scanned && length >= kMinChain) {
         Chain chain;
         uint32_t pos = 0;
-        for (__AddressNode *c = parent->firstChild; c; c = c->nextSibling, ++pos) {
+        for (__AddressNode *c = parent->firstChild(); c; c = c->nextSibling(), ++pos) {
             if (isPlaceholder(c)) chain.placeholders.push_back({pos, c});
             const uint32_t hash = kestrion::TextPool::hashOf(c->nameView());
-            (c->kindFlags == kNodeName ? chain.names : chain.others).push_back({hash, pos, c});
+            (c->kindFlags() == kNodeName ? chain.names : chain.others).push_back({hash, pos, c});
         }
         const auto byHashThenPos = [](const NameSlot &a, const NameSlot &b) {
             return a.hash != b.hash ? a.hash < b.hash : a.pos < b.pos;
@@ -46,10 +46,10 @@ void CHaChildIndex::indexBelow(__AddressNode *parent, bool scanned) {
         std::sort(chain.others.begin(), chain.others.end(), byHashThenPos);
         chains_.emplace(parent, std::move(chain));
     }
-    for (__AddressNode *c = parent->firstChild; c; c = c->nextSibling) {
+    for (__AddressNode *c = parent->firstChild(); c; c = c->nextSibling()) {
         const bool placeholder = isPlaceholder(c);
-        if (c->kindFlags != kNodeName && !placeholder) continue;
-        const bool childScanned = placeholder || (c->firstChild && c->firstChild->kindFlags == kNodeName);
+        if (c->kindFlags() != kNodeName && !placeholder) continue;
+        const bool childScanned = placeholder || (c->firstChild() && c->firstChild()->kindFlags() == kNodeName);
         indexBelow(c, childScanned);
     }
 }
@@ -74,7 +74,7 @@ std::vector<CHaChildIndex::NameSlot>::const_iterator CHaChildIndex::firstNamed(c
 }
 
 bool CHaChildIndex::next(ChildCursor from, std::u16string_view word, ChildCursor *found) const {
-    const Chain *chain = from.node ? chainOf(from.node->parent, word) : nullptr;
+    const Chain *chain = from.node ? chainOf(from.node->parent(), word) : nullptr;
     if (!chain) return false;
     ChildCursor best{nullptr, 0};
     const auto ph = std::lower_bound(chain->placeholders.begin(), chain->placeholders.end(), from.pos,

@@ -101,9 +101,9 @@ std::map<Key, std::vector<std::u16string>> readMapFile(const std::string &path, 
 // ---- the loaded stores, walked in pre-order as their files are written ----
 
 void preOrder(const __AddressNode *node, std::vector<const __AddressNode *> &out) {
-    for (; node; node = node->nextSibling) {
+    for (; node; node = node->nextSibling()) {
         out.push_back(node);
-        preOrder(node->firstChild, out);
+        preOrder(node->firstChild(), out);
     }
 }
 
@@ -131,37 +131,50 @@ TEST_F(BuiltSampleStores, EveryTreeNodeHasItsRecordsNameNumbersSynonymsAndParent
         std::vector<const __AddressNode *> nodes;
         for (const __AddressNode *top : *tree.treeGet()) {
             nodes.push_back(top);
-            preOrder(top->firstChild, nodes);
+            preOrder(top->firstChild(), nodes);
         }
         ASSERT_EQ(nodes.size(), expected.size());
         if (std::string(name) != format::kTreePO) {
             EXPECT_GT(expected.size(), 1000u);
         }
         std::vector<const __AddressNode *> lastAtLevel(format::kMaxTreeLevels, nullptr);
-        size_t synonyms = 0;
+        size_t synonyms = 0, extraCodes = 0, buildingKeys = 0;
         for (size_t i = 0; i < nodes.size(); ++i) {
             const __AddressNode &n = *nodes[i];
             const FileNode &e = expected[i];
             ASSERT_EQ(n.nameView(), e.name) << "node " << i;
-            EXPECT_EQ(std::u16string_view(n.name), e.name) << "node " << i;  // the name ends at its NUL
-            EXPECT_EQ(std::tie(n.postCode, n.extraCode, n.numFrom, n.numTo, n.dongRange),
+            EXPECT_EQ(std::u16string_view(n.name()), e.name) << "node " << i;  // the name ends at its NUL
+            EXPECT_EQ(std::make_tuple(n.postCode(), n.extraCode(), n.numFrom(), n.numTo(), n.dongRange()),
                       std::tie(e.postCode, e.extraCode, e.numFrom, e.numTo, e.dongRange))
                 << u8(e.name);
-            EXPECT_EQ(std::tie(n.buildingKey, n.kindFlags, n.level, n.rangeKind),
+            EXPECT_EQ(std::make_tuple(n.buildingKey(), n.kindFlags(), n.level(), n.rangeKind()),
                       std::tie(e.buildingKey, e.kindFlags, e.level, e.rangeKind))
                 << u8(e.name);
-            EXPECT_EQ(n.parent, e.level == 0 ? nullptr : lastAtLevel[e.level - 1]) << u8(e.name);
+            EXPECT_EQ(n.parent(), e.level == 0 ? nullptr : lastAtLevel[e.level - 1]) << u8(e.name);
             lastAtLevel[e.level] = &n;
-            ASSERT_EQ(n.synonymCount, e.synonyms.size()) << u8(e.name);
+            extraCodes += e.extraCode != 0;
+            buildingKeys += e.buildingKey != 0;
+            ASSERT_EQ(n.synonymCount(), e.synonyms.size()) << u8(e.name);
             if (!e.synonyms.empty()) {
-                ASSERT_NE(n.synonyms, nullptr);
-                EXPECT_EQ(*n.synonyms, e.synonyms) << u8(e.name);
+                ASSERT_NE(n.synonyms(), nullptr);
+                EXPECT_EQ(*n.synonyms(), e.synonyms) << u8(e.name);
                 synonyms += e.synonyms.size();
             }
         }
         if (std::string(name) == format::kTreeLN) {
             EXPECT_GT(synonyms, 0u);
         }
+        // The sample reaches the rare fields: box ranges carry codes, buildings codes and keys.
+        EXPECT_GT(extraCodes, 0u);
+        if (std::string(name) != format::kTreePO) {
+            EXPECT_GT(buildingKeys, 0u);
+        }
+
+        // Saved again, the loaded tree writes its file byte for byte.
+        tree.setPaths(dir_->file(std::string("resaved-") + name));
+        ASSERT_TRUE(tree.treeSaveBG());
+        tree.waitIdle();
+        EXPECT_EQ(testfx::readFile(dir_->file(std::string("resaved-") + name)), testfx::readFile(file(name)));
     }
 }
 

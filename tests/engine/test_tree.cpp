@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "HaAddrMapPN.h"
 #include "HaAddrTree.h"
 #include "TestFixtures.h"
@@ -16,29 +18,26 @@ CHaAddrTree &loaded(CHaAddrTree &tree, const std::string &path, const std::strin
     return tree;
 }
 
-// Pre-order dump: one line per node with its level, name, numbers, flags and synonyms.
-void dump(const __AddressNode *node, std::string &out) {
-    for (; node; node = node->nextSibling) {
-        out += std::to_string(node->level) + " " + u8(node->nameView()) + " " + std::to_string(node->postCode) + " " +
-               std::to_string(node->extraCode) + " " + std::to_string(node->numFrom) + " " +
-               std::to_string(node->numTo) + " " + std::to_string(node->dongRange) + " " +
-               std::to_string(node->buildingKey) + " " + std::to_string(node->rangeKind) + " " +
-               std::to_string(node->kindFlags);
-        if (node->synonyms)
-            for (const auto &s : *node->synonyms) out += " [" + u8(s) + "]";
+// Pre-order dump: one line per node with its level, name, numbers, flags and synonyms; with
+// `siblings` the node's following siblings too.
+void dump(const __AddressNode *node, std::string &out, bool siblings = true) {
+    for (; node; node = siblings ? node->nextSibling() : nullptr) {
+        out += std::to_string(node->level()) + " " + u8(node->nameView()) + " " + std::to_string(node->postCode()) +
+               " " + std::to_string(node->extraCode()) + " " + std::to_string(node->numFrom()) + " " +
+               std::to_string(node->numTo()) + " " + std::to_string(node->dongRange()) + " " +
+               std::to_string(node->buildingKey()) + " " + std::to_string(node->rangeKind()) + " " +
+               std::to_string(node->kindFlags());
+        if (node->synonyms())
+            for (const auto &s : *node->synonyms()) out += " [" + u8(s) + "]";
         out += "\n";
-        dump(node->firstChild, out);
+        dump(node->firstChild(), out);
     }
 }
 
 std::string dumpTree(CHaAddrTree &tree) {
     std::string out;
     for (const __AddressNode *top : *tree.treeGet()) {
-        std::string one;
-        __AddressNode copy = *top;  // the top level is a list, not a sibling chain
-        copy.nextSibling = nullptr;
-        dump(&copy, one);
-        out += one;
+        dump(top, out, false);  // the top level is a list, not a sibling chain
     }
     return out;
 }
@@ -103,7 +102,7 @@ TEST(TreeLookup, FindsFirstOfEqualNamesAndWalksSiblings) {
     __AddressNode *jongno = CHaAddrTree::treeFind(seoul, u16("종로구"));
     ASSERT_NE(jongno, nullptr);
     EXPECT_EQ(CHaAddrTree::treeGetChildCount(jongno), 2);
-    EXPECT_EQ(CHaAddrTree::treeFindSibLast(jongno->firstChild)->postCode, 3173);
+    EXPECT_EQ(CHaAddrTree::treeFindSibLast(jongno->firstChild())->postCode(), 3173);
     EXPECT_EQ(CHaAddrTree::treeFind(nullptr, u"x"), nullptr);
     CStringArrayW names;
     tree.treeGetMetroName(names);
@@ -116,29 +115,29 @@ TEST(TreeBuild, AddsPathsEntriesAndGroupsInTheDocumentedShape) {
     __AddressNode *odd = tree.treeAdd(place, 6236, 1 * 10000, 99 * 10000, 1, 0, 0);
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(u8(odd->nameView()), "10000 - 990000");
-    EXPECT_EQ(odd->kindFlags, kNodeNumbered);
+    EXPECT_EQ(odd->kindFlags(), kNodeNumbered);
     __AddressNode *ug = tree.treeAdd(place, 6237, 5 * 10000, 0, 3, 1, 1);
     EXPECT_EQ(u8(ug->nameView()), "50000 <지하>");
-    EXPECT_EQ(ug->kindFlags, kNodeNumbered | kNodeMountain | kNodeUnderground);
+    EXPECT_EQ(ug->kindFlags(), kNodeNumbered | kNodeMountain | kNodeUnderground);
     // A name added below a place whose last child is numbered goes first.
     __AddressNode *ri = tree.treeAdd({u16("리"), u16("역삼동"), u16("강남구"), u16("서울특별시")});
-    __AddressNode *dong = ri->parent;
-    EXPECT_EQ(dong->firstChild, ri);
-    EXPECT_EQ(ri->level, 3);
+    __AddressNode *dong = ri->parent();
+    EXPECT_EQ(dong->firstChild(), ri);
+    EXPECT_EQ(ri->level(), 3);
 
     __AddressNode *admin = tree.treeAddAdminDong({u16("서울특별시"), u16("강남구"), u16("역삼1동")}, 6232, 600000, 0,
                                                  u16("역삼동").c_str(), 1);
-    EXPECT_EQ(admin->kindFlags, kNodeNumbered | kNodeAdminDong | kNodeMountain);
-    EXPECT_EQ(u8(admin->firstChild->nameView()), "역삼동");
+    EXPECT_EQ(admin->kindFlags(), kNodeNumbered | kNodeAdminDong | kNodeMountain);
+    EXPECT_EQ(u8(admin->firstChild()->nameView()), "역삼동");
 
     __AddressNode *leaf = tree.treeAddGR(place, 77, 6236, 123 * 10000, 0, 1010115, 3, u16("래미안"), 0);
     ASSERT_NE(leaf, nullptr);
-    EXPECT_EQ(leaf->kindFlags, kNodeBuildingLeaf);
-    EXPECT_EQ(leaf->parent->kindFlags, kNodeBuildingLevel2);
-    EXPECT_EQ(u8(leaf->parent->nameView()), "1010115");
-    EXPECT_EQ(leaf->parent->parent->kindFlags, kNodeBuildingLevel1);
-    EXPECT_EQ(u8(leaf->parent->parent->parent->nameView()), "래미안");
-    EXPECT_EQ(leaf->buildingKey, 3);
+    EXPECT_EQ(leaf->kindFlags(), kNodeBuildingLeaf);
+    EXPECT_EQ(leaf->parent()->kindFlags(), kNodeBuildingLevel2);
+    EXPECT_EQ(u8(leaf->parent()->nameView()), "1010115");
+    EXPECT_EQ(leaf->parent()->parent()->kindFlags(), kNodeBuildingLevel1);
+    EXPECT_EQ(u8(leaf->parent()->parent()->parent()->nameView()), "래미안");
+    EXPECT_EQ(leaf->buildingKey(), 3);
     EXPECT_EQ(tree.treeFindGR(place, 77, 3), leaf);
     EXPECT_EQ(tree.treeFindGR(place, 77, 4), nullptr);
 
@@ -147,7 +146,7 @@ TEST(TreeBuild, AddsPathsEntriesAndGroupsInTheDocumentedShape) {
     EXPECT_TRUE(tree.treeAddGRSynonym(map, 77, 3, u16("래미안(101~115동)")));
     EXPECT_TRUE(tree.treeAddGRSynonym(map, 77, 3, u16("역삼래미안")));
     EXPECT_FALSE(tree.treeAddGRSynonym(map, 78, 3, u16("없음")));
-    EXPECT_EQ(leaf->synonymCount, 2);
+    EXPECT_EQ(leaf->synonymCount(), 2);
     AddressNodeArray found;
     EXPECT_EQ(tree.treeFindGRNameBySyn(u16("역삼래미안"), u16("서울특별시"), u"", found), 1);
     EXPECT_EQ(tree.treeFindGRNameBySyn(u16("역삼래미안"), u16("서울특별시"), u16("강남구"), found), 1);
@@ -156,8 +155,8 @@ TEST(TreeBuild, AddsPathsEntriesAndGroupsInTheDocumentedShape) {
 
     __AddressNode *box = tree.treeAddPO({u16("서울특별시"), u16("강남구")}, 0, 6300, 10000, 1000000,
                                         u16("강남우체국사서함"));
-    EXPECT_EQ(box->kindFlags, kNodePostOffice);
-    EXPECT_EQ(box->parent->kindFlags, kNodePostOffice);
+    EXPECT_EQ(box->kindFlags(), kNodePostOffice);
+    EXPECT_EQ(box->parent()->kindFlags(), kNodePostOffice);
     EXPECT_EQ(u8(box->nameView()), "10000");
 }
 
@@ -194,20 +193,20 @@ TEST(TreeSave, ReloadReproducesTheTreeAndTheMiniFileHoldsOnlyNames) {
 namespace {
 
 bool nameIs(const __AddressNode *n, std::u16string_view w) {
-    return w.size() < kestrion::zipdb_format::kNameUnits && n->name[w.size()] == u'\0' &&
-           std::u16string_view(n->name, w.size()) == w;
+    return w.size() < kestrion::zipdb_format::kNameUnits && n->name()[w.size()] == u'\0' &&
+           std::u16string_view(n->name(), w.size()) == w;
 }
 
 // The plain walks along the sibling chain that the child index must reproduce.
 ChildCursor walkToNameOrPlaceholder(ChildCursor from, std::u16string_view word) {
-    for (; from.node; from.node = from.node->nextSibling, ++from.pos)
-        if (nameIs(from.node, kPlaceholderName) || (from.node->kindFlags == kNodeName && nameIs(from.node, word)))
+    for (; from.node; from.node = from.node->nextSibling(), ++from.pos)
+        if (nameIs(from.node, kPlaceholderName) || (from.node->kindFlags() == kNodeName && nameIs(from.node, word)))
             return from;
     return from;
 }
 
 const __AddressNode *walkToFirstCalled(const __AddressNode *parent, std::u16string_view word) {
-    for (const __AddressNode *c = parent->firstChild; c; c = c->nextSibling)
+    for (const __AddressNode *c = parent->firstChild(); c; c = c->nextSibling())
         if (nameIs(c, word)) return c;
     return nullptr;
 }
@@ -246,7 +245,7 @@ TEST(TreeChildIndex, LoadedTreeFindsWhatTheChainWalksReach) {
         for (const std::u16string &w : words)
             EXPECT_EQ(tree.treeFindChild(parent, w), walkToFirstCalled(parent, w)) << u8(w);
         uint32_t pos = 0;
-        for (__AddressNode *c = parent->firstChild;; c = c->nextSibling, ++pos) {
+        for (__AddressNode *c = parent->firstChild();; c = c->nextSibling(), ++pos) {
             for (const std::u16string &w : words) {
                 const ChildCursor got = tree.treeNextNameOrPlaceholder({c, pos}, w);
                 const ChildCursor want = walkToNameOrPlaceholder({c, pos}, w);
@@ -264,7 +263,61 @@ TEST(TreeChildIndex, LoadedTreeFindsWhatTheChainWalksReach) {
     // A building operation leaves chains the index does not know: the walk takes over.
     tree.treeAdd({u16("서울특별시"), u16("종로구"), u16("파동")}, 3100, 10000, 0, 3, 0, 0);
     EXPECT_FALSE(tree.treeIndexed());
-    const ChildCursor added = tree.treeNextNameOrPlaceholder({jongno->firstChild, 0}, u16("파동"));
+    const ChildCursor added = tree.treeNextNameOrPlaceholder({jongno->firstChild(), 0}, u16("파동"));
     ASSERT_NE(added.node, nullptr);
     EXPECT_EQ(u8(added.node->nameView()), "파동");
+}
+
+TEST(TreeNodes, RareFieldsStayWithTheirNodeWhateverTheOrderTheyAreSetIn) {
+    CHaAddrTree tree;
+    __AddressNode *place = tree.treeAdd({u16("동"), u16("구"), u16("시")});
+    ASSERT_NE(place, nullptr);
+    std::vector<__AddressNode *> nodes;
+    for (int i = 0; i < 6; ++i) nodes.push_back(tree.treeAddChild(place, 3000 + i, 10000 * (i + 1), 0));
+    // Later nodes first, then earlier ones: a node's first rare field may come after its successors'.
+    for (int i : {4, 5, 1, 0, 3}) {
+        nodes[i]->setExtraCode(100 + i);
+        nodes[i]->setBuildingKey(static_cast<uint16_t>(i + 1));
+    }
+    nodes[1]->setDongRange(1010115);
+    nodes[5]->setExtraCode(0);    // cleared, not dropped
+    nodes[2]->setBuildingKey(0);  // a zero on a node without rare fields adds nothing
+    const std::vector<std::tuple<int, int, int, int>> expected = {{100, 0, 1, 3000}, {101, 1010115, 2, 3001},
+                                                                  {0, 0, 0, 3002},   {103, 0, 4, 3003},
+                                                                  {104, 0, 5, 3004}, {0, 0, 6, 3005}};
+    for (size_t i = 0; i < nodes.size(); ++i)
+        EXPECT_EQ(std::make_tuple(nodes[i]->extraCode(), nodes[i]->dongRange(), int{nodes[i]->buildingKey()},
+                                  nodes[i]->postCode()),
+                  expected[i])
+            << i;
+}
+
+TEST(TreeNodes, ManyNodesKeepTheirLinksAndNamesThroughGrowthSaveAndReload) {
+    // About 90,000 nodes and as many names: several steps of committed memory for each.
+    CHaAddrTree built;
+    const __AddressNode *first = nullptr;
+    for (int p = 0; p < 300; ++p) {
+        const CStringArrayW place = {u16("서울특별시"), u16("구") + u16(std::to_string(p / 30)),
+                                     u16("동") + u16(std::to_string(p))};
+        for (int e = 0; e < 300; ++e) {
+            __AddressNode *entry = built.treeAdd(place, p, (p * 300 + e) * 10000, 0, 3, 0, 0);
+            ASSERT_NE(entry, nullptr);
+            if (!first) first = entry;
+        }
+    }
+    EXPECT_EQ(u8(first->nameView()), "0");  // the first node did not move
+    EXPECT_EQ(u8(first->parent()->nameView()), "동0");
+    EXPECT_EQ(built.nodeCount(), 1u + 10 + 300 + 300 * 300);
+    testfx::TempDir dir;
+    built.setPaths(dir.file("t.bin"));
+    ASSERT_TRUE(built.treeSaveBG());
+    built.waitIdle();
+    const std::string expected = dumpTree(built);
+
+    CHaAddrTree reloaded;
+    loaded(reloaded, dir.file("t.bin"));
+    EXPECT_EQ(dumpTree(reloaded), expected);
+    loaded(reloaded, dir.file("t.bin"));  // a second load into the same tree starts from empty
+    EXPECT_EQ(reloaded.nodeCount(), built.nodeCount());
+    EXPECT_EQ(dumpTree(reloaded), expected);
 }

@@ -61,7 +61,7 @@ const __AddressNode *path(CHaAddrTree &tree, const std::vector<std::string> &nam
 
 std::vector<std::string> childNames(const __AddressNode *node) {
     std::vector<std::string> out;
-    for (const __AddressNode *c = node ? node->firstChild : nullptr; c; c = c->nextSibling)
+    for (const __AddressNode *c = node ? node->firstChild() : nullptr; c; c = c->nextSibling())
         out.push_back(u8(c->nameView()));
     return out;
 }

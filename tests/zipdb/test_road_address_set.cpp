@@ -76,8 +76,8 @@ TEST(ZipdbRoadAddressSet, BuildingsAndFurtherLotsBuildThePostalTreeShapes) {
     for (const auto &c : cases) {
         const __AddressNode *node = path(*c.tree, c.path);
         ASSERT_NE(node, nullptr) << c.path.back();
-        EXPECT_EQ(node->postCode, c.postCode) << c.path.back();
-        EXPECT_EQ(node->kindFlags, c.kindFlags) << c.path.back();
+        EXPECT_EQ(node->postCode(), c.postCode) << c.path.back();
+        EXPECT_EQ(node->kindFlags(), c.kindFlags) << c.path.back();
     }
     EXPECT_EQ(path(data.treeLN, {"서울특별시", "강남구", "역삼동", "10000"}), nullptr) << "the unmatched lot";
 }

@@ -110,7 +110,7 @@ TEST(ZipdbSources, FilesWithoutHeaderAreRecognisedByColumnCount) {
     Loaded data(dir.file("out/ZipDB"));
     const __AddressNode *range = path(data.treeRD, {"서울특별시", "강남구", "테헤란로", "2010000 - 2990000"});
     ASSERT_NE(range, nullptr);
-    EXPECT_EQ(range->rangeKind, 2);
+    EXPECT_EQ(range->rangeKind(), 2);
     EXPECT_NE(path(data.treeLN, {"전북특별자치도", "전주시", "완산구", "중앙동", "10000 - 500000"}), nullptr);
 }
 

@@ -41,11 +41,11 @@ TEST_F(ZipdbBuiltSample, LotTreeHoldsLegalPlacesWithUnclassifiedAndRenamedProvin
     for (const Case &c : cases) {
         const __AddressNode *place = path(data_->treeLN, c.place);
         ASSERT_NE(place, nullptr) << c.place.back();
-        const __AddressNode *entry = place->firstChild;
+        const __AddressNode *entry = place->firstChild();
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(entry->kindFlags, kNodeNumbered);
-        EXPECT_EQ(entry->postCode, c.postCode);
-        EXPECT_EQ(entry->numFrom, c.numFrom);
+        EXPECT_EQ(entry->kindFlags(), kNodeNumbered);
+        EXPECT_EQ(entry->postCode(), c.postCode);
+        EXPECT_EQ(entry->numFrom(), c.numFrom);
     }
     EXPECT_EQ(data_->treeLN.treeFind(u"강원도"), nullptr);
 }
@@ -55,18 +55,18 @@ TEST_F(ZipdbBuiltSample, MountainLotsAreOwnEntriesAndBuildingGroupsFollowNumbere
     EXPECT_EQ(childNames(dong),
               (std::vector<std::string>{"7350003", "산 7350000", "산 10000 - 990000", "한국빌딩"}));
     const __AddressNode *mountain = CHaAddrTree::treeFind(dong, u"산 7350000");
-    EXPECT_EQ(mountain->kindFlags, kNodeNumbered | kNodeMountain);
-    const __AddressNode *range = mountain->nextSibling;
-    EXPECT_EQ(range->numTo, 99 * 10000);
-    EXPECT_EQ(range->rangeKind, 3);
+    EXPECT_EQ(mountain->kindFlags(), kNodeNumbered | kNodeMountain);
+    const __AddressNode *range = mountain->nextSibling();
+    EXPECT_EQ(range->numTo(), 99 * 10000);
+    EXPECT_EQ(range->rangeKind(), 3);
 }
 
 TEST_F(ZipdbBuiltSample, AdministrativeDongEntriesCarryTheirLegalDong) {
     const __AddressNode *admin = path(data_->treeLN, {"서울특별시", "강남구", "역삼1동"});
     ASSERT_NE(admin, nullptr);
     EXPECT_EQ(childNames(admin), (std::vector<std::string>{"7350003", "산 7350000"}));
-    for (const __AddressNode *e = admin->firstChild; e; e = e->nextSibling) {
-        EXPECT_TRUE((e->kindFlags & (kNodeNumbered | kNodeAdminDong)) == (kNodeNumbered | kNodeAdminDong));
+    for (const __AddressNode *e = admin->firstChild(); e; e = e->nextSibling()) {
+        EXPECT_TRUE((e->kindFlags() & (kNodeNumbered | kNodeAdminDong)) == (kNodeNumbered | kNodeAdminDong));
         EXPECT_EQ(childNames(e), std::vector<std::string>{"역삼동"});
     }
     // 신북읍 is both the administrative and the legal name: no second node of that name.
@@ -77,19 +77,19 @@ TEST_F(ZipdbBuiltSample, RoadTreeHoldsBuildingNumbersRangesAndGroups) {
     const __AddressNode *road = path(data_->treeRD, {"서울특별시", "강남구", "테헤란로"});
     EXPECT_EQ(childNames(road),
               (std::vector<std::string>{"1230000", "1250000 <지하>", "2010000 - 2990000", "한국빌딩"}));
-    const __AddressNode *under = road->firstChild->nextSibling;
-    EXPECT_EQ(under->kindFlags, kNodeNumbered | kNodeUnderground);
-    EXPECT_EQ(under->rangeKind, 6);
-    EXPECT_EQ(under->nextSibling->rangeKind, 1);  // odd numbers only
+    const __AddressNode *under = road->firstChild()->nextSibling();
+    EXPECT_EQ(under->kindFlags(), kNodeNumbered | kNodeUnderground);
+    EXPECT_EQ(under->rangeKind(), 6);
+    EXPECT_EQ(under->nextSibling()->rangeKind(), 1);  // odd numbers only
     const __AddressNode *group = CHaAddrTree::treeFind(road, u"한국빌딩");
-    EXPECT_EQ(group->kindFlags, kNodeBuildingGroup);
-    const __AddressNode *leaf = group->firstChild->firstChild->firstChild;
-    EXPECT_EQ(group->firstChild->kindFlags, kNodeBuildingLevel1);
-    EXPECT_EQ(group->firstChild->firstChild->kindFlags, kNodeBuildingLevel2);
-    EXPECT_EQ(leaf->kindFlags, kNodeBuildingLeaf);
-    EXPECT_EQ(leaf->postCode, 6234);
-    ASSERT_EQ(leaf->synonymCount, 1);
-    EXPECT_EQ(u8((*leaf->synonyms)[0]), "한국타워");
+    EXPECT_EQ(group->kindFlags(), kNodeBuildingGroup);
+    const __AddressNode *leaf = group->firstChild()->firstChild()->firstChild();
+    EXPECT_EQ(group->firstChild()->kindFlags(), kNodeBuildingLevel1);
+    EXPECT_EQ(group->firstChild()->firstChild()->kindFlags(), kNodeBuildingLevel2);
+    EXPECT_EQ(leaf->kindFlags(), kNodeBuildingLeaf);
+    EXPECT_EQ(leaf->postCode(), 6234);
+    ASSERT_EQ(leaf->synonymCount(), 1);
+    EXPECT_EQ(u8((*leaf->synonyms())[0]), "한국타워");
     EXPECT_NE(path(data_->treeRD, {"세종특별자치시", "미구분", "한누리대로", "정부세종청사"}), nullptr);
     EXPECT_NE(path(data_->treeRD, {"강원특별자치도", "춘천시", "신북읍", "신샘밭로", "100000"}), nullptr);
 }
@@ -97,13 +97,13 @@ TEST_F(ZipdbBuiltSample, RoadTreeHoldsBuildingNumbersRangesAndGroups) {
 TEST_F(ZipdbBuiltSample, BoxTreeHoldsOfficesAndRanges) {
     const __AddressNode *office = path(data_->treePO, {"서울특별시", "종로구", "광화문우체국사서함"});
     ASSERT_NE(office, nullptr);
-    EXPECT_EQ(office->kindFlags, kNodePostOffice);
-    const __AddressNode *range = office->firstChild;
-    EXPECT_EQ(range->kindFlags, kNodePostOffice);
-    EXPECT_EQ(range->postCode, 3154);
-    EXPECT_EQ(range->numFrom, 10000);
-    EXPECT_EQ(range->numTo, 100 * 10000);
-    EXPECT_EQ(range->extraCode, 110600);
+    EXPECT_EQ(office->kindFlags(), kNodePostOffice);
+    const __AddressNode *range = office->firstChild();
+    EXPECT_EQ(range->kindFlags(), kNodePostOffice);
+    EXPECT_EQ(range->postCode(), 3154);
+    EXPECT_EQ(range->numFrom(), 10000);
+    EXPECT_EQ(range->numTo(), 100 * 10000);
+    EXPECT_EQ(range->extraCode(), 110600);
 }
 
 TEST_F(ZipdbBuiltSample, ListsMirrorTheTreesWithoutUnclassified) {

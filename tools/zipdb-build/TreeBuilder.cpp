@@ -91,7 +91,7 @@ private:
             return;
         }
         __AddressNode *entry = addMountainEntry(path, n);
-        if (entry) entry->kindFlags = kNodeNumbered | kNodeMountain;
+        if (entry) entry->setKindFlags(kNodeNumbered | kNodeMountain);
     }
 
     void addAdmin(const Place &place, const std::u16string &adminDong, const std::vector<std::u16string> &legal,
@@ -107,7 +107,7 @@ private:
         }
         __AddressNode *entry = addMountainEntry(path, n);
         if (!entry) return;
-        entry->kindFlags = kNodeNumbered | kNodeAdminDong | kNodeMountain;
+        entry->setKindFlags(kNodeNumbered | kNodeAdminDong | kNodeMountain);
         stores_.treeLN.treeAddChild(entry, legalName, false, false);
     }
 
@@ -117,11 +117,11 @@ private:
         CStringArrayW lowestFirst(path.rbegin(), path.rend());
         __AddressNode *place = stores_.treeLN.treeAdd(lowestFirst);
         __AddressNode *entry = stores_.treeLN.treeAddChild(place, u"산 " + entryName(n.numFrom, n.numTo), false, false);
-        if (!entry || entry->postCode != 0) return nullptr;  // an earlier row made it: first wins
-        entry->postCode = n.postCode;
-        entry->numFrom = n.numFrom;
-        entry->numTo = n.numTo;
-        entry->rangeKind = static_cast<uint8_t>(n.rangeKind);
+        if (!entry || entry->postCode() != 0) return nullptr;  // an earlier row made it: first wins
+        entry->setPostCode(n.postCode);
+        entry->setNumFrom(n.numFrom);
+        entry->setNumTo(n.numTo);
+        entry->setRangeKind(static_cast<uint8_t>(n.rangeKind));
         return entry;
     }
 

@@ -1,0 +1,180 @@
+#include "HaNodeArena.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "TextPool.h"
+
+namespace {
+
+constexpr size_t kFirstCommit = size_t{1} << 20;
+constexpr size_t kMaxCommitStep = size_t{32} << 20;
+constexpr size_t kHugePage = size_t{2} << 20;
+constexpr size_t kFirstNameSlots = 1024;
+
+}  // namespace
+
+// ---- rare fields --------------------------------------------------------------------------
+
+const NodeExtra *NodeExtras::find(uint32_t node) const {
+    const auto it =
+        std::lower_bound(items_.begin(), items_.end(), node, [](const NodeExtra &e, uint32_t n) { return e.node < n; });
+    return it != items_.end() && it->node == node ? &*it : nullptr;
+}
+
+NodeExtra &NodeExtras::obtain(uint32_t node) {
+    if (items_.empty() || items_.back().node < node) return items_.emplace_back(NodeExtra{node, 0, 0, 0, 0, nullptr});
+    const auto it =
+        std::lower_bound(items_.begin(), items_.end(), node, [](const NodeExtra &e, uint32_t n) { return e.node < n; });
+    if (it != items_.end() && it->node == node) return *it;
+    return *items_.insert(it, NodeExtra{node, 0, 0, 0, 0, nullptr});
+}
+
+void NodeExtras::clear() {
+    items_.clear();
+    items_.shrink_to_fit();
+}
+
+// ---- arena --------------------------------------------------------------------------------
+
+NodeArena::~NodeArena() {
+    if (base_) munmap(base_, __AddressNode::kArenaBytes);
+}
+
+// Reserves twice the arena's size and keeps the part aligned to it.
+bool NodeArena::reserve() {
+    constexpr size_t size = __AddressNode::kArenaBytes;
+    void *p = mmap(nullptr, 2 * size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return false;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t aligned = (start + size - 1) & ~(uintptr_t{size} - 1);
+    if (aligned > start) munmap(p, aligned - start);
+    if (aligned + size < start + 2 * size) munmap(reinterpret_cast<void *>(aligned + size), start + size - aligned);
+    base_ = reinterpret_cast<char *>(aligned);
+    return true;
+}
+
+// Commits the region's memory up to at least `needBytes`, in steps that double up to 32 MiB;
+// steps of a huge page or more are offered transparent huge pages.
+bool NodeArena::commit(size_t regionStart, size_t &committed, size_t needBytes, size_t regionBytes) {
+    if (needBytes <= committed) return true;
+    if (needBytes > regionBytes) return false;
+    size_t target = committed == 0 ? kFirstCommit : committed + std::min(committed, kMaxCommitStep);
+    while (target < needBytes) target += std::min(target, kMaxCommitStep);
+    target = std::min(target, regionBytes);
+    char *from = base_ + regionStart + committed;
+    if (mprotect(from, target - committed, PROT_READ | PROT_WRITE) != 0) return false;
+#ifdef MADV_HUGEPAGE
+    if (target - committed >= kHugePage) madvise(from, target - committed, MADV_HUGEPAGE);
+#endif
+    committed = target;
+    return true;
+}
+
+__AddressNode *NodeArena::newNode(std::u16string_view name) {
+    if (!base_ && !reserve()) return nullptr;
+    if (nodesUsed_ == 0) {
+        // The header in slot 0 and the empty name at offset 0.
+        if (!commit(0, nodesCommitted_, sizeof(__AddressNode), __AddressNode::kNameRegion)) return nullptr;
+        if (!commit(__AddressNode::kNameRegion, namesCommitted_, kReadSlack * sizeof(char16_t),
+                    __AddressNode::kNameRegion))
+            return nullptr;
+        reinterpret_cast<__AddressNode::Header *>(base_)->extras = &extras_;
+        nodesUsed_ = 1;
+        namesUsed_ = 1;
+    }
+    if (nodesUsed_ > kMaxNodes) return nullptr;
+    uint32_t offset = 0;
+    if (!internName(name, &offset)) return nullptr;
+    if (!commit(0, nodesCommitted_, (nodesUsed_ + 1) * sizeof(__AddressNode), __AddressNode::kNameRegion))
+        return nullptr;
+    auto *node = new (base_ + nodesUsed_ * sizeof(__AddressNode)) __AddressNode();
+    ++nodesUsed_;
+    node->name_ = offset;
+    return node;
+}
+
+bool NodeArena::internName(std::u16string_view text, uint32_t *offset) {
+    if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
+    if (text.empty()) {
+        *offset = 0;
+        return true;
+    }
+    const uint32_t hash = kestrion::TextPool::hashOf(text);
+    if (!namesFrozen_) {
+        if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNameSlots();
+        const size_t mask = nameSlots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            NameSlot &slot = nameSlots_[i];
+            if (slot.offset == 0) {
+                if (!storeName(text, offset)) return false;
+                slot = {hash, *offset, static_cast<uint32_t>(text.size())};
+                ++nameCount_;
+                return true;
+            }
+            if (slot.hash == hash && slot.length == text.size() &&
+                std::char_traits<char16_t>::compare(names() + slot.offset, text.data(), text.size()) == 0) {
+                *offset = slot.offset;
+                return true;
+            }
+        }
+    }
+    return storeName(text, offset);
+}
+
+bool NodeArena::storeName(std::u16string_view text, uint32_t *offset) {
+    const size_t need = namesUsed_ + text.size() + 1;
+    if (!commit(__AddressNode::kNameRegion, namesCommitted_, (need + kReadSlack) * sizeof(char16_t),
+                __AddressNode::kNameRegion))
+        return false;
+    char16_t *out = reinterpret_cast<char16_t *>(base_ + __AddressNode::kNameRegion) + namesUsed_;
+    std::memcpy(out, text.data(), text.size() * sizeof(char16_t));
+    out[text.size()] = u'\0';
+    *offset = static_cast<uint32_t>(namesUsed_);
+    namesUsed_ = need;
+    return true;
+}
+
+void NodeArena::growNameSlots() {
+    std::vector<NameSlot> old = std::move(nameSlots_);
+    nameSlots_.assign(old.empty() ? kFirstNameSlots : old.size() * 2, NameSlot{0, 0, 0});
+    const size_t mask = nameSlots_.size() - 1;
+    for (const NameSlot &slot : old) {
+        if (slot.offset == 0) continue;
+        size_t i = slot.hash & mask;
+        while (nameSlots_[i].offset) i = (i + 1) & mask;
+        nameSlots_[i] = slot;
+    }
+}
+
+void NodeArena::freezeNames() {
+    nameSlots_.clear();
+    nameSlots_.shrink_to_fit();
+    nameCount_ = 0;
+    namesFrozen_ = true;
+}
+
+void NodeArena::reset() {
+    if (base_) {
+        // Back to reserved address space: the memory is returned and reads as zero when
+        // committed again.
+        for (auto [start, committed] :
+             {std::pair{size_t{0}, &nodesCommitted_}, std::pair{__AddressNode::kNameRegion, &namesCommitted_}}) {
+            if (*committed == 0) continue;
+            madvise(base_ + start, *committed, MADV_DONTNEED);
+            mprotect(base_ + start, *committed, PROT_NONE);
+            *committed = 0;
+        }
+    }
+    nodesUsed_ = namesUsed_ = 0;
+    freezeNames();
+    namesFrozen_ = false;
+    extras_.clear();
+}
+
+size_t NodeArena::bytesHeld() const {
+    return nodesCommitted_ + namesCommitted_ + nameSlots_.capacity() * sizeof(NameSlot) + extras_.bytesHeld();
+}

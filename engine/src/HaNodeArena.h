@@ -1,0 +1,187 @@
+// The memory of one address tree: its nodes of 32 bytes, their names and the fields few nodes
+// use. Nodes and names live in one reservation of address space aligned to its own size, so a
+// node finds its tree's names and rare fields from its own address, and links to other nodes
+// by 32-bit index. Memory is committed as the tree grows; nodes and names never move until
+// reset().
+//
+//   [0, kNameRegion)            nodes; index 0 is the arena's header, so index 0 means "none"
+//   [kNameRegion, kArenaBytes)  names, NUL-terminated UTF-16; offset 0 is the empty name
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GlobalLib.h"
+#include "ZipDbFormat.h"
+
+// The fields that only building leaves, post-office ranges and their like carry.
+struct NodeExtra {
+    uint32_t node;  // index of the node in its arena
+    int32_t extraCode;
+    int32_t dongRange;
+    uint16_t buildingKey;
+    uint16_t synonymCount;
+    CStringArrayW *synonyms;  // null until a synonym is read or added
+};
+
+// The rare fields by node index, in index order. A load appends; a building operation that
+// gives an older node its first rare field inserts in the middle.
+class NodeExtras {
+public:
+    const NodeExtra *find(uint32_t node) const;
+    NodeExtra &obtain(uint32_t node);
+    void clear();
+    size_t size() const { return items_.size(); }
+    size_t bytesHeld() const { return items_.capacity() * sizeof(NodeExtra); }
+
+private:
+    std::vector<NodeExtra> items_;
+};
+
+// A node of a tree: the numbers of its file record, its name and its links. Only CHaAddrTree
+// links nodes; a node exists only in a NodeArena (it must not be copied out of it).
+class __AddressNode {
+public:
+    static constexpr size_t kArenaBytes = size_t{1} << 34;
+    static constexpr size_t kNameRegion = kArenaBytes / 2;
+
+    __AddressNode(const __AddressNode &) = delete;
+    __AddressNode &operator=(const __AddressNode &) = delete;
+
+    // NUL-terminated, at most kMaxName units; at least kNameUnits units are readable.
+    const char16_t *name() const { return reinterpret_cast<const char16_t *>(arenaBase() + kNameRegion) + name_; }
+    std::u16string_view nameView() const { return name(); }
+    __AddressNode *parent() const { return at(parent_); }
+    __AddressNode *firstChild() const { return at(firstChild_); }
+    __AddressNode *nextSibling() const { return at(nextSibling_); }
+
+    int32_t postCode() const { return postCode_; }
+    int32_t numFrom() const { return numFrom_; }
+    int32_t numTo() const { return numTo_; }
+    uint16_t kindFlags() const { return kindFlags_; }
+    uint8_t level() const { return level_ & kLevelMask; }
+    uint8_t rangeKind() const { return rangeKind_; }
+
+    // The rare fields: 0 or null when the node has none.
+    int32_t extraCode() const { return hasExtra() ? extra()->extraCode : 0; }
+    int32_t dongRange() const { return hasExtra() ? extra()->dongRange : 0; }
+    uint16_t buildingKey() const { return hasExtra() ? extra()->buildingKey : 0; }
+    uint16_t synonymCount() const { return hasExtra() ? extra()->synonymCount : 0; }
+    const CStringArrayW *synonyms() const { return hasExtra() ? extra()->synonyms : nullptr; }
+
+    void setPostCode(int32_t v) { postCode_ = v; }
+    void setNumFrom(int32_t v) { numFrom_ = v; }
+    void setNumTo(int32_t v) { numTo_ = v; }
+    void setKindFlags(uint16_t v) { kindFlags_ = v; }
+    void setRangeKind(uint8_t v) { rangeKind_ = v; }
+    void setExtraCode(int32_t v) {
+        if (v || hasExtra()) extraForWrite().extraCode = v;
+    }
+    void setDongRange(int32_t v) {
+        if (v || hasExtra()) extraForWrite().dongRange = v;
+    }
+    void setBuildingKey(uint16_t v) {
+        if (v || hasExtra()) extraForWrite().buildingKey = v;
+    }
+
+private:
+    friend class CHaAddrTree;
+    friend class NodeArena;
+
+    static constexpr uint8_t kLevelMask = 0x7f;
+    static constexpr uint8_t kHasExtra = 0x80;
+
+    struct Header {
+        NodeExtras *extras;
+    };
+
+    __AddressNode() = default;
+
+    char *arenaBase() const {
+        return reinterpret_cast<char *>(reinterpret_cast<uintptr_t>(this) & ~(uintptr_t{kArenaBytes} - 1));
+    }
+    __AddressNode *at(uint32_t index) const {
+        return index ? reinterpret_cast<__AddressNode *>(arenaBase()) + index : nullptr;
+    }
+    uint32_t index() const {
+        return static_cast<uint32_t>(this - reinterpret_cast<const __AddressNode *>(arenaBase()));
+    }
+    static uint32_t indexOf(const __AddressNode *node) { return node ? node->index() : 0; }
+    NodeExtras &extras() const { return *reinterpret_cast<const Header *>(arenaBase())->extras; }
+    bool hasExtra() const { return level_ & kHasExtra; }
+    const NodeExtra *extra() const { return extras().find(index()); }
+    NodeExtra &extraForWrite() {
+        level_ |= kHasExtra;
+        return extras().obtain(index());
+    }
+
+    void setParent(const __AddressNode *node) { parent_ = indexOf(node); }
+    void setFirstChild(const __AddressNode *node) { firstChild_ = indexOf(node); }
+    void setNextSibling(const __AddressNode *node) { nextSibling_ = indexOf(node); }
+    void setLevel(uint8_t level) { level_ = static_cast<uint8_t>((level_ & kHasExtra) | (level & kLevelMask)); }
+
+    uint32_t name_;  // units from the start of the name region
+    uint32_t parent_;
+    uint32_t firstChild_;
+    uint32_t nextSibling_;
+    int32_t postCode_;
+    int32_t numFrom_;
+    int32_t numTo_;
+    uint16_t kindFlags_;
+    uint8_t level_;  // the level below kLevelMask, kHasExtra on top
+    uint8_t rangeKind_;
+};
+static_assert(sizeof(__AddressNode) == 32, "address node size");
+static_assert(kestrion::zipdb_format::kMaxTreeLevels <= 0x7f, "levels fit below the extra bit");
+
+class NodeArena {
+public:
+    static constexpr size_t kMaxNodes = __AddressNode::kNameRegion / sizeof(__AddressNode) - 1;
+    // Zero units readable after every name, so a fixed-width prefix comparison stays inside.
+    static constexpr size_t kReadSlack = 64;
+
+    NodeArena() = default;
+    ~NodeArena();
+    NodeArena(const NodeArena &) = delete;
+    NodeArena &operator=(const NodeArena &) = delete;
+
+    // A zeroed node called `name` (cut at its first NUL); null when the arena is full or no
+    // memory can be committed. Not locked: one thread adds at a time.
+    __AddressNode *newNode(std::u16string_view name);
+    // Drops the look-up table of names once no more are expected; a name added later is still
+    // held, only no longer shared with those before.
+    void freezeNames();
+    // Forgets every node, name and rare field and gives their memory back.
+    void reset();
+    size_t nodeCount() const { return nodesUsed_ > 0 ? nodesUsed_ - 1 : 0; }
+    NodeExtras &extras() { return extras_; }
+    // Memory committed for nodes and names, the look-up table and the rare fields.
+    size_t bytesHeld() const;
+
+private:
+    struct NameSlot {
+        uint32_t hash;
+        uint32_t offset;  // 0 when free
+        uint32_t length;
+    };
+
+    bool reserve();
+    bool commit(size_t regionStart, size_t &committed, size_t needBytes, size_t regionBytes);
+    bool internName(std::u16string_view text, uint32_t *offset);
+    bool storeName(std::u16string_view text, uint32_t *offset);
+    void growNameSlots();
+    const char16_t *names() const { return reinterpret_cast<const char16_t *>(base_ + __AddressNode::kNameRegion); }
+
+    char *base_ = nullptr;
+    size_t nodesUsed_ = 0;             // including the header slot
+    size_t nodesCommitted_ = 0;        // bytes
+    size_t namesUsed_ = 0;             // units, including the empty name
+    size_t namesCommitted_ = 0;        // bytes
+    std::vector<NameSlot> nameSlots_;  // open addressing, a power of two long
+    size_t nameCount_ = 0;
+    bool namesFrozen_ = false;
+    NodeExtras extras_;
+};
