@@ -43,24 +43,70 @@ void CHaAddrList::waitIdle() {
 
 void CHaAddrList::clear() {
     std::lock_guard<std::mutex> lock(mu_);
-    records_.clear();
-    records_.shrink_to_fit();
+    releaseAll();
+}
+
+// The caller holds mu_.
+void CHaAddrList::releaseAll() {
+    std::vector<Entry>().swap(entries_);
+    std::vector<Run>().swap(runs_);
+    std::vector<int32_t>().swap(extraCodes_);
+    std::vector<int32_t>().swap(dongRanges_);
+    std::vector<uint16_t>().swap(buildingKeys_);
     texts_.reset();
 }
 
 size_t CHaAddrList::bytesHeld() const {
-    // A deque holds its records in blocks of 512 bytes and one pointer per block.
-    const size_t perBlock = std::max<size_t>(1, 512 / sizeof(__AddressListData));
-    const size_t blocks = (records_.size() + perBlock - 1) / perBlock;
-    return blocks * (512 + sizeof(void *)) + texts_.bytesHeld();
+    return entries_.capacity() * sizeof(Entry) + runs_.capacity() * sizeof(Run) +
+           (extraCodes_.capacity() + dongRanges_.capacity()) * sizeof(int32_t) +
+           buildingKeys_.capacity() * sizeof(uint16_t) + texts_.bytesHeld();
 }
 
-// A zeroed record at the end of the list holding `text`; the caller holds mu_.
-__AddressListData *CHaAddrList::append(std::u16string_view text) {
-    __AddressListData &record = records_.emplace_back();
-    std::memset(&record, 0, sizeof record);
-    record.text = texts_.intern(text.substr(0, format::kMaxListText));
-    return &record;
+namespace {
+// A rare column holds a value for each record up to its last non-zero one; the records after
+// its end read zero.
+template <typename T>
+void putRare(std::vector<T> &column, size_t index, T value, size_t expected) {
+    if (value == 0) return;
+    if (column.empty()) column.reserve(std::max(expected, index + 1));
+    column.resize(index, 0);
+    column.push_back(value);
+}
+
+template <typename T>
+T rareAt(const std::vector<T> &column, size_t index) {
+    return index < column.size() ? column[index] : 0;
+}
+}  // namespace
+
+bool CHaAddrList::append(std::u16string_view text, const Entry &entry, int32_t extraCode, int32_t dongRange,
+                         uint16_t buildingKey) {
+    const size_t index = entries_.size();
+    if (index >= UINT32_MAX) return false;
+    text = text.substr(0, format::kMaxListText);
+    if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
+    if (runs_.empty() || std::u16string_view(runs_.back().text, runs_.back().length) != text)
+        runs_.push_back({texts_.hold(text), static_cast<uint32_t>(index), static_cast<uint32_t>(text.size())});
+    entries_.push_back(entry);
+    putRare(extraCodes_, index, extraCode, expected_);
+    putRare(dongRanges_, index, dongRange, expected_);
+    putRare(buildingKeys_, index, buildingKey, expected_);
+    return true;
+}
+
+__AddressListData CHaAddrList::record(size_t index, const Run &run) const {
+    const Entry &e = entries_[index];
+    __AddressListData r;
+    r.text = run.text;
+    r.postCode = e.postCode;
+    r.extraCode = rareAt(extraCodes_, index);
+    r.numFrom = e.numFrom;
+    r.numTo = e.numTo;
+    r.dongRange = rareAt(dongRanges_, index);
+    r.buildingKey = rareAt(buildingKeys_, index);
+    r.kindFlags = e.kindFlags;
+    r.rangeKind = e.rangeKind;
+    return r;
 }
 
 void CHaAddrList::loadProc(ThreadSlot *slot) { static_cast<CHaAddrList *>(slot->owner())->load(*slot); }
@@ -72,16 +118,25 @@ bool CHaAddrList::load(const ThreadSlot &slot) {
     try {
         kestrion::StoreFileReader file(path_);
         opened = file.opened();
+        // The file tells the number of records: the records are allocated once.
+        expected_ = file.fileSize() / kRecordSize;
+        entries_.reserve(expected_);
         __AddressListRecord in;
         while (opened && !slot.stopRequested() && file.read(&in, kRecordSize)) {
-            __AddressListData *record = append(kestrion::fieldView(in.text, format::kMaxListText));
-            kestrion::copyRecordNumbers(in, *record);
+            const Entry entry{in.postCode, in.numFrom, in.numTo, in.kindFlags, in.rangeKind};
+            if (!append(kestrion::fieldView(in.text, format::kMaxListText), entry, in.extraCode, in.dongRange,
+                        in.buildingKey))
+                break;
         }
-        texts_.freeze();
+        runs_.shrink_to_fit();
+        extraCodes_.shrink_to_fit();
+        dongRanges_.shrink_to_fit();
+        buildingKeys_.shrink_to_fit();
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
         traceException(kListTraceName, __LINE__, "CHaAddrList::load");
     }
+    expected_ = 0;
     maxLen_ = 0;
     ready_.store(opened, std::memory_order_release);
     return opened;
@@ -110,33 +165,29 @@ bool CHaAddrList::matches(std::u16string_view text, std::u16string_view needle) 
     return text.find(needle) != std::u16string_view::npos;
 }
 
-int CHaAddrList::srch(const char16_t *needle, AddressListArray &out, int max) {
+int CHaAddrList::srch(const char16_t *needle, AddressListRecords &out, int max) {
     return srch(needle, nullptr, out, max);
 }
 
-int CHaAddrList::srch(const char16_t *first, const char16_t *second, AddressListArray &out, int max) {
+bool CHaAddrList::takes(const Run &run, const char16_t *first, std::u16string_view second) const {
+    if (!first) return true;
+    const std::u16string_view text(run.text, run.length);
+    if (!matches(text, first)) return false;
+    return second.data() == nullptr || separatorMode_ || text.find(second) != std::u16string_view::npos;
+}
+
+int CHaAddrList::srch(const char16_t *first, const char16_t *second, AddressListRecords &out, int max) {
     out.clear();
     try {
         std::lock_guard<std::mutex> lock(mu_);
-        std::u16string_view secondView = optionalView(second);
-        // Records sharing a place path share its text, and runs of them stand together: the
-        // answer for the last text seen is kept.
-        const char16_t *lastText = nullptr;
-        bool lastTake = false;
-        for (__AddressListData &record : records_) {
-            if (static_cast<int>(out.size()) >= max) break;
-            bool take = true;
-            if (first) {
-                if (record.text != lastText) {
-                    const std::u16string_view text = record.textView();
-                    lastTake = matches(text, first);
-                    if (lastTake && second && !separatorMode_)
-                        lastTake = text.find(secondView) != std::u16string_view::npos;
-                    lastText = record.text;
-                }
-                take = lastTake;
-            }
-            if (take) out.push_back(&record);
+        const std::u16string_view secondView = optionalView(second);
+        // A run's records share its text: the text is tested once for all of them.
+        for (size_t r = 0; r < runs_.size() && static_cast<int>(out.size()) < max; ++r) {
+            const Run &run = runs_[r];
+            if (!takes(run, first, secondView)) continue;
+            const size_t end = runEnd(r);
+            for (size_t i = run.first; i < end && static_cast<int>(out.size()) < max; ++i)
+                out.push_back(record(i, run));
         }
     } catch (...) {
         traceException(kListTraceName, __LINE__, "CHaAddrList::srch");
@@ -144,34 +195,24 @@ int CHaAddrList::srch(const char16_t *first, const char16_t *second, AddressList
     return static_cast<int>(out.size());
 }
 
-__AddressListData *CHaAddrList::add(const char16_t *text, int postCode, int numFrom, int numTo, int rangeKind,
-                                    int kindFlags) {
-    try {
-        if (!text) return nullptr;
-        std::u16string_view view(text);
-        std::lock_guard<std::mutex> lock(mu_);
-        __AddressListData *record = append(view);
-        record->postCode = postCode;
-        record->numFrom = numFrom;
-        record->numTo = numTo;
-        record->rangeKind = static_cast<uint8_t>(rangeKind);
-        record->kindFlags = static_cast<uint16_t>(kindFlags);
-        if (static_cast<int>(view.size()) > maxLen_) maxLen_ = static_cast<int>(view.size());
-        return record;
-    } catch (...) {
-        traceException(kListTraceName, __LINE__, "CHaAddrList::add");
-        return nullptr;
-    }
+bool CHaAddrList::add(const char16_t *text, int postCode, int numFrom, int numTo, int rangeKind, int kindFlags) {
+    return add(text, 0, postCode, numFrom, numTo, 0, rangeKind, kindFlags);
 }
 
-__AddressListData *CHaAddrList::add(const char16_t *text, int extraCode, int postCode, int numFrom, int numTo,
-                                    int dongRange, int rangeKind, int kindFlags) {
-    __AddressListData *record = add(text, postCode, numFrom, numTo, rangeKind, kindFlags);
-    if (record) {
-        record->extraCode = extraCode;
-        record->dongRange = dongRange;
+bool CHaAddrList::add(const char16_t *text, int extraCode, int postCode, int numFrom, int numTo, int dongRange,
+                      int rangeKind, int kindFlags) {
+    try {
+        if (!text) return false;
+        const std::u16string_view view(text);
+        std::lock_guard<std::mutex> lock(mu_);
+        const Entry entry{postCode, numFrom, numTo, static_cast<uint16_t>(kindFlags), static_cast<uint8_t>(rangeKind)};
+        if (!append(view, entry, extraCode, dongRange, 0)) return false;
+        if (static_cast<int>(view.size()) > maxLen_) maxLen_ = static_cast<int>(view.size());
+        return true;
+    } catch (...) {
+        traceException(kListTraceName, __LINE__, "CHaAddrList::add");
+        return false;
     }
-    return record;
 }
 
 bool CHaAddrList::saveBG() { return saveSlot_.start(&CHaAddrList::saveProc, this, "listSave", 1); }
@@ -183,13 +224,15 @@ bool CHaAddrList::save() {
     try {
         kestrion::StoreFileWriter file(path_);
         bool ok = file.opened();
-        for (const __AddressListData &record : records_) {
-            if (!ok) break;
+        for (size_t r = 0; ok && r < runs_.size(); ++r) {
+            const Run &run = runs_[r];
             __AddressListRecord out;
             std::memset(&out, 0, sizeof out);
-            kestrion::fieldCopy(out.text, format::kListTextUnits, record.textView());
-            kestrion::copyRecordNumbers(record, out);
-            ok = file.write(&out, kRecordSize);
+            kestrion::fieldCopy(out.text, format::kListTextUnits, std::u16string_view(run.text, run.length));
+            for (size_t i = run.first, end = runEnd(r); ok && i < end; ++i) {
+                kestrion::copyRecordNumbers(record(i, run), out);
+                ok = file.write(&out, kRecordSize);
+            }
         }
         return file.close() && ok;
     } catch (...) {

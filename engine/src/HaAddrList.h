@@ -1,10 +1,10 @@
 // CHaAddrList: a flat list of 132-byte address records scanned by substring, loaded once on a
 // background thread. In separator mode the record text holds "|"-separated fields and the
-// search looks at the last field only.
+// search looks at the last field only. In memory a record is 16 bytes of numbers; consecutive
+// records with the same text share it, and a search tests each such run's text once.
 #pragma once
 
 #include <atomic>
-#include <deque>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -30,8 +30,7 @@ struct __AddressListRecord {
 };
 static_assert(sizeof(__AddressListRecord) == kestrion::zipdb_format::kListRecordSize, "list record size");
 
-// A record as it is held in memory: the numbers, and the text in a text pool (a place path
-// that thousands of records share is held once).
+// A record as a search hands it out: the numbers, and the text in the list's text pool.
 struct __AddressListData {
     const char16_t *text;  // NUL-terminated, at most kMaxListText units
     int32_t postCode;
@@ -47,6 +46,8 @@ struct __AddressListData {
 };
 
 using AddressListArray = std::vector<__AddressListData *>;
+// The records a list search copied out, in list order; their texts stay the list's.
+using AddressListRecords = std::vector<__AddressListData>;
 
 class CHaAddrList {
 public:
@@ -63,34 +64,66 @@ public:
     void setModeHaveSeperator(bool on) { separatorMode_ = on; }
     int getMaxLenAddr() const { return maxLen_; }
     void clear();
-    // Needles may be nullptr (none). Returns the number of records taken, at most `max`.
-    int srch(const char16_t *needle, AddressListArray &out, int max);
-    int srch(const char16_t *first, const char16_t *second, AddressListArray &out, int max);
+    // Needles may be nullptr (none). Copies the records taken, at most `max`, into `out` and
+    // returns their number. The texts are valid until the list is cleared or loaded again.
+    int srch(const char16_t *needle, AddressListRecords &out, int max);
+    int srch(const char16_t *first, const char16_t *second, AddressListRecords &out, int max);
 
-    // Building operations (data builder, tests).
-    __AddressListData *add(const char16_t *text, int postCode, int numFrom, int numTo, int rangeKind, int kindFlags);
-    __AddressListData *add(const char16_t *text, int extraCode, int postCode, int numFrom, int numTo, int dongRange,
-                           int rangeKind, int kindFlags);
+    // Building operations (data builder, tests); false when the text is null or memory runs out.
+    bool add(const char16_t *text, int postCode, int numFrom, int numTo, int rangeKind, int kindFlags);
+    bool add(const char16_t *text, int extraCode, int postCode, int numFrom, int numTo, int dongRange, int rangeKind,
+             int kindFlags);
     // Sets the file a save writes without loading anything.
     void setPath(const std::string &path) { path_ = path; }
     bool saveBG();
     void waitIdle();
-    size_t size() const { return records_.size(); }
+    size_t size() const { return entries_.size(); }
     // Memory held by the records and their texts.
     size_t bytesHeld() const;
 
 private:
+    // The numbers every record has. The text is its run's; extraCode, dongRange and
+    // buildingKey, zero in nearly every list, stand in columns of their own.
+    struct Entry {
+        int32_t postCode;
+        int32_t numFrom;
+        int32_t numTo;
+        uint16_t kindFlags;
+        uint8_t rangeKind;
+    };
+    static_assert(sizeof(Entry) == 16, "list entry size");
+    // Consecutive records with the same text: the lists are sorted by text, so the lot-number
+    // list of the whole country holds a few thousand runs for ten million records.
+    struct Run {
+        const char16_t *text;  // in texts_, NUL-terminated
+        uint32_t first;        // the run's first record; it ends where the next run begins
+        uint32_t length;       // of the text, in units
+    };
+
     static void loadProc(ThreadSlot *slot);
     static void saveProc(ThreadSlot *slot);
     bool load(const ThreadSlot &slot);
     bool save();
     bool matches(std::u16string_view text, std::u16string_view needle) const;
-    __AddressListData *append(std::u16string_view text);
+    bool takes(const Run &run, const char16_t *first, std::u16string_view second) const;
+    // Appends a record; the caller holds mu_. False when the list is full.
+    bool append(std::u16string_view text, const Entry &entry, int32_t extraCode, int32_t dongRange,
+                uint16_t buildingKey);
+    __AddressListData record(size_t index, const Run &run) const;
+    size_t runEnd(size_t run) const { return run + 1 < runs_.size() ? runs_[run + 1].first : entries_.size(); }
+    void releaseAll();
 
     ThreadSlot loadSlot_;
     ThreadSlot saveSlot_;
-    std::deque<__AddressListData> records_;  // guarded by mu_; a record never moves
-    kestrion::TextPool texts_;                // guarded by mu_
+    // All guarded by mu_. A rare column is empty until a record has a value other than zero,
+    // then holds one value per record.
+    std::vector<Entry> entries_;
+    std::vector<Run> runs_;
+    std::vector<int32_t> extraCodes_;
+    std::vector<int32_t> dongRanges_;
+    std::vector<uint16_t> buildingKeys_;
+    size_t expected_ = 0;  // records a load expects: a column is reserved for them at once
+    kestrion::TextPool texts_;
     std::mutex mu_;
     std::string path_;
     int maxLen_ = 0;

@@ -37,6 +37,11 @@ const char16_t *TextPool::intern(std::u16string_view text) {
     }
 }
 
+const char16_t *TextPool::hold(std::u16string_view text) {
+    if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
+    return store(text);
+}
+
 const char16_t *TextPool::store(std::u16string_view text) {
     const size_t need = text.size() + 1;
     if (chunks_.empty() || used_ + need > chunkUnits_) {

@@ -26,6 +26,9 @@ public:
     // The pool's copy of `text` (cut at its first NUL); the same pointer for equal texts.
     // Not locked: one thread adds at a time, and readers start once the adding has ended.
     const char16_t *intern(std::u16string_view text);
+    // A copy of `text` (cut at its first NUL) shared with no other text: for callers that know
+    // their texts differ, it costs no look-up.
+    const char16_t *hold(std::u16string_view text);
     // Drops the look-up table once no more texts are expected: the texts stay, and a text
     // added later is still held, only no longer shared with those before.
     void freeze();
