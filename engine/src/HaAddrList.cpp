@@ -48,11 +48,11 @@ void CHaAddrList::clear() {
 
 // The caller holds mu_.
 void CHaAddrList::releaseAll() {
-    std::vector<Entry>().swap(entries_);
-    std::vector<Run>().swap(runs_);
-    std::vector<int32_t>().swap(extraCodes_);
-    std::vector<int32_t>().swap(dongRanges_);
-    std::vector<uint16_t>().swap(buildingKeys_);
+    kestrion::HugeVector<Entry>().swap(entries_);
+    kestrion::HugeVector<Run>().swap(runs_);
+    kestrion::HugeVector<int32_t>().swap(extraCodes_);
+    kestrion::HugeVector<int32_t>().swap(dongRanges_);
+    kestrion::HugeVector<uint16_t>().swap(buildingKeys_);
     texts_.reset();
 }
 
@@ -66,7 +66,7 @@ namespace {
 // A rare column holds a value for each record up to its last non-zero one; the records after
 // its end read zero.
 template <typename T>
-void putRare(std::vector<T> &column, size_t index, T value, size_t expected) {
+void putRare(kestrion::HugeVector<T> &column, size_t index, T value, size_t expected) {
     if (value == 0) return;
     if (column.empty()) column.reserve(std::max(expected, index + 1));
     column.resize(index, 0);
@@ -74,7 +74,7 @@ void putRare(std::vector<T> &column, size_t index, T value, size_t expected) {
 }
 
 template <typename T>
-T rareAt(const std::vector<T> &column, size_t index) {
+T rareAt(const kestrion::HugeVector<T> &column, size_t index) {
     return index < column.size() ? column[index] : 0;
 }
 }  // namespace

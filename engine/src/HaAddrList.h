@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GlobalLib.h"
+#include "HugePages.h"
 #include "TextPool.h"
 #include "ZipDbFormat.h"
 
@@ -117,11 +118,11 @@ private:
     ThreadSlot saveSlot_;
     // All guarded by mu_. A rare column is empty until a record has a value other than zero,
     // then holds one value per record.
-    std::vector<Entry> entries_;
-    std::vector<Run> runs_;
-    std::vector<int32_t> extraCodes_;
-    std::vector<int32_t> dongRanges_;
-    std::vector<uint16_t> buildingKeys_;
+    kestrion::HugeVector<Entry> entries_;
+    kestrion::HugeVector<Run> runs_;
+    kestrion::HugeVector<int32_t> extraCodes_;
+    kestrion::HugeVector<int32_t> dongRanges_;
+    kestrion::HugeVector<uint16_t> buildingKeys_;
     size_t expected_ = 0;  // records a load expects: a column is reserved for them at once
     kestrion::TextPool texts_;
     std::mutex mu_;

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +19,7 @@ public:
     static constexpr size_t kReadSlack = 64;
 
     TextPool() = default;
+    ~TextPool() { reset(); }
     TextPool(const TextPool &) = delete;
     TextPool &operator=(const TextPool &) = delete;
 
@@ -48,7 +48,13 @@ private:
     const char16_t *store(std::u16string_view text);
     void grow();
 
-    std::vector<std::unique_ptr<char16_t[]>> chunks_;
+    struct Chunk {
+        char16_t *units;
+        size_t bytes;
+    };
+    // Chunks double from 128 KiB up to 4 MiB, so that a pool of many texts is filled with few
+    // page faults and a pool of few texts stays small.
+    std::vector<Chunk> chunks_;
     size_t chunkBytes_ = 0;
     size_t chunkUnits_ = 0;  // units of the current chunk, its slack not counted
     size_t used_ = 0;        // units used in the current chunk
