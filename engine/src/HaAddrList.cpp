@@ -50,62 +50,76 @@ void CHaAddrList::clear() {
 void CHaAddrList::releaseAll() {
     kestrion::HugeVector<Entry>().swap(entries_);
     kestrion::HugeVector<Run>().swap(runs_);
-    kestrion::HugeVector<int32_t>().swap(extraCodes_);
-    kestrion::HugeVector<int32_t>().swap(dongRanges_);
-    kestrion::HugeVector<uint16_t>().swap(buildingKeys_);
+    kestrion::HugeVector<Kind>().swap(kinds_);
+    std::unordered_map<uint64_t, uint32_t>().swap(kindIndex_);
+    lastKind_ = 0;
+    numTos_.clear();
+    extraCodes_.clear();
+    dongRanges_.clear();
+    buildingKeys_.clear();
     texts_.reset();
 }
 
 size_t CHaAddrList::bytesHeld() const {
-    return entries_.capacity() * sizeof(Entry) + runs_.capacity() * sizeof(Run) +
-           (extraCodes_.capacity() + dongRanges_.capacity()) * sizeof(int32_t) +
-           buildingKeys_.capacity() * sizeof(uint16_t) + texts_.bytesHeld();
+    return entries_.capacity() * sizeof(Entry) + runs_.capacity() * sizeof(Run) + kinds_.capacity() * sizeof(Kind) +
+           numTos_.bytesHeld() + extraCodes_.bytesHeld() + dongRanges_.bytesHeld() + buildingKeys_.bytesHeld() +
+           texts_.bytesHeld();
 }
 
-namespace {
-// A rare column holds a value for each record up to its last non-zero one; the records after
-// its end read zero.
-template <typename T>
-void putRare(kestrion::HugeVector<T> &column, size_t index, T value, size_t expected) {
-    if (value == 0) return;
-    if (column.empty()) column.reserve(std::max(expected, index + 1));
-    column.resize(index, 0);
-    column.push_back(value);
+// Consecutive records mostly share their kind: the look-up runs only where it changes.
+uint32_t CHaAddrList::kindOf(const Kind &kind) {
+    if (lastKind_ < kinds_.size() && kinds_[lastKind_] == kind) return lastKind_;
+    auto keyOf = [](const Kind &k) {
+        return (uint64_t{static_cast<uint32_t>(k.postCode)} << 24) | (uint64_t{k.kindFlags} << 8) | k.rangeKind;
+    };
+    if (kindIndex_.empty())  // dropped at the end of a load; records added later need it again
+        for (uint32_t i = 0; i < kinds_.size(); ++i) kindIndex_.emplace(keyOf(kinds_[i]), i);
+    const auto [it, added] = kindIndex_.try_emplace(keyOf(kind), static_cast<uint32_t>(kinds_.size()));
+    if (added) {
+        try {
+            kinds_.push_back(kind);
+        } catch (...) {
+            kindIndex_.erase(it);
+            throw;
+        }
+    }
+    lastKind_ = it->second;
+    return lastKind_;
 }
 
-template <typename T>
-T rareAt(const kestrion::HugeVector<T> &column, size_t index) {
-    return index < column.size() ? column[index] : 0;
-}
-}  // namespace
-
-bool CHaAddrList::append(std::u16string_view text, const Entry &entry, int32_t extraCode, int32_t dongRange,
-                         uint16_t buildingKey) {
+bool CHaAddrList::append(std::u16string_view text, const __AddressListData &numbers) {
     const size_t index = entries_.size();
     if (index >= UINT32_MAX) return false;
     text = text.substr(0, format::kMaxListText);
     if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
     if (runs_.empty() || std::u16string_view(runs_.back().text, runs_.back().length) != text)
         runs_.push_back({texts_.hold(text), static_cast<uint32_t>(index), static_cast<uint32_t>(text.size())});
-    entries_.push_back(entry);
-    putRare(extraCodes_, index, extraCode, expected_);
-    putRare(dongRanges_, index, dongRange, expected_);
-    putRare(buildingKeys_, index, buildingKey, expected_);
+    const uint32_t kind = kindOf({numbers.postCode, numbers.kindFlags, numbers.rangeKind});
+    entries_.push_back({numbers.numFrom, kind});
+    numTos_.put(index, numbers.numTo);
+    extraCodes_.put(index, numbers.extraCode);
+    dongRanges_.put(index, numbers.dongRange);
+    buildingKeys_.put(index, numbers.buildingKey);
     return true;
 }
 
-__AddressListData CHaAddrList::record(size_t index, const Run &run) const {
+CHaAddrList::Cursor CHaAddrList::cursorAt(size_t index) const {
+    return {numTos_.seek(index), extraCodes_.seek(index), dongRanges_.seek(index), buildingKeys_.seek(index)};
+}
+
+__AddressListData CHaAddrList::record(size_t index, const Run &run, Cursor &cursor) const {
     const Entry &e = entries_[index];
+    const Kind &k = kinds_[e.kind];
     __AddressListData r;
     r.text = run.text;
-    r.postCode = e.postCode;
-    r.extraCode = rareAt(extraCodes_, index);
+    r.postCode = k.postCode;
+    r.extraCode = extraCodes_.at(cursor.extraCode, index);
     r.numFrom = e.numFrom;
-    r.numTo = e.numTo;
-    r.dongRange = rareAt(dongRanges_, index);
-    r.buildingKey = rareAt(buildingKeys_, index);
-    r.kindFlags = e.kindFlags;
-    r.rangeKind = e.rangeKind;
+    r.numTo = numTos_.at(cursor.numTo, index);
+    r.dongRange = dongRanges_.at(cursor.dongRange, index);
+    r.buildingKey = buildingKeys_.at(cursor.buildingKey, index);
+    r.kindFlags = k.kindFlags;
+    r.rangeKind = k.rangeKind;
     return r;
 }
 
@@ -119,24 +133,22 @@ bool CHaAddrList::load(const ThreadSlot &slot) {
         kestrion::StoreFileReader file(path_);
         opened = file.opened();
         // The file tells the number of records: the records are allocated once.
-        expected_ = file.fileSize() / kRecordSize;
-        entries_.reserve(expected_);
+        entries_.reserve(file.fileSize() / kRecordSize);
         __AddressListRecord in;
+        __AddressListData numbers{};
         while (opened && !slot.stopRequested() && file.read(&in, kRecordSize)) {
-            const Entry entry{in.postCode, in.numFrom, in.numTo, in.kindFlags, in.rangeKind};
-            if (!append(kestrion::fieldView(in.text, format::kMaxListText), entry, in.extraCode, in.dongRange,
-                        in.buildingKey))
-                break;
+            kestrion::copyRecordNumbers(in, numbers);
+            if (!append(kestrion::fieldView(in.text, format::kMaxListText), numbers)) break;
         }
         runs_.shrink_to_fit();
-        extraCodes_.shrink_to_fit();
-        dongRanges_.shrink_to_fit();
-        buildingKeys_.shrink_to_fit();
+        kinds_.shrink_to_fit();
+        std::unordered_map<uint64_t, uint32_t>().swap(kindIndex_);
+        for (auto *column : {&numTos_, &extraCodes_, &dongRanges_}) column->shrink();
+        buildingKeys_.shrink();
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
         traceException(kListTraceName, __LINE__, "CHaAddrList::load");
     }
-    expected_ = 0;
     maxLen_ = 0;
     ready_.store(opened, std::memory_order_release);
     return opened;
@@ -186,8 +198,9 @@ int CHaAddrList::srch(const char16_t *first, const char16_t *second, AddressList
             const Run &run = runs_[r];
             if (!takes(run, first, secondView)) continue;
             const size_t end = runEnd(r);
+            Cursor cursor = cursorAt(run.first);
             for (size_t i = run.first; i < end && static_cast<int>(out.size()) < max; ++i)
-                out.push_back(record(i, run));
+                out.push_back(record(i, run, cursor));
         }
     } catch (...) {
         traceException(kListTraceName, __LINE__, "CHaAddrList::srch");
@@ -205,8 +218,15 @@ bool CHaAddrList::add(const char16_t *text, int extraCode, int postCode, int num
         if (!text) return false;
         const std::u16string_view view(text);
         std::lock_guard<std::mutex> lock(mu_);
-        const Entry entry{postCode, numFrom, numTo, static_cast<uint16_t>(kindFlags), static_cast<uint8_t>(rangeKind)};
-        if (!append(view, entry, extraCode, dongRange, 0)) return false;
+        __AddressListData numbers{};
+        numbers.postCode = postCode;
+        numbers.extraCode = extraCode;
+        numbers.numFrom = numFrom;
+        numbers.numTo = numTo;
+        numbers.dongRange = dongRange;
+        numbers.kindFlags = static_cast<uint16_t>(kindFlags);
+        numbers.rangeKind = static_cast<uint8_t>(rangeKind);
+        if (!append(view, numbers)) return false;
         if (static_cast<int>(view.size()) > maxLen_) maxLen_ = static_cast<int>(view.size());
         return true;
     } catch (...) {
@@ -224,13 +244,14 @@ bool CHaAddrList::save() {
     try {
         kestrion::StoreFileWriter file(path_);
         bool ok = file.opened();
+        Cursor cursor = cursorAt(0);
         for (size_t r = 0; ok && r < runs_.size(); ++r) {
             const Run &run = runs_[r];
             __AddressListRecord out;
             std::memset(&out, 0, sizeof out);
             kestrion::fieldCopy(out.text, format::kListTextUnits, std::u16string_view(run.text, run.length));
             for (size_t i = run.first, end = runEnd(r); ok && i < end; ++i) {
-                kestrion::copyRecordNumbers(record(i, run), out);
+                kestrion::copyRecordNumbers(record(i, run, cursor), out);
                 ok = file.write(&out, kRecordSize);
             }
         }

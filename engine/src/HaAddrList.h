@@ -1,14 +1,16 @@
 // CHaAddrList: a flat list of 132-byte address records scanned by substring, loaded once on a
 // background thread. In separator mode the record text holds "|"-separated fields and the
-// search looks at the last field only. In memory a record is 16 bytes of numbers; consecutive
-// records with the same text share it, and a search tests each such run's text once.
+// search looks at the last field only. In memory a record is 8 bytes; consecutive records with
+// the same text share it, and a search tests each such run's text once.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "GlobalLib.h"
@@ -83,16 +85,60 @@ public:
     size_t bytesHeld() const;
 
 private:
-    // The numbers every record has. The text is its run's; extraCode, dongRange and
-    // buildingKey, zero in nearly every list, stand in columns of their own.
+    // A record: its first number and its kind, an index into kinds_. Ten million records of
+    // the lot-number list hold some hundred thousand kinds.
     struct Entry {
-        int32_t postCode;
         int32_t numFrom;
-        int32_t numTo;
+        uint32_t kind;
+    };
+    static_assert(sizeof(Entry) == 8, "list entry size");
+    struct Kind {
+        int32_t postCode;
         uint16_t kindFlags;
         uint8_t rangeKind;
+        bool operator==(const Kind &) const = default;
     };
-    static_assert(sizeof(Entry) == 16, "list entry size");
+    // The numbers that are zero in nearly every record (numTo in all but a few percent of the
+    // lot-number and road records; extraCode, dongRange and buildingKey): the records where a
+    // number is not zero and its value, in record order.
+    template <typename T>
+    class SparseColumn {
+    public:
+        // `index` ascends from call to call; a zero is not stored.
+        void put(size_t index, T value) {
+            if (value == 0) return;
+            // Room first: a failed push leaves both vectors as they were.
+            if (values_.size() == values_.capacity()) values_.reserve(std::max<size_t>(16, values_.capacity() * 2));
+            records_.push_back(static_cast<uint32_t>(index));
+            values_.push_back(value);
+        }
+        // The position to read record `index` and the records after it from.
+        size_t seek(size_t index) const {
+            return static_cast<size_t>(std::lower_bound(records_.begin(), records_.end(), index) - records_.begin());
+        }
+        // The value of record `index`; `pos` is advanced, so indexes must ascend from the sought one.
+        T at(size_t &pos, size_t index) const {
+            while (pos < records_.size() && records_[pos] < index) ++pos;
+            return pos < records_.size() && records_[pos] == index ? values_[pos] : T{0};
+        }
+        void shrink() {
+            records_.shrink_to_fit();
+            values_.shrink_to_fit();
+        }
+        void clear() {
+            kestrion::HugeVector<uint32_t>().swap(records_);
+            kestrion::HugeVector<T>().swap(values_);
+        }
+        size_t bytesHeld() const { return records_.capacity() * sizeof(uint32_t) + values_.capacity() * sizeof(T); }
+
+    private:
+        kestrion::HugeVector<uint32_t> records_;
+        kestrion::HugeVector<T> values_;
+    };
+    // Positions in the sparse columns while records are read in ascending order.
+    struct Cursor {
+        size_t numTo, extraCode, dongRange, buildingKey;
+    };
     // Consecutive records with the same text: the lists are sorted by text, so the lot-number
     // list of the whole country holds a few thousand runs for ten million records.
     struct Run {
@@ -108,22 +154,25 @@ private:
     bool matches(std::u16string_view text, std::u16string_view needle) const;
     bool takes(const Run &run, const char16_t *first, std::u16string_view second) const;
     // Appends a record; the caller holds mu_. False when the list is full.
-    bool append(std::u16string_view text, const Entry &entry, int32_t extraCode, int32_t dongRange,
-                uint16_t buildingKey);
-    __AddressListData record(size_t index, const Run &run) const;
+    bool append(std::u16string_view text, const __AddressListData &numbers);
+    uint32_t kindOf(const Kind &kind);
+    Cursor cursorAt(size_t index) const;
+    __AddressListData record(size_t index, const Run &run, Cursor &cursor) const;
     size_t runEnd(size_t run) const { return run + 1 < runs_.size() ? runs_[run + 1].first : entries_.size(); }
     void releaseAll();
 
     ThreadSlot loadSlot_;
     ThreadSlot saveSlot_;
-    // All guarded by mu_. A rare column is empty until a record has a value other than zero,
-    // then holds one value per record.
+    // All guarded by mu_.
     kestrion::HugeVector<Entry> entries_;
     kestrion::HugeVector<Run> runs_;
-    kestrion::HugeVector<int32_t> extraCodes_;
-    kestrion::HugeVector<int32_t> dongRanges_;
-    kestrion::HugeVector<uint16_t> buildingKeys_;
-    size_t expected_ = 0;  // records a load expects: a column is reserved for them at once
+    kestrion::HugeVector<Kind> kinds_;
+    std::unordered_map<uint64_t, uint32_t> kindIndex_;  // kinds_ by their fields while records are added
+    uint32_t lastKind_ = 0;
+    SparseColumn<int32_t> numTos_;
+    SparseColumn<int32_t> extraCodes_;
+    SparseColumn<int32_t> dongRanges_;
+    SparseColumn<uint16_t> buildingKeys_;
     kestrion::TextPool texts_;
     std::mutex mu_;
     std::string path_;
