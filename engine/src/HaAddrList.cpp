@@ -94,6 +94,12 @@ bool CHaAddrList::append(std::u16string_view text, const __AddressListData &numb
     if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
     if (runs_.empty() || std::u16string_view(runs_.back().text, runs_.back().length) != text)
         runs_.push_back({texts_.hold(text), static_cast<uint32_t>(index), static_cast<uint32_t>(text.size())});
+    return appendToRun(numbers);
+}
+
+bool CHaAddrList::appendToRun(const __AddressListData &numbers) {
+    const size_t index = entries_.size();
+    if (index >= UINT32_MAX || runs_.empty()) return false;
     const uint32_t kind = kindOf({numbers.postCode, numbers.kindFlags, numbers.rangeKind});
     entries_.push_back({numbers.numFrom, kind});
     numTos_.put(index, numbers.numTo);
@@ -136,9 +142,19 @@ bool CHaAddrList::load(const ThreadSlot &slot) {
         entries_.reserve(file.fileSize() / kRecordSize);
         __AddressListRecord in;
         __AddressListData numbers{};
+        // A record whose text field has the bytes of the one before joins its run untested.
+        char16_t runField[format::kListTextUnits];
+        bool haveRunField = false;
         while (opened && !slot.stopRequested() && file.read(&in, kRecordSize)) {
             kestrion::copyRecordNumbers(in, numbers);
+            if (haveRunField && std::memcmp(runField, in.text, sizeof runField) == 0) {
+                if (!appendToRun(numbers)) break;
+                continue;
+            }
+            haveRunField = false;
             if (!append(kestrion::fieldView(in.text, format::kMaxListText), numbers)) break;
+            std::memcpy(runField, in.text, sizeof runField);
+            haveRunField = true;
         }
         runs_.shrink_to_fit();
         kinds_.shrink_to_fit();

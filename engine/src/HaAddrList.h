@@ -155,6 +155,8 @@ private:
     bool takes(const Run &run, const char16_t *first, std::u16string_view second) const;
     // Appends a record; the caller holds mu_. False when the list is full.
     bool append(std::u16string_view text, const __AddressListData &numbers);
+    // Appends a record to the last run.
+    bool appendToRun(const __AddressListData &numbers);
     uint32_t kindOf(const Kind &kind);
     Cursor cursorAt(size_t index) const;
     __AddressListData record(size_t index, const Run &run, Cursor &cursor) const;
