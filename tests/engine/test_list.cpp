@@ -151,9 +151,17 @@ TEST(List, RunsAndRareFieldsReadBackAndSaveTheFileByteForByte) {
     }
     EXPECT_EQ(list.srch(u16("서울").c_str(), u16("명동").c_str(), out, 10), 1);
     EXPECT_EQ(postcodes(out), std::vector<int>{4500});
+    EXPECT_EQ(out[0].buildingKey, 12);  // a rare field read from the middle of the list
 
     list.setPath(dir.file("out.bin"));
     ASSERT_TRUE(list.saveBG());
     list.waitIdle();
     EXPECT_EQ(testfx::readFile(dir.file("out.bin")), bytes);
+
+    // A record added after the load, of the first record's postcode, flags and range kind.
+    ASSERT_TRUE(list.add(dong.c_str(), 3172, 5, 6, 3, 0x41));
+    ASSERT_EQ(list.srch(dong.c_str(), out, 10), 2);
+    EXPECT_EQ(std::tie(out[1].postCode, out[1].numFrom, out[1].numTo, out[1].rangeKind, out[1].kindFlags,
+                       out[1].buildingKey),
+              std::make_tuple(3172, 5, 6, 3, 0x41, 0));
 }
