@@ -10,6 +10,7 @@ namespace kestrion {
 namespace {
 constexpr size_t kChunkUnits = size_t{1} << 16;
 constexpr size_t kMaxChunkUnits = size_t{1} << 21;
+constexpr size_t kSmallPoolChunks = 8;
 constexpr size_t kFirstSlots = 1024;
 }  // namespace
 
@@ -48,7 +49,9 @@ const char16_t *TextPool::hold(std::u16string_view text) {
 const char16_t *TextPool::store(std::u16string_view text) {
     const size_t need = text.size() + 1;
     if (chunks_.empty() || used_ + need > chunkUnits_) {
-        const size_t next = chunks_.empty() ? kChunkUnits : std::min(chunkUnits_ * 2, kMaxChunkUnits);
+        // A pool of a few chunks (a search's records) keeps to the first size: a chunk is zeroed whole.
+        const size_t next =
+            chunks_.size() < kSmallPoolChunks ? kChunkUnits : std::min(chunkUnits_ * 2, kMaxChunkUnits);
         const size_t units = std::max(next, need);
         const size_t bytes = (units + kReadSlack) * sizeof(char16_t);
         chunks_.reserve(chunks_.size() + 1);

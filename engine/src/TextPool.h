@@ -52,8 +52,8 @@ private:
         char16_t *units;
         size_t bytes;
     };
-    // Chunks double from 128 KiB up to 4 MiB, so that a pool of many texts is filled with few
-    // page faults and a pool of few texts stays small.
+    // Eight chunks of 128 KiB, then chunks that double up to 4 MiB: a pool of many texts is
+    // filled with few page faults, and a pool of few texts stays small.
     std::vector<Chunk> chunks_;
     size_t chunkBytes_ = 0;
     size_t chunkUnits_ = 0;  // units of the current chunk, its slack not counted
