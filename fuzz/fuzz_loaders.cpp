@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::fclose(f);
 
     std::u16string out;
-    AddressListArray records;
+    AddressListRecords records;
     switch (data[0] % 5) {
         case 0:
             tree.initTree(path, path + ".mini");

@@ -184,6 +184,7 @@ private:
     std::string_view workingFolder_;
 
     AddressListArray resultList_;
+    AddressListRecords listRecords_;  // the records of the last list search, which resultList_ points at
     std::unique_ptr<CHuMemSpool<__AddressListData>> pool_;  // only for search commands
     std::unique_ptr<kestrion::TextPool> texts_;                // the texts of pool_'s records
     bool listMode_ = false;

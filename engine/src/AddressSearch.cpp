@@ -38,6 +38,13 @@ bool passesParity(const __AddressListData &r, int mainNo) {
     return true;
 }
 
+// Points `out` at each of `records`; `records` must not change while `out` is used.
+void pointAt(AddressListRecords &records, AddressListArray &out) {
+    out.clear();
+    out.reserve(records.size());
+    for (__AddressListData &r : records) out.push_back(&r);
+}
+
 CHaAddrTree &treeOfKind(int kind) {
     if (kind == kTreeRoad || kind == kTreeBuilding) return m_AddrTreeRD;
     if (kind == kTreeBox) return m_AddrTreePO;
@@ -85,7 +92,8 @@ bool CAddressParser::CollectNumbered(const SearchCommand &cmd, CHaAddrList &list
     if (!list.isReady()) return false;
     AddressListArray work;
     if (isAll(cmd.province)) {
-        list.srch(cmd.word, work, kListScanMax);
+        list.srch(cmd.word, listRecords_, kListScanMax);
+        pointAt(listRecords_, work);
     } else {
         const char16_t *district = cmd.district, *subArea = cmd.subArea;
         if (isAll(district))
@@ -116,7 +124,8 @@ bool CAddressParser::procSrchANOPO(const SearchCommand &cmd) {
         }
     }
     AddressListArray work;
-    m_AddrListPO.srch(region.c_str(), cmd.word, work, kBoxScanMax);
+    m_AddrListPO.srch(region.c_str(), cmd.word, listRecords_, kBoxScanMax);
+    pointAt(listRecords_, work);
     resultList_.clear();
     const size_t n = work.size() < static_cast<size_t>(kCollectedMax) ? work.size() : kCollectedMax;
     for (size_t i = 0; i < n; ++i)
@@ -130,7 +139,8 @@ bool CAddressParser::procSrchANOGR(const SearchCommand &cmd) {
     if (!m_AddrListGR.isReady()) return false;
     if (isAll(cmd.province)) {
         listMode_ = true;
-        m_AddrListGR.srch(cmd.word, resultList_, kListScanMax);
+        m_AddrListGR.srch(cmd.word, listRecords_, kListScanMax);
+        pointAt(listRecords_, resultList_);
         return true;
     }
     listMode_ = false;

@@ -43,24 +43,90 @@ void CHaAddrList::waitIdle() {
 
 void CHaAddrList::clear() {
     std::lock_guard<std::mutex> lock(mu_);
-    records_.clear();
-    records_.shrink_to_fit();
+    releaseAll();
+}
+
+// The caller holds mu_.
+void CHaAddrList::releaseAll() {
+    kestrion::HugeVector<Entry>().swap(entries_);
+    kestrion::HugeVector<Run>().swap(runs_);
+    kestrion::HugeVector<Kind>().swap(kinds_);
+    std::unordered_map<uint64_t, uint32_t>().swap(kindIndex_);
+    lastKind_ = 0;
+    numTos_.clear();
+    extraCodes_.clear();
+    dongRanges_.clear();
+    buildingKeys_.clear();
     texts_.reset();
 }
 
 size_t CHaAddrList::bytesHeld() const {
-    // A deque holds its records in blocks of 512 bytes and one pointer per block.
-    const size_t perBlock = std::max<size_t>(1, 512 / sizeof(__AddressListData));
-    const size_t blocks = (records_.size() + perBlock - 1) / perBlock;
-    return blocks * (512 + sizeof(void *)) + texts_.bytesHeld();
+    return entries_.capacity() * sizeof(Entry) + runs_.capacity() * sizeof(Run) + kinds_.capacity() * sizeof(Kind) +
+           numTos_.bytesHeld() + extraCodes_.bytesHeld() + dongRanges_.bytesHeld() + buildingKeys_.bytesHeld() +
+           texts_.bytesHeld();
 }
 
-// A zeroed record at the end of the list holding `text`; the caller holds mu_.
-__AddressListData *CHaAddrList::append(std::u16string_view text) {
-    __AddressListData &record = records_.emplace_back();
-    std::memset(&record, 0, sizeof record);
-    record.text = texts_.intern(text.substr(0, format::kMaxListText));
-    return &record;
+// Consecutive records mostly share their kind: the look-up runs only where it changes.
+uint32_t CHaAddrList::kindOf(const Kind &kind) {
+    if (lastKind_ < kinds_.size() && kinds_[lastKind_] == kind) return lastKind_;
+    auto keyOf = [](const Kind &k) {
+        return (uint64_t{static_cast<uint32_t>(k.postCode)} << 24) | (uint64_t{k.kindFlags} << 8) | k.rangeKind;
+    };
+    if (kindIndex_.empty())  // dropped at the end of a load; records added later need it again
+        for (uint32_t i = 0; i < kinds_.size(); ++i) kindIndex_.emplace(keyOf(kinds_[i]), i);
+    const auto [it, added] = kindIndex_.try_emplace(keyOf(kind), static_cast<uint32_t>(kinds_.size()));
+    if (added) {
+        try {
+            kinds_.push_back(kind);
+        } catch (...) {
+            kindIndex_.erase(it);
+            throw;
+        }
+    }
+    lastKind_ = it->second;
+    return lastKind_;
+}
+
+bool CHaAddrList::append(std::u16string_view text, const __AddressListData &numbers) {
+    const size_t index = entries_.size();
+    if (index >= UINT32_MAX) return false;
+    text = text.substr(0, format::kMaxListText);
+    if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
+    if (runs_.empty() || std::u16string_view(runs_.back().text, runs_.back().length) != text)
+        runs_.push_back({texts_.hold(text), static_cast<uint32_t>(index), static_cast<uint32_t>(text.size())});
+    return appendToRun(numbers);
+}
+
+bool CHaAddrList::appendToRun(const __AddressListData &numbers) {
+    const size_t index = entries_.size();
+    if (index >= UINT32_MAX || runs_.empty()) return false;
+    const uint32_t kind = kindOf({numbers.postCode, numbers.kindFlags, numbers.rangeKind});
+    entries_.push_back({numbers.numFrom, kind});
+    numTos_.put(index, numbers.numTo);
+    extraCodes_.put(index, numbers.extraCode);
+    dongRanges_.put(index, numbers.dongRange);
+    buildingKeys_.put(index, numbers.buildingKey);
+    return true;
+}
+
+CHaAddrList::Cursor CHaAddrList::cursorAt(size_t index) const {
+    return {numTos_.seek(index), extraCodes_.seek(index), dongRanges_.seek(index), buildingKeys_.seek(index)};
+}
+
+__AddressListData CHaAddrList::record(size_t index, const Run &run, Cursor &cursor) const {
+    const Entry &e = entries_[index];
+    const Kind &k = kinds_[e.kind];
+    __AddressListData r;
+    r.text = run.text;
+    r.postCode = k.postCode;
+    r.extraCode = extraCodes_.at(cursor.extraCode, index);
+    r.numFrom = e.numFrom;
+    r.numTo = numTos_.at(cursor.numTo, index);
+    r.dongRange = dongRanges_.at(cursor.dongRange, index);
+    r.buildingKey = buildingKeys_.at(cursor.buildingKey, index);
+    r.kindFlags = k.kindFlags;
+    r.rangeKind = k.rangeKind;
+    return r;
 }
 
 void CHaAddrList::loadProc(ThreadSlot *slot) { static_cast<CHaAddrList *>(slot->owner())->load(*slot); }
@@ -72,12 +138,29 @@ bool CHaAddrList::load(const ThreadSlot &slot) {
     try {
         kestrion::StoreFileReader file(path_);
         opened = file.opened();
+        // The file tells the number of records: the records are allocated once.
+        entries_.reserve(file.fileSize() / kRecordSize);
         __AddressListRecord in;
+        __AddressListData numbers{};
+        // A record whose text field has the bytes of the one before joins its run untested.
+        char16_t runField[format::kListTextUnits];
+        bool haveRunField = false;
         while (opened && !slot.stopRequested() && file.read(&in, kRecordSize)) {
-            __AddressListData *record = append(kestrion::fieldView(in.text, format::kMaxListText));
-            kestrion::copyRecordNumbers(in, *record);
+            kestrion::copyRecordNumbers(in, numbers);
+            if (haveRunField && std::memcmp(runField, in.text, sizeof runField) == 0) {
+                if (!appendToRun(numbers)) break;
+                continue;
+            }
+            haveRunField = false;
+            if (!append(kestrion::fieldView(in.text, format::kMaxListText), numbers)) break;
+            std::memcpy(runField, in.text, sizeof runField);
+            haveRunField = true;
         }
-        texts_.freeze();
+        runs_.shrink_to_fit();
+        kinds_.shrink_to_fit();
+        std::unordered_map<uint64_t, uint32_t>().swap(kindIndex_);
+        for (auto *column : {&numTos_, &extraCodes_, &dongRanges_}) column->shrink();
+        buildingKeys_.shrink();
         kestrion::traceMessage("Loaded Data... %s\n", path_.c_str());
     } catch (...) {
         traceException(kListTraceName, __LINE__, "CHaAddrList::load");
@@ -110,33 +193,30 @@ bool CHaAddrList::matches(std::u16string_view text, std::u16string_view needle) 
     return text.find(needle) != std::u16string_view::npos;
 }
 
-int CHaAddrList::srch(const char16_t *needle, AddressListArray &out, int max) {
+int CHaAddrList::srch(const char16_t *needle, AddressListRecords &out, int max) {
     return srch(needle, nullptr, out, max);
 }
 
-int CHaAddrList::srch(const char16_t *first, const char16_t *second, AddressListArray &out, int max) {
+bool CHaAddrList::takes(const Run &run, const char16_t *first, std::u16string_view second) const {
+    if (!first) return true;
+    const std::u16string_view text(run.text, run.length);
+    if (!matches(text, first)) return false;
+    return second.data() == nullptr || separatorMode_ || text.find(second) != std::u16string_view::npos;
+}
+
+int CHaAddrList::srch(const char16_t *first, const char16_t *second, AddressListRecords &out, int max) {
     out.clear();
     try {
         std::lock_guard<std::mutex> lock(mu_);
-        std::u16string_view secondView = optionalView(second);
-        // Records sharing a place path share its text, and runs of them stand together: the
-        // answer for the last text seen is kept.
-        const char16_t *lastText = nullptr;
-        bool lastTake = false;
-        for (__AddressListData &record : records_) {
-            if (static_cast<int>(out.size()) >= max) break;
-            bool take = true;
-            if (first) {
-                if (record.text != lastText) {
-                    const std::u16string_view text = record.textView();
-                    lastTake = matches(text, first);
-                    if (lastTake && second && !separatorMode_)
-                        lastTake = text.find(secondView) != std::u16string_view::npos;
-                    lastText = record.text;
-                }
-                take = lastTake;
-            }
-            if (take) out.push_back(&record);
+        const std::u16string_view secondView = optionalView(second);
+        // A run's records share its text: the text is tested once for all of them.
+        for (size_t r = 0; r < runs_.size() && static_cast<int>(out.size()) < max; ++r) {
+            const Run &run = runs_[r];
+            if (!takes(run, first, secondView)) continue;
+            const size_t end = runEnd(r);
+            Cursor cursor = cursorAt(run.first);
+            for (size_t i = run.first; i < end && static_cast<int>(out.size()) < max; ++i)
+                out.push_back(record(i, run, cursor));
         }
     } catch (...) {
         traceException(kListTraceName, __LINE__, "CHaAddrList::srch");
@@ -144,34 +224,31 @@ int CHaAddrList::srch(const char16_t *first, const char16_t *second, AddressList
     return static_cast<int>(out.size());
 }
 
-__AddressListData *CHaAddrList::add(const char16_t *text, int postCode, int numFrom, int numTo, int rangeKind,
-                                    int kindFlags) {
-    try {
-        if (!text) return nullptr;
-        std::u16string_view view(text);
-        std::lock_guard<std::mutex> lock(mu_);
-        __AddressListData *record = append(view);
-        record->postCode = postCode;
-        record->numFrom = numFrom;
-        record->numTo = numTo;
-        record->rangeKind = static_cast<uint8_t>(rangeKind);
-        record->kindFlags = static_cast<uint16_t>(kindFlags);
-        if (static_cast<int>(view.size()) > maxLen_) maxLen_ = static_cast<int>(view.size());
-        return record;
-    } catch (...) {
-        traceException(kListTraceName, __LINE__, "CHaAddrList::add");
-        return nullptr;
-    }
+bool CHaAddrList::add(const char16_t *text, int postCode, int numFrom, int numTo, int rangeKind, int kindFlags) {
+    return add(text, 0, postCode, numFrom, numTo, 0, rangeKind, kindFlags);
 }
 
-__AddressListData *CHaAddrList::add(const char16_t *text, int extraCode, int postCode, int numFrom, int numTo,
-                                    int dongRange, int rangeKind, int kindFlags) {
-    __AddressListData *record = add(text, postCode, numFrom, numTo, rangeKind, kindFlags);
-    if (record) {
-        record->extraCode = extraCode;
-        record->dongRange = dongRange;
+bool CHaAddrList::add(const char16_t *text, int extraCode, int postCode, int numFrom, int numTo, int dongRange,
+                      int rangeKind, int kindFlags) {
+    try {
+        if (!text) return false;
+        const std::u16string_view view(text);
+        std::lock_guard<std::mutex> lock(mu_);
+        __AddressListData numbers{};
+        numbers.postCode = postCode;
+        numbers.extraCode = extraCode;
+        numbers.numFrom = numFrom;
+        numbers.numTo = numTo;
+        numbers.dongRange = dongRange;
+        numbers.kindFlags = static_cast<uint16_t>(kindFlags);
+        numbers.rangeKind = static_cast<uint8_t>(rangeKind);
+        if (!append(view, numbers)) return false;
+        if (static_cast<int>(view.size()) > maxLen_) maxLen_ = static_cast<int>(view.size());
+        return true;
+    } catch (...) {
+        traceException(kListTraceName, __LINE__, "CHaAddrList::add");
+        return false;
     }
-    return record;
 }
 
 bool CHaAddrList::saveBG() { return saveSlot_.start(&CHaAddrList::saveProc, this, "listSave", 1); }
@@ -183,13 +260,16 @@ bool CHaAddrList::save() {
     try {
         kestrion::StoreFileWriter file(path_);
         bool ok = file.opened();
-        for (const __AddressListData &record : records_) {
-            if (!ok) break;
+        Cursor cursor = cursorAt(0);
+        for (size_t r = 0; ok && r < runs_.size(); ++r) {
+            const Run &run = runs_[r];
             __AddressListRecord out;
             std::memset(&out, 0, sizeof out);
-            kestrion::fieldCopy(out.text, format::kListTextUnits, record.textView());
-            kestrion::copyRecordNumbers(record, out);
-            ok = file.write(&out, kRecordSize);
+            kestrion::fieldCopy(out.text, format::kListTextUnits, std::u16string_view(run.text, run.length));
+            for (size_t i = run.first, end = runEnd(r); ok && i < end; ++i) {
+                kestrion::copyRecordNumbers(record(i, run, cursor), out);
+                ok = file.write(&out, kRecordSize);
+            }
         }
         return file.close() && ok;
     } catch (...) {

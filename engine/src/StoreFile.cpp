@@ -15,6 +15,7 @@ StoreFileReader::StoreFileReader(const std::string &path) {
     if (!file_) return;
     struct stat st {};
     const bool sized = ::fstat(fileno(file_), &st) == 0 && S_ISREG(st.st_mode);
+    if (sized) fileSize_ = static_cast<size_t>(st.st_size);
     // A file that is not a regular one tells no size: it gets the whole buffer.
     capacity_ = sized ? std::min(static_cast<size_t>(st.st_size), kMaxBuffer) : kMaxBuffer;
     if (capacity_ > 0) buffer_ = std::make_unique_for_overwrite<unsigned char[]>(capacity_);

@@ -37,6 +37,8 @@ public:
     StoreFileReader &operator=(const StoreFileReader &) = delete;
 
     bool opened() const { return file_ != nullptr; }
+    // The file's size in bytes; 0 when it is not a regular file.
+    size_t fileSize() const { return fileSize_; }
     // Copies exactly `size` bytes; false on a short read (the normal end of the file).
     bool read(void *dest, size_t size);
 
@@ -44,6 +46,7 @@ private:
     FILE *file_ = nullptr;
     std::unique_ptr<unsigned char[]> buffer_;
     size_t capacity_ = 0;
+    size_t fileSize_ = 0;
     size_t pos_ = 0;
     size_t end_ = 0;
 };

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "HugePages.h"
+
 namespace kestrion {
 
 namespace {
 constexpr size_t kChunkUnits = size_t{1} << 16;
+constexpr size_t kMaxChunkUnits = size_t{1} << 21;
+constexpr size_t kSmallPoolChunks = 8;
 constexpr size_t kFirstSlots = 1024;
 }  // namespace
 
@@ -37,17 +41,29 @@ const char16_t *TextPool::intern(std::u16string_view text) {
     }
 }
 
+const char16_t *TextPool::hold(std::u16string_view text) {
+    if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
+    return store(text);
+}
+
 const char16_t *TextPool::store(std::u16string_view text) {
     const size_t need = text.size() + 1;
     if (chunks_.empty() || used_ + need > chunkUnits_) {
-        const size_t units = std::max(kChunkUnits, need);
-        // Value-initialised: the unused tail and the slack read as NUL.
-        chunks_.push_back(std::make_unique<char16_t[]>(units + kReadSlack));
-        chunkBytes_ += (units + kReadSlack) * sizeof(char16_t);
+        // A pool of a few chunks (a search's records) keeps to the first size: a chunk is zeroed whole.
+        const size_t next =
+            chunks_.size() < kSmallPoolChunks ? kChunkUnits : std::min(chunkUnits_ * 2, kMaxChunkUnits);
+        const size_t units = std::max(next, need);
+        const size_t bytes = (units + kReadSlack) * sizeof(char16_t);
+        chunks_.reserve(chunks_.size() + 1);
+        auto *memory = static_cast<char16_t *>(allocateLarge(bytes));
+        // The unused tail and the slack read as NUL (mapped memory is zero already).
+        if (bytes < kHugeMappingMin) std::memset(memory, 0, bytes);
+        chunks_.push_back({memory, bytes});
+        chunkBytes_ += bytes;
         chunkUnits_ = units;
         used_ = 0;
     }
-    char16_t *out = chunks_.back().get() + used_;
+    char16_t *out = chunks_.back().units + used_;
     if (!text.empty()) std::memcpy(out, text.data(), text.size() * sizeof(char16_t));
     out[text.size()] = u'\0';
     used_ += need;
@@ -73,6 +89,7 @@ void TextPool::freeze() {
 }
 
 void TextPool::reset() {
+    for (const Chunk &chunk : chunks_) freeLarge(chunk.units, chunk.bytes);
     chunks_.clear();
     chunks_.shrink_to_fit();
     slots_.clear();

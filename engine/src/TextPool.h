@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -20,12 +19,16 @@ public:
     static constexpr size_t kReadSlack = 64;
 
     TextPool() = default;
+    ~TextPool() { reset(); }
     TextPool(const TextPool &) = delete;
     TextPool &operator=(const TextPool &) = delete;
 
     // The pool's copy of `text` (cut at its first NUL); the same pointer for equal texts.
     // Not locked: one thread adds at a time, and readers start once the adding has ended.
     const char16_t *intern(std::u16string_view text);
+    // A copy of `text` (cut at its first NUL) shared with no other text: for callers that know
+    // their texts differ, it costs no look-up.
+    const char16_t *hold(std::u16string_view text);
     // Drops the look-up table once no more texts are expected: the texts stay, and a text
     // added later is still held, only no longer shared with those before.
     void freeze();
@@ -45,7 +48,13 @@ private:
     const char16_t *store(std::u16string_view text);
     void grow();
 
-    std::vector<std::unique_ptr<char16_t[]>> chunks_;
+    struct Chunk {
+        char16_t *units;
+        size_t bytes;
+    };
+    // Eight chunks of 128 KiB, then chunks that double up to 4 MiB: a pool of many texts is
+    // filled with few page faults, and a pool of few texts stays small.
+    std::vector<Chunk> chunks_;
     size_t chunkBytes_ = 0;
     size_t chunkUnits_ = 0;  // units of the current chunk, its slack not counted
     size_t used_ = 0;        // units used in the current chunk

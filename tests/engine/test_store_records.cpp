@@ -98,6 +98,12 @@ std::map<Key, std::vector<std::u16string>> readMapFile(const std::string &path, 
     return names;
 }
 
+// A list record's text (the list's copy) and numbers.
+auto listFields(const __AddressListData &r) {
+    return std::tie(r.text, r.postCode, r.extraCode, r.numFrom, r.numTo, r.dongRange, r.buildingKey, r.kindFlags,
+                    r.rangeKind);
+}
+
 // ---- the loaded stores, walked in pre-order as their files are written ----
 
 void preOrder(const __AddressNode *node, std::vector<const __AddressNode *> &out) {
@@ -187,10 +193,10 @@ TEST_F(BuiltSampleStores, EveryListRecordHasItsTextAndNumbersInFileOrder) {
         list.setModeHaveSeperator(std::string(name) == format::kListGR);
         ASSERT_TRUE(list.init(file(name)));
         list.waitIdle();
-        AddressListArray all;
+        AddressListRecords all;
         ASSERT_EQ(list.srch(nullptr, all, 1 << 30), static_cast<int>(expected.size()));
         for (size_t i = 0; i < expected.size(); ++i) {
-            const __AddressListData &r = *all[i];
+            const __AddressListData &r = all[i];
             const FileListRecord &e = expected[i];
             ASSERT_EQ(r.textView(), e.text) << "record " << i;
             EXPECT_EQ(std::u16string_view(r.text), e.text) << "record " << i;
@@ -213,10 +219,10 @@ TEST_F(BuiltSampleStores, EveryListRecordHasItsTextAndNumbersInFileOrder) {
             std::vector<size_t> want;
             for (size_t j = 0; j < expected.size(); ++j)
                 if (searched(expected[j].text).find(needle) != std::u16string_view::npos) want.push_back(j);
-            AddressListArray found;
+            AddressListRecords found;
             list.srch(needle.c_str(), found, 1 << 30);
             ASSERT_EQ(found.size(), want.size()) << u8(needle);
-            for (size_t k = 0; k < want.size(); ++k) EXPECT_EQ(found[k], all[want[k]]) << u8(needle);
+            for (size_t k = 0; k < want.size(); ++k) EXPECT_EQ(listFields(found[k]), listFields(all[want[k]])) << u8(needle);
         }
     }
 }

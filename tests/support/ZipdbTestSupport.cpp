@@ -67,10 +67,10 @@ std::vector<std::string> childNames(const __AddressNode *node) {
 }
 
 std::vector<std::string> listTexts(CHaAddrList &list) {
-    AddressListArray all;
+    AddressListRecords all;
     list.srch(nullptr, all, 100000);
     std::vector<std::string> out;
-    for (const __AddressListData *r : all) out.push_back(u8(r->textView()));
+    for (const __AddressListData &r : all) out.push_back(u8(r.textView()));
     return out;
 }
 
