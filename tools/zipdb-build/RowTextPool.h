@@ -94,6 +94,8 @@ public:
     operator View() const { return str(); }
 
     bool empty() const { return id_ == 0; }
+    // Equal exactly when the texts are: a key that stands for the text.
+    uint32_t id() const { return id_; }
     size_t size() const { return str().size(); }
     bool ends_with(View suffix) const { return str().ends_with(suffix); }
 
