@@ -8,6 +8,7 @@
 
 #include "Text.h"
 #include "RowTextPool.h"
+#include "SourceRecords.h"
 
 namespace {
 
@@ -86,6 +87,26 @@ TEST(ZipdbTextPool, TwoThreadsInterningTheSameTextsGetTheSameHandles) {
         ASSERT_TRUE(lists[0][k] == lists[1][back]) << k;
         ASSERT_EQ(texts[1][back].str(), text(k));
         ASSERT_EQ(lists[1][back].words(), words(k));
+    }
+}
+
+TEST(ZipdbTextPool, RowTextsKeepTheirBytesThroughCopiesAndMoves) {
+    using zipdb::RowText;
+    for (const std::string &text : {std::string(), std::string("1"), std::string("11680101001023500003000000"),
+                                   std::string("a\0b", 3), std::string(300, 'x')}) {
+        RowText a(text);
+        EXPECT_EQ(a.view(), text);
+        EXPECT_EQ(a.empty(), text.empty());
+        RowText copy = a;
+        RowText assigned;
+        assigned = a;
+        a = std::string_view("other");
+        EXPECT_EQ(copy.view(), text);
+        EXPECT_EQ(assigned.view(), text);
+        RowText moved = std::move(copy);
+        EXPECT_EQ(moved.view(), text);
+        moved = moved.view();  // from its own bytes
+        EXPECT_EQ(moved.view(), text);
     }
 }
 
