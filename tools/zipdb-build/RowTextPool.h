@@ -122,6 +122,8 @@ public:
     operator const Words &() const { return words(); }
 
     bool empty() const { return id_ == 0; }
+    // Equal exactly when the word lists are.
+    uint32_t id() const { return id_; }
     size_t size() const { return words().size(); }
     Words::const_iterator begin() const { return words().begin(); }
     Words::const_iterator end() const { return words().end(); }
