@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ApiHelpers.h"
+#include "SourceReader.h"
 #include "Text.h"
 #include "ZipdbTestSupport.h"
 
@@ -138,6 +139,54 @@ TEST(ZipdbSources, FailedBuildLeavesTheOutputAlone) {
     RunResult missing = build("/tmp", {"/nonexistent/source.txt"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("원본 파일이나 폴더가 없습니다"), std::string::npos);
+}
+
+// The files of a folder are read several at a time: rows, notices and file lines still come out
+// in the files' sorted order, and of two bad sources the first named is the one reported.
+TEST(ZipdbSources, RowsAndNoticesFollowTheFilesOrder) {
+    testfx::TempDir dir;
+    std::filesystem::create_directories(dir.file("src"));
+    constexpr int kFiles = 7;
+    for (int f = kFiles - 1; f >= 0; --f) {  // written in reverse: the order read is the names'
+        std::vector<std::string> lines = {kDbHeader};
+        for (int row = 0; row < 3 + f * 50; ++row)
+            lines.push_back(dbLine(with(kGood, &DbRow::main, std::to_string(f * 1000 + row + 1))));
+        lines.push_back(dbLine(with(kGood, &DbRow::postCode, "1")));  // rejected: four digits
+        writeSource(dir.file("src/" + std::string(1, char('a' + f)) + ".txt"), lines);
+    }
+    zipdb::SourceSet sources;
+    std::string error;
+    ASSERT_TRUE(zipdb::readSources({dir.file("src")}, sources, error)) << error;
+    ASSERT_EQ(sources.files.size(), size_t{kFiles});
+    ASSERT_EQ(sources.notices.size(), size_t{kFiles});
+    size_t row = 0;
+    for (int f = 0; f < kFiles; ++f) {
+        const std::string file = dir.file("src/" + std::string(1, char('a' + f)) + ".txt");
+        EXPECT_EQ(sources.files[f].file, file);
+        EXPECT_EQ(sources.readPaths[f], file);
+        EXPECT_EQ(sources.notices[f].ref.file.str(), file);
+        for (int k = 0; k < 3 + f * 50; ++k, ++row) {
+            ASSERT_LT(row, sources.roadAddresses.size());
+            EXPECT_EQ(sources.roadAddresses[row].buildingMain, f * 1000 + k + 1) << f << " " << k;
+            EXPECT_EQ(sources.roadAddresses[row].ref.line, k + 2);
+        }
+    }
+    EXPECT_EQ(sources.roadAddresses.size(), row);
+
+    writeSource(dir.file("odd.txt"), {"a|b|c", "1|2|3"});
+    const std::string missing = dir.file("missing.txt");
+    const struct {
+        std::vector<std::string> paths;
+        std::string message;
+    } bad[] = {
+        {{dir.file("src"), dir.file("odd.txt"), missing}, "odd.txt: 머리글로 형식을 알 수 없습니다"},
+        {{dir.file("src"), missing, dir.file("odd.txt")}, "missing.txt: 원본 파일이나 폴더가 없습니다"},
+    };
+    for (const auto &c : bad) {
+        zipdb::SourceSet partial;
+        EXPECT_FALSE(zipdb::readSources(c.paths, partial, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
 }
 
 }  // namespace

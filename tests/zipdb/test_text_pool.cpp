@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Text.h"
 #include "RowTextPool.h"
+#include "SourceRecords.h"
 
 namespace {
 
@@ -58,6 +60,53 @@ TEST(ZipdbTextPool, WordListsAreToldApartByTheirWordsNotTheirJoinedText) {
         EXPECT_EQ(pooled[i].size(), lists[i].size()) << i;
         EXPECT_TRUE(PooledWords(lists[i]) == pooled[i]) << i;
         for (size_t j = 0; j < i; ++j) EXPECT_FALSE(pooled[i] == pooled[j]) << i << " " << j;
+    }
+}
+
+// The database and the stores are written on two threads, each making handles of its own.
+TEST(ZipdbTextPool, TwoThreadsInterningTheSameTextsGetTheSameHandles) {
+    constexpr int kTexts = 50000;
+    const auto text = [](int i) { return u"병렬" + zipdb::fromUtf8(std::to_string(i)); };
+    const auto words = [&](int i) { return std::vector<std::u16string>{u"시", text(i)}; };
+    std::vector<PooledText> texts[2];
+    std::vector<PooledWords> lists[2];
+    const auto intern = [&](int t) {
+        // One thread counts up, the other down: each meets texts new to the pool and texts the other made.
+        for (int k = 0; k < kTexts; ++k) {
+            const int i = t == 0 ? k : kTexts - 1 - k;
+            texts[t].emplace_back(text(i));
+            lists[t].emplace_back(words(i));
+        }
+    };
+    std::thread other(intern, 1);
+    intern(0);
+    other.join();
+    for (int k = 0; k < kTexts; ++k) {
+        const int back = kTexts - 1 - k;
+        ASSERT_TRUE(texts[0][k] == texts[1][back]) << k;
+        ASSERT_TRUE(lists[0][k] == lists[1][back]) << k;
+        ASSERT_EQ(texts[1][back].str(), text(k));
+        ASSERT_EQ(lists[1][back].words(), words(k));
+    }
+}
+
+TEST(ZipdbTextPool, RowTextsKeepTheirBytesThroughCopiesAndMoves) {
+    using zipdb::RowText;
+    for (const std::string &text : {std::string(), std::string("1"), std::string("11680101001023500003000000"),
+                                   std::string("a\0b", 3), std::string(300, 'x')}) {
+        RowText a(text);
+        EXPECT_EQ(a.view(), text);
+        EXPECT_EQ(a.empty(), text.empty());
+        RowText copy = a;
+        RowText assigned;
+        assigned = a;
+        a = std::string_view("other");
+        EXPECT_EQ(copy.view(), text);
+        EXPECT_EQ(assigned.view(), text);
+        RowText moved = std::move(copy);
+        EXPECT_EQ(moved.view(), text);
+        moved = moved.view();  // from its own bytes
+        EXPECT_EQ(moved.view(), text);
     }
 }
 

@@ -52,8 +52,10 @@ bool writeDatabase(const SourceSet &sources, const std::string &dataDate, const 
     try {
         SqliteDb db(path);
         // A fixed page size keeps the file identical whatever SQLite's default; no journal while
-        // building, because a failed build throws the whole file away.
-        db.exec("PRAGMA page_size=4096; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
+        // building, because a failed build throws the whole file away. The building rows reach
+        // their indexes in no order: a 256 MiB page cache keeps most index pages at hand instead
+        // of writing and reading them back for every row (the file's bytes do not depend on it).
+        db.exec("PRAGMA page_size=4096; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144;");
         db.exec("BEGIN");
         db.exec(kTelvoraSchema);
         fillAll(db, sources);

@@ -2,7 +2,7 @@
 // as shown ("12", "12-3"), and the English names gathered from every source that has them.
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,7 @@ private:
     void add(const Place &place, const std::u16string &town, const std::u16string &road, const PlaceEnglish &e);
     std::u16string find(const std::u16string &key) const;
 
-    std::map<std::u16string, std::u16string> names_;
+    std::unordered_map<std::u16string, std::u16string> names_;
 };
 
 }  // namespace zipdb

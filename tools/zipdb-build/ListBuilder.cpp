@@ -1,6 +1,7 @@
 #include "ListBuilder.h"
 
 #include <functional>
+#include <future>
 
 #include "ListFile.h"
 #include "TreePaths.h"
@@ -30,8 +31,8 @@ void walkTree(CHaAddrTree &tree, const Visit &visit) {
     for (const __AddressNode *top : *tree.treeGet()) walkEntries(*top, path, visit);
 }
 
-void addRecord(Stores &stores, ListFileWriter &list, const std::u16string &text, const __AddressNode &n) {
-    if (text.size() > kMaxListText) ++stores.cutListTexts;
+void addRecord(int &cutTexts, ListFileWriter &list, const std::u16string &text, const __AddressNode &n) {
+    if (text.size() > kMaxListText) ++cutTexts;
     // Up to a NUL, as a list store reads a C string.
     list.add(std::u16string_view(text.c_str()), n.extraCode(), n.postCode(), n.numFrom(), n.numTo(), n.dongRange(),
              n.rangeKind(), n.kindFlags());
@@ -45,20 +46,37 @@ std::u16string adminText(const __AddressNode &entry, const CStringArrayW &path) 
            u")";
 }
 
-void numberedToList(Stores &stores, CHaAddrTree &tree, ListFileWriter &list) {
+void numberedToList(CHaAddrTree &tree, ListFileWriter &list, int &cutTexts) {
     walkTree(tree, [&](const __AddressNode &n, const CStringArrayW &path) {
         if (!(n.kindFlags() & kNodeNumbered)) return;
         bool admin = (n.kindFlags() & kNodeAdminDong) && n.firstChild();
-        addRecord(stores, list, admin ? adminText(n, path) : displayPath(path), n);
+        addRecord(cutTexts, list, admin ? adminText(n, path) : displayPath(path), n);
     });
 }
 
-void boxesToList(Stores &stores, ListFileWriter &list) {
-    walkTree(stores.treePO, [&](const __AddressNode &office, const CStringArrayW &path) {
+void boxesToList(CHaAddrTree &tree, ListFileWriter &list, int &cutTexts) {
+    walkTree(tree, [&](const __AddressNode &office, const CStringArrayW &path) {
         if (office.kindFlags() != kNodePostOffice) return;
         std::u16string text = displayPath(path) + u" " + std::u16string(office.nameView());
-        for (const __AddressNode *r = office.firstChild(); r; r = r->nextSibling()) addRecord(stores, list, text, *r);
+        for (const __AddressNode *r = office.firstChild(); r; r = r->nextSibling()) addRecord(cutTexts, list, text, *r);
     });
+}
+
+// One list file written from one tree.
+struct ListJob {
+    const char *name;
+    CHaAddrTree &tree;
+    void (*fill)(CHaAddrTree &, ListFileWriter &, int &);
+    size_t records = 0;
+    int cutTexts = 0;
+    bool written = false;
+};
+
+void writeList(ListJob &job, const std::string &folder) {
+    ListFileWriter list(folder + "/" + job.name);
+    job.fill(job.tree, list, job.cutTexts);
+    job.records = list.records();
+    job.written = list.close();
 }
 
 void measure(const __AddressNode &node, TreeSize &size) {
@@ -71,19 +89,25 @@ void measure(const __AddressNode &node, TreeSize &size) {
 
 bool writeListsFromTrees(Stores &stores, const std::string &folder, std::string &error) {
     namespace format = kestrion::zipdb_format;
-    const auto write = [&](const char *name, size_t &records, const auto &fill) {
-        ListFileWriter list(folder + "/" + name);
-        fill(list);
-        records = list.records();
-        if (list.close()) return true;
-        error = std::string(name) + " 파일을 쓰지 못했습니다";
-        return false;
-    };
-    return write(format::kListLN, stores.listLNRecords,
-                 [&](ListFileWriter &l) { numberedToList(stores, stores.treeLN, l); }) &&
-           write(format::kListRD, stores.listRDRecords,
-                 [&](ListFileWriter &l) { numberedToList(stores, stores.treeRD, l); }) &&
-           write(format::kListPO, stores.listPORecords, [&](ListFileWriter &l) { boxesToList(stores, l); });
+    ListJob jobs[] = {{format::kListLN, stores.treeLN, numberedToList},
+                      {format::kListRD, stores.treeRD, numberedToList},
+                      {format::kListPO, stores.treePO, boxesToList}};
+    // The lot list, the largest, on a thread of its own; the trees are only read.
+    std::future<void> lot = std::async(std::launch::async, writeList, std::ref(jobs[0]), std::cref(folder));
+    writeList(jobs[1], folder);
+    writeList(jobs[2], folder);
+    lot.get();
+    stores.listLNRecords = jobs[0].records;
+    stores.listRDRecords = jobs[1].records;
+    stores.listPORecords = jobs[2].records;
+    for (const ListJob &job : jobs) {
+        stores.cutListTexts += job.cutTexts;
+        if (!job.written) {
+            error = std::string(job.name) + " 파일을 쓰지 못했습니다";
+            return false;
+        }
+    }
+    return true;
 }
 
 TreeSize measureTree(CHaAddrTree &tree) {

@@ -3,10 +3,12 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 
 #include "ZipDbFormat.h"
@@ -76,16 +78,28 @@ bool writeManifest(const std::string &dataFolder, const std::string &date, bool 
         const uintmax_t size = fs::file_size(path, ec);
         text += "source " + std::to_string(ec ? 0 : size) + " " + fs::path(path).filename().string() + "\n";
     }
-    for (const std::string &name : manifestFiles()) {
-        const std::string path = dataFolder + "/" + name;
-        std::error_code ec;
-        const uintmax_t size = fs::file_size(path, ec);
-        const std::optional<std::string> hash = ec ? std::nullopt : sha256OfFile(path);
-        if (!hash) {
-            error = name + " 파일을 읽어 목록(manifest)을 만들지 못했습니다";
+    // The files are hashed two at a time, each taken by whichever thread is free.
+    const std::vector<std::string> &files = manifestFiles();
+    std::vector<uintmax_t> sizes(files.size());
+    std::vector<std::optional<std::string>> hashes(files.size());
+    std::atomic<size_t> next{0};
+    const auto hashFiles = [&] {
+        for (size_t i; (i = next++) < files.size();) {
+            const std::string path = dataFolder + "/" + files[i];
+            std::error_code ec;
+            sizes[i] = fs::file_size(path, ec);
+            if (!ec) hashes[i] = sha256OfFile(path);
+        }
+    };
+    std::future<void> other = std::async(std::launch::async, hashFiles);
+    hashFiles();
+    other.get();
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!hashes[i]) {
+            error = files[i] + " 파일을 읽어 목록(manifest)을 만들지 못했습니다";
             return false;
         }
-        text += "file " + *hash + " " + std::to_string(size) + " " + name + "\n";
+        text += "file " + *hashes[i] + " " + std::to_string(sizes[i]) + " " + files[i] + "\n";
     }
     std::ofstream out(dataFolder + "/ZipDB/" + kManifestName, std::ios::binary | std::ios::trunc);
     out << text;

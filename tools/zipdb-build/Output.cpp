@@ -60,8 +60,6 @@ bool saveStores(Stores &s, const std::string &folder, std::string &error) {
         error = folder + " 폴더를 만들 수 없습니다: " + ec.message();
         return false;
     }
-    // The lists are written from the trees before the trees' background saves start.
-    if (!writeListsFromTrees(s, folder, error)) return false;
     const std::string z = folder + "/";
     s.treeLN.setPaths(z + format::kTreeLN, z + format::kTreeLNMini);
     s.treeRD.setPaths(z + format::kTreeRD, z + format::kTreeRDMini);
@@ -69,10 +67,14 @@ bool saveStores(Stores &s, const std::string &folder, std::string &error) {
     s.listGR.setPath(z + format::kListGR);
     s.mapPN.setPath(z + format::kMapPN);
     s.mapBCD.setPath(z + format::kMapBCD);
-    // Every save is started even when one fails to start, so that waitAll has nothing pending.
+    // The stores save themselves on their background threads while the lists are written from
+    // the trees: all of them only read. Every save is started even when one fails to start, so
+    // that waitAll has nothing pending.
     bool started = s.treeLN.treeSaveBG() & s.treeRD.treeSaveBG() & s.treePO.treeSaveBG() & s.listGR.saveBG() &
                    s.mapPN.saveBG() & s.mapBCD.saveBG();
+    const bool listsWritten = writeListsFromTrees(s, folder, error);
     waitAll(s);
+    if (!listsWritten) return false;
     if (!started) {
         error = "저장 작업을 시작하지 못했습니다";
         return false;

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,8 +13,35 @@
 
 namespace zipdb {
 
-// Every distinct text once, for the life of the process; id 0 is the empty text. Not thread-safe:
-// rows are read on one thread.
+// Append-only storage whose elements never move: an element is read without a lock by any
+// thread that got its index from the lock-holding writer (or before the reading thread started).
+template <typename T>
+class StableSlots {
+public:
+    StableSlots() : chunks_(std::make_unique<std::unique_ptr<T[]>[]>(kMaxChunks)) {}
+
+    const T &operator[](uint32_t i) const { return chunks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    uint32_t size() const { return size_; }
+    // The caller holds the owner's lock.
+    uint32_t push(T value) {
+        const uint32_t i = size_;
+        std::unique_ptr<T[]> &chunk = chunks_[i >> kChunkBits];
+        if (!chunk) chunk = std::make_unique<T[]>(kChunkSize);
+        chunk[i & (kChunkSize - 1)] = std::move(value);
+        ++size_;
+        return i;
+    }
+
+private:
+    static constexpr uint32_t kChunkBits = 12, kChunkSize = 1u << kChunkBits;
+    static constexpr size_t kMaxChunks = size_t{1} << (32 - kChunkBits);
+
+    std::unique_ptr<std::unique_ptr<T[]>[]> chunks_;
+    uint32_t size_ = 0;
+};
+
+// Every distinct text once, for the life of the process; id 0 is the empty text. The database
+// and the stores are written from the rows on two threads: intern takes a lock, text does not.
 template <typename Char>
 class TextPool {
 public:
@@ -27,21 +55,25 @@ public:
 
     uint32_t intern(View text) {
         if (text.empty()) return 0;
+        std::lock_guard<std::mutex> lock(mu_);
         auto it = ids_.find(text);
         if (it != ids_.end()) return it->second;
-        const auto id = static_cast<uint32_t>(texts_.size());
-        const String &stored = texts_.emplace_back(text);
-        ids_.emplace(View(stored), id);
+        const uint32_t id = texts_.push(String(text));
+        ids_.emplace(View(texts_[id]), id);
         return id;
     }
 
     const String &text(uint32_t id) const { return texts_[id]; }
-    size_t size() const { return texts_.size(); }
+    size_t size() const {
+        std::lock_guard<std::mutex> lock(mu_);
+        return texts_.size();
+    }
 
 private:
-    TextPool() { texts_.emplace_back(); }
+    TextPool() { texts_.push(String()); }
 
-    std::deque<String> texts_;  // a deque never moves its elements: the map's views stay valid
+    mutable std::mutex mu_;
+    StableSlots<String> texts_;  // never moved: the map's views stay valid
     std::unordered_map<View, uint32_t> ids_;
 };
 
@@ -62,6 +94,8 @@ public:
     operator View() const { return str(); }
 
     bool empty() const { return id_ == 0; }
+    // Equal exactly when the texts are: a key that stands for the text.
+    uint32_t id() const { return id_; }
     size_t size() const { return str().size(); }
     bool ends_with(View suffix) const { return str().ends_with(suffix); }
 
@@ -88,6 +122,8 @@ public:
     operator const Words &() const { return words(); }
 
     bool empty() const { return id_ == 0; }
+    // Equal exactly when the word lists are.
+    uint32_t id() const { return id_; }
     size_t size() const { return words().size(); }
     Words::const_iterator begin() const { return words().begin(); }
     Words::const_iterator end() const { return words().end(); }
@@ -98,7 +134,9 @@ public:
 
 private:
     struct Pool {
-        std::deque<Words> lists{Words{}};  // id 0 is the empty list
+        Pool() { lists.push(Words{}); }  // id 0 is the empty list
+        std::mutex mu;
+        StableSlots<Words> lists;
         std::unordered_map<std::u16string, uint32_t> ids;
     };
     static Pool &pool() {
@@ -110,9 +148,11 @@ private:
         std::u16string key;
         for (const std::u16string &w : words) (key += w) += u'\x1f';
         Pool &p = pool();
-        auto [it, added] = p.ids.emplace(std::move(key), static_cast<uint32_t>(p.lists.size()));
-        if (added) p.lists.push_back(words);
-        return it->second;
+        std::lock_guard<std::mutex> lock(p.mu);
+        if (auto it = p.ids.find(key); it != p.ids.end()) return it->second;
+        const uint32_t id = p.lists.push(words);
+        p.ids.emplace(std::move(key), id);
+        return id;
     }
 
     uint32_t id_ = 0;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <iterator>
 
 #include "DeliveryCodes.h"
 #include "RoadAddressSet.h"
@@ -152,7 +155,18 @@ bool readSourceFile(const std::string &path, SourceSet &out, std::string &error,
     return readSourceBytes(path, bytes, out, error, skipUnknown);
 }
 
-bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::string &error) {
+namespace {
+
+// One source to read: a file named on the command line, a file of a folder (skipped with a
+// warning when its format is unknown) or a path that does not exist.
+struct SourceJob {
+    std::string path;
+    bool skipUnknown = false;
+    bool missing = false;
+};
+
+std::vector<SourceJob> sourceJobs(const std::vector<std::string> &paths) {
+    std::vector<SourceJob> jobs;
     for (const std::string &path : paths) {
         std::error_code ec;
         if (fs::is_directory(path, ec)) {
@@ -162,14 +176,72 @@ bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::str
                 if (e.is_regular_file() && e.path().filename().string().front() != '.')
                     files.push_back(e.path().string());
             std::sort(files.begin(), files.end());
-            for (const std::string &f : files)
-                if (!readSourceFile(f, out, error, true)) return false;
-        } else if (fs::is_regular_file(path, ec)) {
-            if (!readSourceFile(path, out, error)) return false;
+            for (std::string &f : files) jobs.push_back({std::move(f), true, false});
         } else {
-            error = path + ": 원본 파일이나 폴더가 없습니다";
-            return false;
+            jobs.push_back({path, false, !fs::is_regular_file(path, ec)});
         }
+    }
+    return jobs;
+}
+
+struct SourcePart {
+    SourceSet rows;
+    std::string error;
+    bool ok = false;
+};
+
+SourcePart readJob(const SourceJob &job) {
+    SourcePart part;
+    if (job.missing)
+        part.error = job.path + ": 원본 파일이나 폴더가 없습니다";
+    else
+        part.ok = readSourceFile(job.path, part.rows, part.error, job.skipUnknown);
+    return part;
+}
+
+template <typename T>
+void appendMoved(std::vector<T> &to, std::vector<T> &from) {
+    if (to.empty()) {
+        to.swap(from);
+        return;
+    }
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    std::vector<T>().swap(from);
+}
+
+void appendPart(SourceSet &out, SourceSet &part) {
+    appendMoved(out.roadAddresses, part.roadAddresses);
+    appendMoved(out.roadRanges, part.roadRanges);
+    appendMoved(out.lotRanges, part.lotRanges);
+    appendMoved(out.poBoxes, part.poBoxes);
+    appendMoved(out.deliveryCodes, part.deliveryCodes);
+    appendMoved(out.furtherLots, part.furtherLots);
+    appendMoved(out.files, part.files);
+    appendMoved(out.notices, part.notices);
+    appendMoved(out.readPaths, part.readPaths);
+    appendMoved(out.skippedFiles, part.skippedFiles);
+}
+
+}  // namespace
+
+bool readSources(const std::vector<std::string> &paths, SourceSet &out, std::string &error) {
+    // Two files are read at a time, each into a part of its own; the parts join the result in
+    // the files' order, so the rows and notices come out as if read one after the other.
+    const std::vector<SourceJob> jobs = sourceJobs(paths);
+    constexpr size_t kReadAhead = 2;
+    std::vector<std::future<SourcePart>> reading(jobs.size());
+    const auto start = [&](size_t i) {
+        if (i < jobs.size()) reading[i] = std::async(std::launch::async, readJob, std::cref(jobs[i]));
+    };
+    for (size_t i = 0; i < kReadAhead; ++i) start(i);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        SourcePart part = reading[i].get();
+        start(i + kReadAhead);
+        if (!part.ok) {
+            error = part.error;
+            return false;  // the files still being read are waited for by their futures
+        }
+        appendPart(out, part.rows);
     }
     joinRoadAddressSet(out);
     return true;

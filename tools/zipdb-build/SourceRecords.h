@@ -3,12 +3,57 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RowTextPool.h"
 
 namespace zipdb {
+
+// A text that nearly every row lacks or that no two rows share: one heap block of its own
+// length (none when empty) behind a pointer, instead of a whole std::string in the row.
+class RowText {
+public:
+    RowText() = default;
+    RowText(std::string_view text) { assign(text); }
+    RowText(const RowText &other) { assign(other); }
+    RowText(RowText &&) noexcept = default;
+    RowText &operator=(const RowText &other) {
+        if (this != &other) assign(other);
+        return *this;
+    }
+    RowText &operator=(RowText &&) noexcept = default;
+    RowText &operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
+
+    bool empty() const { return !text_; }
+    std::string_view view() const { return text_ ? std::string_view(text_.get() + sizeof(uint32_t), size()) : ""; }
+    operator std::string_view() const { return view(); }
+
+private:
+    uint32_t size() const {
+        uint32_t n;
+        std::memcpy(&n, text_.get(), sizeof n);
+        return n;
+    }
+    void assign(std::string_view text) {
+        std::unique_ptr<char[]> copy;
+        if (!text.empty()) {
+            const auto n = static_cast<uint32_t>(text.size());
+            copy = std::make_unique_for_overwrite<char[]>(sizeof n + n);
+            std::memcpy(copy.get(), &n, sizeof n);
+            std::memcpy(copy.get() + sizeof n, text.data(), n);
+        }
+        text_ = std::move(copy);  // after the copy: `text` may lie in the old block
+    }
+
+    std::unique_ptr<char[]> text_;  // the length, then the bytes
+};
 
 struct SourceRef {
     PooledName file;
@@ -29,13 +74,13 @@ struct PlaceEnglish {
     PooledText province, district, town, road;
 };
 
-// One row of the road-name postcode DB: a building with its road and lot addresses.
+// One row of the road-name postcode DB: a building with its road and lot addresses. Millions
+// are held at once: the members are ordered so that no padding falls between them.
 struct RoadAddressRow {
     SourceRef ref;
     int postCode = 0;
     Place place;
     PooledText road;
-    bool underground = false;
     int buildingMain = 0, buildingSub = 0;
     PooledText bulkName;      // 다량배달처명
     PooledText buildingName;  // 시군구용건물명
@@ -43,12 +88,13 @@ struct RoadAddressRow {
     int64_t legalCode = 0;
     PooledWords legalDong;  // lot-address levels below the district: dong or eup/myeon, ri
     PooledText adminDong;
-    bool mountain = false;
     int lotMain = 0, lotSub = 0;
-    std::string managementNo;  // 도로명주소관리번호 of the road-address set; empty for postal rows
-    bool furtherLot = false;   // one more lot of a building listed before it, not a building of its own
-    int effectiveDate = 0;     // 효력발생일 of the road-address set as YYYYMMDD; 0 when absent
+    int effectiveDate = 0;  // 효력발생일 of the road-address set as YYYYMMDD; 0 when absent
     PlaceEnglish english;
+    bool underground = false;
+    bool mountain = false;
+    bool furtherLot = false;  // one more lot of a building listed before it, not a building of its own
+    RowText managementNo;     // 도로명주소관리번호 of the road-address set; empty for postal rows
 };
 
 // A further lot number of a building of the road-address set (jibun_rnaddrkor_*.txt), joined to

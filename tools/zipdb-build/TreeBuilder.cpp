@@ -1,6 +1,8 @@
 #include "TreeBuilder.h"
 
+#include <cstdint>
 #include <set>
+#include <unordered_map>
 
 #include "BuildingGroups.h"
 #include "ListBuilder.h"
@@ -23,6 +25,25 @@ std::u16string entryName(int numFrom, int numTo) {
 struct Numbers {
     int postCode, numFrom, numTo, rangeKind;
 };
+
+// A place path by the ids of its pooled names: the province, the district words, the eup/myeon
+// (road paths) and the last level (road, legal dong words or administrative dong).
+struct PathKey {
+    uint32_t province = 0, district = 0, town = 0, last = 0;
+    bool operator==(const PathKey &) const = default;
+};
+
+struct PathKeyHash {
+    size_t operator()(const PathKey &k) const {
+        const uint64_t a = (uint64_t{k.province} << 32 | k.district) * 0x9E3779B97F4A7C15ull;
+        const uint64_t b = (uint64_t{k.town} << 32 | k.last) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<size_t>(a ^ (b >> 17) ^ b);
+    }
+};
+
+// The place node of each path met so far (null where the path gets no entries): a row of a
+// known path needs neither its names nor a walk down the tree again.
+using PlaceNodes = std::unordered_map<PathKey, __AddressNode *, PathKeyHash>;
 
 class LotAndRoadBuilder {
 public:
@@ -52,28 +73,71 @@ private:
         return joinWords(placePath(place), u"|") + u"|" + name;
     }
 
+    // The node of a path, found or made in `tree` the first time the path is met (its names
+    // checked then: a name is warned about once). Null when `wanted` says the path gets no node.
+    template <typename MakePath, typename Wanted>
+    __AddressNode *placeNode(PlaceNodes &nodes, CHaAddrTree &tree, const PathKey &key, const SourceRef &ref,
+                             MakePath makePath, Wanted wanted) {
+        auto [it, added] = nodes.try_emplace(key, nullptr);
+        if (added && wanted()) {
+            const CStringArrayW path = makePath();
+            checkNodeNames(path, ref, warned_, notices_);
+            it->second = tree.treeAdd(CStringArrayW(path.rbegin(), path.rend()));
+        }
+        return it->second;
+    }
+
+    __AddressNode *roadNode(const Place &place, const PooledText &road, const SourceRef &ref) {
+        return placeNode(
+            roads_, stores_.treeRD, {place.province.id(), place.district.id(), place.eupMyeon.id(), road.id()}, ref,
+            [&] { return roadPath(place, road); }, [] { return true; });
+    }
+
+    __AddressNode *lotNode(const Place &place, const PooledWords &legalDong, const SourceRef &ref) {
+        return placeNode(
+            lots_, stores_.treeLN, {place.province.id(), place.district.id(), 0, legalDong.id()}, ref,
+            [&] { return lotPath(place, legalDong); }, [] { return true; });
+    }
+
+    // An administrative dong of the same name as a legal dong of its district has no node.
+    __AddressNode *adminNode(const Place &place, const PooledText &adminDong, const SourceRef &ref) {
+        return placeNode(
+            admins_, stores_.treeLN, {place.province.id(), place.district.id(), 0, adminDong.id()}, ref,
+            [&] {
+                CStringArrayW path = placePath(place);
+                path.push_back(adminDong);
+                return path;
+            },
+            [&] { return !adminDong.empty() && !legalPlaces_.count(districtKey(place, adminDong)); });
+    }
+
+    // A numbered entry below its place node, as CHaAddrTree::treeAdd makes it below the path.
+    static void addNumbered(CHaAddrTree &tree, __AddressNode *place, const Numbers &n, bool underground) {
+        __AddressNode *entry = tree.treeAddChildWithUG(place, n.postCode, n.numFrom, n.numTo, underground ? 1 : 0);
+        if (!entry) return;
+        entry->setRangeKind(static_cast<uint8_t>(n.rangeKind));
+        entry->setKindFlags(static_cast<uint16_t>(kNodeNumbered | (underground ? kNodeUnderground : 0)));
+    }
+
     void addRoadAddress(const RoadAddressRow &row) {
-        CStringArrayW road = roadPath(row.place, row.road);
-        checkNodeNames(road, row.ref, warned_, notices_);
-        stores_.treeRD.treeAdd(road, row.postCode, encodeNumber(row.buildingMain, row.buildingSub), 0, 6, 0,
-                               row.underground ? 1 : 0);
+        addNumbered(stores_.treeRD, roadNode(row.place, row.road, row.ref),
+                    {row.postCode, encodeNumber(row.buildingMain, row.buildingSub), 0, 6}, row.underground);
         Numbers lot{row.postCode, encodeNumber(row.lotMain, row.lotSub), 0, 6};
-        addLot(lotPath(row.place, row.legalDong), lot, row.mountain, row.ref);
-        addAdmin(row.place, row.adminDong, row.legalDong, lot, row.mountain, row.ref);
+        addLot(lotNode(row.place, row.legalDong, row.ref), lot, row.mountain);
+        addAdmin(adminNode(row.place, row.adminDong, row.ref), row.legalDong, lot, row.mountain);
     }
 
     void addRoadRange(const RoadRangeRow &row) {
-        CStringArrayW road = roadPath(row.place, row.road);
-        checkNodeNames(road, row.ref, warned_, notices_);
         int to = row.rangeKind == 0 ? 0 : encodeNumber(row.toMain, row.toSub);
-        stores_.treeRD.treeAdd(road, row.postCode, encodeNumber(row.fromMain, row.fromSub), to,
-                               engineRangeKind(row.rangeKind), 0, row.underground ? 1 : 0);
+        addNumbered(stores_.treeRD, roadNode(row.place, row.road, row.ref),
+                    {row.postCode, encodeNumber(row.fromMain, row.fromSub), to, engineRangeKind(row.rangeKind)},
+                    row.underground);
     }
 
     void addLotRange(const LotRangeRow &row) {
         Numbers lot{row.postCode, encodeNumber(row.fromMain, row.fromSub), encodeNumber(row.toMain, row.toSub), 3};
-        addLot(lotPath(row.place, row.legalDong), lot, row.mountain, row.ref);
-        addAdmin(row.place, row.adminDong, row.legalDong, lot, row.mountain, row.ref);
+        addLot(lotNode(row.place, row.legalDong, row.ref), lot, row.mountain);
+        addAdmin(adminNode(row.place, row.adminDong, row.ref), row.legalDong, lot, row.mountain);
     }
 
     void addPoBox(const PoBoxRow &row) {
@@ -84,28 +148,27 @@ private:
                                  encodeNumber(row.toMain, row.toSub), row.office);
     }
 
-    void addLot(const CStringArrayW &path, const Numbers &n, bool mountain, const SourceRef &ref) {
-        checkNodeNames(path, ref, warned_, notices_);
+    void addLot(__AddressNode *place, const Numbers &n, bool mountain) {
         if (!mountain) {
-            stores_.treeLN.treeAdd(path, n.postCode, n.numFrom, n.numTo, n.rangeKind, 0, 0);
+            addNumbered(stores_.treeLN, place, n, false);
             return;
         }
-        __AddressNode *entry = addMountainEntry(path, n);
+        __AddressNode *entry = addMountainEntry(place, n);
         if (entry) entry->setKindFlags(kNodeNumbered | kNodeMountain);
     }
 
-    void addAdmin(const Place &place, const std::u16string &adminDong, const std::vector<std::u16string> &legal,
-                  const Numbers &n, bool mountain, const SourceRef &ref) {
-        if (adminDong.empty() || legalPlaces_.count(districtKey(place, adminDong))) return;
-        CStringArrayW path = placePath(place);
-        path.push_back(adminDong);
-        checkNodeNames(path, ref, warned_, notices_);
+    void addAdmin(__AddressNode *place, const std::vector<std::u16string> &legal, const Numbers &n, bool mountain) {
+        if (!place) return;
         std::u16string legalName = joinWords(legal);
         if (!mountain) {
-            stores_.treeLN.treeAddAdminDong(path, n.postCode, n.numFrom, n.numTo, legalName.c_str(), 0);
+            // As CHaAddrTree::treeAddAdminDong below the path: the entry, then its legal dong.
+            __AddressNode *entry = stores_.treeLN.treeAddChild(place, n.postCode, n.numFrom, n.numTo);
+            if (!entry) return;
+            entry->setKindFlags(kNodeNumbered | kNodeAdminDong);
+            if (!legalName.empty()) stores_.treeLN.treeAddChild(entry, legalName, false, false);
             return;
         }
-        __AddressNode *entry = addMountainEntry(path, n);
+        __AddressNode *entry = addMountainEntry(place, n);
         if (!entry) return;
         entry->setKindFlags(kNodeNumbered | kNodeAdminDong | kNodeMountain);
         stores_.treeLN.treeAddChild(entry, legalName, false, false);
@@ -113,9 +176,7 @@ private:
 
     // A mountain lot carries 산 in its node name: the plain lot of the same number is its sibling,
     // and the building operations would otherwise find that node and merge the two.
-    __AddressNode *addMountainEntry(const CStringArrayW &path, const Numbers &n) {
-        CStringArrayW lowestFirst(path.rbegin(), path.rend());
-        __AddressNode *place = stores_.treeLN.treeAdd(lowestFirst);
+    __AddressNode *addMountainEntry(__AddressNode *place, const Numbers &n) {
         __AddressNode *entry = stores_.treeLN.treeAddChild(place, u"산 " + entryName(n.numFrom, n.numTo), false, false);
         if (!entry || entry->postCode() != 0) return nullptr;  // an earlier row made it: first wins
         entry->setPostCode(n.postCode);
@@ -130,6 +191,7 @@ private:
     std::vector<Notice> &notices_;
     std::set<std::u16string> legalPlaces_;
     std::set<std::u16string> warned_;
+    PlaceNodes roads_, lots_, admins_;
 };
 
 void addLegalDongNames(const SourceSet &sources, Stores &stores, std::vector<Notice> &notices) {

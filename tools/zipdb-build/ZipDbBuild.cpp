@@ -1,5 +1,9 @@
 #include "ZipDbBuild.h"
 
+#include <future>
+#include <memory>
+#include <sstream>
+
 #include "Database.h"
 #include "EnglishCheck.h"
 #include "Manifest.h"
@@ -57,6 +61,17 @@ void warnSkippedFiles(const SourceSet &sources, std::ostream &err) {
             << kRecognisedFormats << "\n";
 }
 
+// Builds the stores, saves them into `zipDbFolder` and frees them; their summary goes to `summary`.
+bool buildAndSaveStores(SourceSet &sources, const std::string &zipDbFolder, std::ostream &out, std::ostream &summary,
+                        std::string &error) {
+    std::unique_ptr<Stores> stores = Stores::create();
+    buildStores(sources, *stores, sources.notices);
+    out << "파일 쓰는 중...\n";
+    if (!saveStores(*stores, zipDbFolder, error)) return false;
+    printStoreSummary(summary, *stores);
+    return true;
+}
+
 }  // namespace
 
 int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) {
@@ -80,24 +95,30 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
     const DataDate dataDate =
         options.date.empty() ? sourcesDataDate(sources, todayUtc()) : DataDate{options.date, DateOrigin::Option};
     const std::string &date = dataDate.date;
-    out << "트리와 목록 만드는 중...\n";
-    std::unique_ptr<Stores> stores = Stores::create();
-    buildStores(sources, *stores, sources.notices);
     std::string staging = makeStagingFolder(options.outDir, error);
     if (staging.empty()) {
         err << "오류: " << error << "\n";
         return 1;
     }
-    out << "파일 쓰는 중...\n";
+    out << "트리와 목록 만드는 중...\n";
+    // The database is written on a second thread while the stores are built and saved: both only
+    // read the rows, and the stores' notices are appended on this thread.
     std::vector<TableCount> tables;
-    if (!saveStores(*stores, staging + "/ZipDB", error) ||
-        !writeDatabase(sources, date, staging + "/db/telvora.db", tables, error) ||
-        !writeManifest(staging, date, options.sample, sources, error) || !publish(staging, options.outDir, error)) {
+    std::string databaseError;
+    std::future<bool> database = std::async(std::launch::async, [&] {
+        return writeDatabase(sources, date, staging + "/db/telvora.db", tables, databaseError);
+    });
+    std::ostringstream storeSummary;
+    const bool storesSaved = buildAndSaveStores(sources, staging + "/ZipDB", out, storeSummary, error);
+    const bool databaseWritten = database.get();
+    if (storesSaved && !databaseWritten) error = databaseError;
+    if (!storesSaved || !databaseWritten || !writeManifest(staging, date, options.sample, sources, error) ||
+        !publish(staging, options.outDir, error)) {
         removeStaging(staging);
         err << "오류: " << error << "\n";
         return 1;
     }
-    printStoreSummary(out, *stores);
+    out << storeSummary.str();
     printDatabaseSummary(out, tables);
     printNotices(out, sources.notices);
     out << "완료: " << options.outDir << "/ZipDB, " << options.outDir << "/db/telvora.db (자료 기준일 " << date
