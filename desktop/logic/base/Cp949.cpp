@@ -127,31 +127,8 @@ bool decodeByTable(const QByteArray &bytes, QString &out) {
     return true;
 }
 
-}  // namespace
-
-void encodeAppend(const QString &text, QByteArray &out, bool *ok) {
-    const qsizetype start = out.size();
-    out.resize(start + text.size() * 2);
-    char *dst = out.data() + start;
-    if (encodeByTable(text, dst)) {
-        out.truncate(dst - out.constData());
-        if (ok) *ok = true;
-        return;
-    }
-    out.truncate(start);
-    out += encode(text, ok);
-}
-
-QByteArray encode(const QString &text, bool *ok) {
-    {
-        QByteArray byTable(text.size() * 2, Qt::Uninitialized);
-        char *dst = byTable.data();
-        if (encodeByTable(text, dst)) {
-            byTable.truncate(dst - byTable.constData());
-            if (ok) *ok = true;
-            return byTable;
-        }
-    }
+// `text` in CP949 through iconv, a unit without a CP949 form written as described in Cp949.h.
+QByteArray encodeByIconv(const QString &text, bool *ok) {
     bool allFine = true;
     // Two bytes per UTF-16 unit hold every CP949 character; "&#N;" forms make room as they come.
     QByteArray out(text.size() * 2, Qt::Uninitialized);
@@ -189,6 +166,27 @@ QByteArray encode(const QString &text, bool *ok) {
     }
     out.truncate(used);
     if (ok) *ok = allFine;
+    return out;
+}
+
+}  // namespace
+
+void encodeAppend(const QString &text, QByteArray &out, bool *ok) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 2);
+    char *dst = out.data() + start;
+    if (encodeByTable(text, dst)) {
+        out.truncate(dst - out.constData());
+        if (ok) *ok = true;
+        return;
+    }
+    out.truncate(start);
+    out += encodeByIconv(text, ok);
+}
+
+QByteArray encode(const QString &text, bool *ok) {
+    QByteArray out;
+    encodeAppend(text, out, ok);
     return out;
 }
 
