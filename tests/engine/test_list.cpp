@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "HaAddrList.h"
+#include "StoreFile.h"
 #include "TestFixtures.h"
 
 using testfx::u16;
@@ -113,14 +114,7 @@ TEST(List, RunsAndRareFieldsReadBackAndSaveTheFileByteForByte) {
         __AddressListRecord r;
         std::memset(&r, 0, sizeof r);
         kestrion::fieldCopy(r.text, format::kListTextUnits, row.text);
-        r.postCode = row.postCode;
-        r.extraCode = row.extraCode;
-        r.numFrom = row.numFrom;
-        r.numTo = row.numTo;
-        r.dongRange = row.dongRange;
-        r.buildingKey = row.buildingKey;
-        r.kindFlags = row.kindFlags;
-        r.rangeKind = row.rangeKind;
+        kestrion::copyRecordNumbers(row, r);
         bytes.append(reinterpret_cast<const char *>(&r), sizeof r);
     }
     testfx::TempDir dir;
