@@ -17,7 +17,7 @@ namespace bulk {
 Tally::Tally(qint64 totalCount, const BulkHooks &hooks)
     : total_(totalCount), step_(totalCount <= 1001 ? 10 : 1000), hooks_(hooks) {}
 
-void Tally::add(const Resolved &record) {
+void Tally::add(const Outcome &record) {
     if (record.blank) {
         ++counters_.blankLines;
     } else if (record.found) {
@@ -60,7 +60,7 @@ BulkEnd runOnOneThread(RecordSource &source, ResultSink &sink, const RunPlan &pl
         }
         const Resolved resolved = resolveRecord(record, plan.rules, provinces);
         sink.put(++sequence, resolved);
-        tally.add(resolved);
+        tally.add(Tally::outcomeOf(resolved));
         if (!source.moreReady()) sink.flush();
     }
     sink.flush();
@@ -72,25 +72,32 @@ BulkEnd runOnOneThread(RecordSource &source, ResultSink &sink, const RunPlan &pl
 
 struct Batch {
     qint64 index = 0;
-    std::vector<fileio::Record> records;
-    std::vector<Resolved> results;
+    qint64 firstSequence = 1;  // the sequence number of records[0]
+    std::vector<fileio::Record> records;  // or, from a source that splits later, their texts
+    std::vector<QString> texts;
+    std::vector<Tally::Outcome> outcomes;
+    EncodedLines lines;
 };
 
 // The state the reader, the resolvers and the writer share; every field guarded by `mutex`.
 class Pipeline {
 public:
-    Pipeline(RecordSource &source, const RunPlan &plan, assign::ProvinceLookup &provinces, TdmMain &dm)
-        : source_(source), plan_(plan), provinces_(provinces), dm_(dm), maxInFlight_(3 * plan.threads + 2) {}
+    Pipeline(RecordSource &source, ResultSink &sink, const RunPlan &plan, assign::ProvinceLookup &provinces,
+             TdmMain &dm)
+        : source_(source), sink_(sink), plan_(plan), provinces_(provinces), dm_(dm),
+          maxInFlight_(3 * plan.threads + 2) {}
 
-    BulkEnd run(ResultSink &sink, const BulkHooks &hooks);
+    BulkEnd run(const BulkHooks &hooks);
 
 private:
     void readAll();
     void resolveAll();
+    std::unique_ptr<Batch> reusedBatch();
     std::unique_ptr<Batch> nextInOrder();
     void cancel();
 
     RecordSource &source_;
+    ResultSink &sink_;
     const RunPlan &plan_;
     assign::ProvinceLookup &provinces_;
     TdmMain &dm_;
@@ -100,11 +107,32 @@ private:
     std::condition_variable changed_;
     std::deque<std::unique_ptr<Batch>> toResolve_;
     std::map<qint64, std::unique_ptr<Batch>> resolved_;
+    std::vector<std::unique_ptr<Batch>> written_;  // back to the reader, to be emptied and reused
     qint64 batchesRead_ = 0, batchesWritten_ = 0;
     bool readEnded_ = false, cancelled_ = false;
 };
 
+// A written batch emptied on this (the reader's) thread, which allocated its records; a new one
+// when none has come back yet.
+std::unique_ptr<Batch> Pipeline::reusedBatch() {
+    std::unique_ptr<Batch> batch;
+    {
+        std::lock_guard lock(mutex_);
+        if (!written_.empty()) {
+            batch = std::move(written_.back());
+            written_.pop_back();
+        }
+    }
+    if (!batch) return std::make_unique<Batch>();
+    batch->records.clear();
+    batch->texts.clear();
+    batch->outcomes.clear();
+    batch->lines.clear();
+    return batch;
+}
+
 void Pipeline::readAll() {
+    qint64 sequence = 1;
     bool more = true;
     while (more) {
         {
@@ -112,14 +140,24 @@ void Pipeline::readAll() {
             changed_.wait(lock, [&] { return cancelled_ || batchesRead_ - batchesWritten_ < maxInFlight_; });
             if (cancelled_) break;
         }
-        auto batch = std::make_unique<Batch>();
-        batch->records.reserve(kBatchRecords);
-        fileio::Record record;
-        while (batch->records.size() < size_t(kBatchRecords) && (more = source_.next(record))) {
-            batch->records.push_back(std::move(record));
-            if (!source_.moreReady()) break;
+        std::unique_ptr<Batch> batch = reusedBatch();
+        if (source_.splitsLater()) {
+            batch->texts.reserve(kBatchRecords);
+            QString text;
+            while (batch->texts.size() < size_t(kBatchRecords) && (more = source_.nextText(text)))
+                batch->texts.push_back(std::move(text));
+        } else {
+            batch->records.reserve(kBatchRecords);
+            fileio::Record record;
+            while (batch->records.size() < size_t(kBatchRecords) && (more = source_.next(record))) {
+                batch->records.push_back(std::move(record));
+                if (!source_.moreReady()) break;
+            }
         }
-        if (batch->records.empty()) break;
+        const size_t count = batch->records.size() + batch->texts.size();
+        if (count == 0) break;
+        batch->firstSequence = sequence;
+        sequence += qint64(count);
         std::lock_guard lock(mutex_);
         batch->index = batchesRead_++;
         toResolve_.push_back(std::move(batch));
@@ -140,10 +178,19 @@ void Pipeline::resolveAll() {
             batch = std::move(toResolve_.front());
             toResolve_.pop_front();
         }
-        batch->results.reserve(batch->records.size());
-        for (const fileio::Record &record : batch->records)
-            batch->results.push_back(resolveRecord(record, plan_.rules, provinces_));
-        batch->records.clear();
+        qint64 sequence = batch->firstSequence;
+        const auto resolve = [&](const fileio::Record &record) {
+            const Resolved resolved = resolveRecord(record, plan_.rules, provinces_);
+            sink_.encode(sequence++, resolved, batch->lines);
+            batch->outcomes.push_back(Tally::outcomeOf(resolved));
+        };
+        batch->outcomes.reserve(batch->records.size() + batch->texts.size());
+        for (const fileio::Record &record : batch->records) resolve(record);
+        fileio::Record split;
+        for (const QString &text : batch->texts) {
+            source_.split(text, split);
+            resolve(split);
+        }
         std::lock_guard lock(mutex_);
         const qint64 index = batch->index;
         resolved_.emplace(index, std::move(batch));
@@ -173,28 +220,30 @@ void Pipeline::cancel() {
 
 // Plain threads, joined: the join is what hands their work back to this thread, and the thread
 // sanitizer sees it (QThread::wait synchronises through Qt's own mutex, which it cannot see).
-BulkEnd Pipeline::run(ResultSink &sink, const BulkHooks &hooks) {
+BulkEnd Pipeline::run(const BulkHooks &hooks) {
     std::vector<std::thread> threads;
     threads.emplace_back([this] { readAll(); });
     for (int t = 0; t < plan_.threads; ++t) threads.emplace_back([this] { resolveAll(); });
 
     BulkEnd end;
     Tally tally(plan_.totalCount, hooks);
-    qint64 sequence = 0;
     while (!end.stopped) {
-        const std::unique_ptr<Batch> batch = nextInOrder();
+        std::unique_ptr<Batch> batch = nextInOrder();
         if (!batch) break;
-        for (const Resolved &resolved : batch->results) {
+        qsizetype taken = 0;
+        for (const Tally::Outcome &outcome : batch->outcomes) {
             if (stopAsked(hooks)) {
                 end.stopped = true;
                 break;
             }
-            sink.put(++sequence, resolved);
-            tally.add(resolved);
+            tally.add(outcome);
+            ++taken;
         }
-        sink.flush();
+        sink_.write(batch->lines, taken);
+        sink_.flush();
         std::lock_guard lock(mutex_);
         ++batchesWritten_;
+        written_.push_back(std::move(batch));
         changed_.notify_all();
     }
     cancel();
@@ -217,8 +266,8 @@ BulkEnd runRecords(RecordSource &source, ResultSink &sink, const RunPlan &plan, 
     if (plan.threads <= 1) {
         end = runOnOneThread(source, sink, plan, provinces, hooks);
     } else {
-        Pipeline pipeline(source, plan, provinces, dm);
-        end = pipeline.run(sink, hooks);
+        Pipeline pipeline(source, sink, plan, provinces, dm);
+        end = pipeline.run(hooks);
     }
     end.unencodable = sink.unencodable();
     end.invalidBytes = sink.invalidBytes();

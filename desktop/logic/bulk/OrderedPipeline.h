@@ -1,7 +1,9 @@
 // The record loop of a bulk run. One thread: read, resolve, write, record by record. Several:
-// a reader thread fills batches, resolving threads work on whole batches, and the calling thread
-// writes the batches back in input order, so files, counters and progress points are the same.
-// A bounded number of batches is in flight, so memory does not grow with the input.
+// a reader thread fills batches, resolving threads resolve whole batches and encode their result
+// lines, and the calling thread writes the batches' bytes in input order, so files, counters and
+// progress points are the same. A bounded number of batches is in flight, so memory does not
+// grow with the input. Each thread frees what it allocated: a written batch goes back to the
+// reader, which reuses it, and a resolved record ends on the thread that resolved it.
 #pragma once
 
 #include "logic/bulk/BulkRun.h"
@@ -30,8 +32,16 @@ BulkEnd runRecords(RecordSource &source, ResultSink &sink, const RunPlan &plan, 
 // up to 1,001) or 1,000.
 class Tally {
 public:
+    // What the counters take from a resolved record.
+    struct Outcome {
+        bool blank = false, found = false;
+        int type = 0;
+        QString dbError;
+    };
+    static Outcome outcomeOf(const Resolved &record) { return {record.blank, record.found, record.type, record.dbError}; }
+
     Tally(qint64 totalCount, const BulkHooks &hooks);
-    void add(const Resolved &record);
+    void add(const Outcome &record);
     // Processed = Succeeded + Failed; reports the last position when it was not reported yet.
     void finish();
     const BulkCounters &counters() const { return counters_; }

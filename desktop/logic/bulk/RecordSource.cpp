@@ -3,6 +3,7 @@
 #include "logic/bulk/InputCheck.h"
 #include "logic/fileio/DelimitedTextReader.h"
 #include "logic/fileio/FileKinds.h"
+#include "logic/fileio/TextFields.h"
 #include "logic/fileio/TextLineReader.h"
 #include "logic/fileio/Workbook.h"
 
@@ -11,12 +12,18 @@ namespace {
 
 class TextSource : public RecordSource {
 public:
-    TextSource(QChar delimiter, fileio::BlankLines blanks) : reader_(delimiter, blanks) {}
+    TextSource(QChar delimiter, fileio::BlankLines blanks) : reader_(delimiter, blanks), delimiter_(delimiter) {}
     fileio::DelimitedTextReader &reader() { return reader_; }
     bool next(fileio::Record &record) override { return reader_.nextRecord(record); }
+    bool nextText(QString &text) override { return reader_.nextRecordText(text); }
+    void split(const QString &text, fileio::Record &record) const override {
+        record = fileio::splitRecord(text, delimiter_);
+    }
+    bool splitsLater() const override { return true; }
 
 private:
     fileio::DelimitedTextReader reader_;
+    QChar delimiter_;
 };
 
 // Worksheet 1's rows 1..used rows; a row gives fields 1..20 from its first 20 cells.

@@ -23,6 +23,17 @@ public:
     virtual bool moreReady() const { return true; }
     // Why the records ended before the input did (a sheet damaged part-way); empty normally.
     virtual QString damageText() const { return {}; }
+    // Sources of text records may hand out each record's text, to be split later by split() on
+    // any thread: nextText() then gives what next() would give split. Others give false.
+    virtual bool nextText(QString &text) {
+        Q_UNUSED(text);
+        return false;
+    }
+    virtual void split(const QString &text, fileio::Record &record) const {
+        Q_UNUSED(text);
+        Q_UNUSED(record);
+    }
+    virtual bool splitsLater() const { return false; }
 };
 
 inline bool isBlankLine(const fileio::Record &record) { return record.raw.isEmpty() && record.fields.isEmpty(); }

@@ -1,6 +1,7 @@
 #include "logic/bulk/ResultWriters.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 #include "logic/assign/PostcodeAssigner.h"
@@ -33,26 +34,48 @@ QString joinLine(qint64 sequence, const QString &postcode, const Resolved &recor
 
 }  // namespace
 
-QByteArray ResultSink::encode(const QString &line) {
-    bool ok = true;
-    if (encoding_ == Encoding::Utf8) {
-        QByteArray bytes = rawbytes::encodeUtf8(line, &ok);
-        if (!ok) ++invalidBytes_;
-        return bytes;
-    }
-    QByteArray bytes = cp949::encode(line, &ok);
-    if (!ok) ++unencodable_;
-    return bytes;
+void EncodedLines::clear() {
+    success.clear();
+    failure.clear();
+    ends.clear();
 }
 
-void ResultSink::appendEncoded(QByteArray &buffer, const QString &line) {
-    if (encoding_ == Encoding::Utf8) {
-        buffer += encode(line);
-        return;
-    }
+bool ResultSink::appendEncoded(QByteArray &buffer, const QString &line) const {
     bool ok = true;
-    cp949::encodeAppend(line, buffer, &ok);
-    if (!ok) ++unencodable_;
+    if (encoding_ == Encoding::Utf8)
+        buffer += rawbytes::encodeUtf8(line, &ok);
+    else
+        cp949::encodeAppend(line, buffer, &ok);
+    return ok;
+}
+
+void ResultSink::write(const EncodedLines &lines, qsizetype count) {
+    if (!pending_.ends.empty() && &lines != &pending_) {
+        write(pending_);
+        pending_.clear();
+    }
+    const qsizetype n = count < 0 ? qsizetype(lines.ends.size()) : std::min(count, qsizetype(lines.ends.size()));
+    if (n == 0) return;
+    for (qsizetype i = 0; i < n; ++i) {
+        unencodable_ += lines.ends[size_t(i)].unencodable;
+        invalidBytes_ += lines.ends[size_t(i)].invalidBytes;
+    }
+    const EncodedLines::End &last = lines.ends[size_t(n - 1)];
+    writeBytes(QByteArrayView(lines.success.constData(), last.success),
+               QByteArrayView(lines.failure.constData(), last.failure));
+}
+
+void ResultSink::put(qint64 sequence, const Resolved &record) {
+    encode(sequence, record, pending_);
+    if (pending_.size() < kFlushBytes) return;
+    write(pending_);
+    pending_.clear();
+}
+
+void ResultSink::flush() {
+    write(pending_);
+    pending_.clear();
+    flushBytes();
 }
 
 QString successHeading() {
@@ -89,38 +112,31 @@ QString ResultFiles::open(const ResultPaths &paths, Encoding encoding, bool utf8
         if (file->open(QIODevice::WriteOnly)) continue;
         return resultFileFailedText(file->fileName(), createProblem(file->fileName(), file->error()));
     }
-    if (utf8Bom && encoding == Encoding::Utf8) {
-        successBuffer_ = QByteArrayLiteral("\xEF\xBB\xBF");
-        failureBuffer_ = successBuffer_;
+    for (auto [file, heading] : {std::pair{&success_, successHeading()}, std::pair{&failure_, failureHeading()}}) {
+        QByteArray first = utf8Bom && encoding == Encoding::Utf8 ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray();
+        appendEncoded(first, heading);
+        first += "\r\n";
+        file->write(first);
     }
-    append(success_, successBuffer_, successHeading());
-    append(failure_, failureBuffer_, failureHeading());
     return QString();
 }
 
-void ResultFiles::append(QSaveFile &file, QByteArray &buffer, const QString &line) {
-    appendEncoded(buffer, line);
+void ResultFiles::encode(qint64 sequence, const Resolved &record, EncodedLines &lines) const {
+    QByteArray &buffer = record.found ? lines.success : lines.failure;
+    const bool ok = appendEncoded(buffer, record.found ? successLine(sequence, record) : failureLine(sequence, record));
     buffer += "\r\n";
-    if (buffer.size() >= kFlushBytes) {
-        file.write(buffer);
-        buffer.clear();
-    }
+    const bool utf8 = encoding_ == Encoding::Utf8;
+    lines.ends.push_back({lines.success.size(), lines.failure.size(), !ok && !utf8, !ok && utf8});
 }
 
-void ResultFiles::put(qint64 sequence, const Resolved &record) {
-    if (record.found)
-        append(success_, successBuffer_, successLine(sequence, record));
-    else
-        append(failure_, failureBuffer_, failureLine(sequence, record));
+void ResultFiles::writeBytes(QByteArrayView success, QByteArrayView failure) {
+    for (auto [file, bytes] : {std::pair{&success_, success}, std::pair{&failure_, failure}})
+        if (!bytes.isEmpty() && file->isOpen()) file->write(bytes.data(), bytes.size());
 }
 
-void ResultFiles::flush() {
-    for (auto [file, buffer] : {std::pair{&success_, &successBuffer_}, std::pair{&failure_, &failureBuffer_}}) {
-        if (!file->isOpen()) continue;
-        file->write(*buffer);
-        file->flush();
-        buffer->clear();
-    }
+void ResultFiles::flushBytes() {
+    for (QSaveFile *file : {&success_, &failure_})
+        if (file->isOpen()) file->flush();
 }
 
 QString ResultFiles::commit() {
@@ -141,17 +157,19 @@ StreamSink::StreamSink(std::FILE *out) : out_(out) {
     encoding_ = Encoding::Utf8;
 }
 
-void StreamSink::put(qint64 sequence, const Resolved &record) {
+void StreamSink::encode(qint64 sequence, const Resolved &record, EncodedLines &lines) const {
     const QString postcode = record.found ? record.postcode : QString();
-    appendEncoded(buffer_, joinLine(sequence, postcode, record) + kBar +
-                               (record.found ? QStringLiteral("성공") : typeText(record)));
-    buffer_ += '\n';
-    if (buffer_.size() >= kFlushBytes) flush();
+    const bool ok = appendEncoded(lines.success, joinLine(sequence, postcode, record) + kBar +
+                                                     (record.found ? QStringLiteral("성공") : typeText(record)));
+    lines.success += '\n';
+    lines.ends.push_back({lines.success.size(), 0, false, !ok});
 }
 
-void StreamSink::flush() {
-    if (!buffer_.isEmpty()) std::fwrite(buffer_.constData(), 1, size_t(buffer_.size()), out_);
-    buffer_.clear();
+void StreamSink::writeBytes(QByteArrayView success, QByteArrayView) {
+    if (!success.isEmpty()) std::fwrite(success.data(), 1, size_t(success.size()), out_);
+}
+
+void StreamSink::flushBytes() {
     std::fflush(out_);
 }
 

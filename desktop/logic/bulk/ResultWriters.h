@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <cstdio>
+#include <vector>
 
 #include "logic/bulk/BulkJob.h"
 #include "logic/bulk/RecordAssigner.h"
@@ -13,12 +14,33 @@
 
 namespace bulk {
 
+// Result lines of consecutive records, encoded for one sink and not written yet. The resolving
+// threads of a run fill one per batch; the writing thread writes them in input order.
+struct EncodedLines {
+    struct End {
+        qsizetype success = 0, failure = 0;  // the buffers' sizes once the record's line is in
+        bool unencodable = false;            // see ResultSink::unencodable()
+        bool invalidBytes = false;           // see ResultSink::invalidBytes()
+    };
+    QByteArray success, failure;  // the success file's lines and the failure file's (a stream: success)
+    std::vector<End> ends;        // one per record
+
+    qsizetype size() const { return success.size() + failure.size(); }
+    void clear();
+};
+
 class ResultSink {
 public:
     virtual ~ResultSink() = default;
-    virtual void put(qint64 sequence, const Resolved &record) = 0;
+    // Encodes the record's line into `lines`. Touches nothing of the sink but its encoding, so
+    // several threads may encode at once.
+    virtual void encode(qint64 sequence, const Resolved &record, EncodedLines &lines) const = 0;
+    // Writes the first `count` records of `lines` (all of them when count < 0).
+    void write(const EncodedLines &lines, qsizetype count = -1);
+    // One record: encoded, then written with the next flush or once enough bytes are waiting.
+    void put(qint64 sequence, const Resolved &record);
     // The records handed so far are written out (a pipe's reader sees them).
-    virtual void flush() = 0;
+    void flush();
     // CP949 output: lines holding a character CP949 cannot hold, written as "&#N;".
     qint64 unencodable() const { return unencodable_; }
     // UTF-8 output: lines holding an input byte kept for want of a character (RawBytes.h),
@@ -26,10 +48,15 @@ public:
     qint64 invalidBytes() const { return invalidBytes_; }
 
 protected:
-    QByteArray encode(const QString &line);
-    // Appends the encoded `line` to `buffer`.
-    void appendEncoded(QByteArray &buffer, const QString &line);
+    // Appends the encoded `line` to `buffer`; true when every character had its bytes.
+    bool appendEncoded(QByteArray &buffer, const QString &line) const;
+    // Hands `success` and `failure` bytes to the files or the stream.
+    virtual void writeBytes(QByteArrayView success, QByteArrayView failure) = 0;
+    virtual void flushBytes() = 0;
     Encoding encoding_ = Encoding::Cp949;
+
+private:
+    EncodedLines pending_;  // put() records not written yet
     qint64 unencodable_ = 0;
     qint64 invalidBytes_ = 0;
 };
@@ -52,17 +79,16 @@ public:
     // Creates both temporary files and writes their first lines; empty, or the message naming the
     // file that cannot be created and why.
     QString open(const ResultPaths &paths, Encoding encoding, bool utf8Bom);
-    void put(qint64 sequence, const Resolved &record) override;
-    void flush() override;
+    void encode(qint64 sequence, const Resolved &record, EncodedLines &lines) const override;
     // Writes out the rest and replaces the final files; empty, or the message naming the file that
     // could not be written or put in place. Files not committed are removed when this goes away.
     QString commit();
 
 private:
-    void append(QSaveFile &file, QByteArray &buffer, const QString &line);
+    void writeBytes(QByteArrayView success, QByteArrayView failure) override;
+    void flushBytes() override;
 
     QSaveFile success_, failure_;
-    QByteArray successBuffer_, failureBuffer_;
 };
 
 // One UTF-8 line per record on `out`: sequence, postcode or empty, the six items, "성공" or the
@@ -70,12 +96,13 @@ private:
 class StreamSink : public ResultSink {
 public:
     explicit StreamSink(std::FILE *out);
-    void put(qint64 sequence, const Resolved &record) override;
-    void flush() override;
+    void encode(qint64 sequence, const Resolved &record, EncodedLines &lines) const override;
 
 private:
+    void writeBytes(QByteArrayView success, QByteArrayView failure) override;
+    void flushBytes() override;
+
     std::FILE *out_;
-    QByteArray buffer_;
 };
 
 }  // namespace bulk
