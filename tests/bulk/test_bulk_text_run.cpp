@@ -142,14 +142,16 @@ TEST(BulkTextRun, ResultFilesKeepTheInputEncoding) {
         {"utf8 stray byte", utf8Stray, QString(utf8Success).replace(qs("||😀"), qs("||&#255;😀")).toUtf8(), 1},
     };
     for (const Case &c : cases) {
-        QTemporaryDir dir;
-        const QString input = dir.filePath(QStringLiteral("enc.txt"));
-        writeBytes(input, c.input);
-        const RunResult r = run(textJob(input, dir.path(), 1));
-        EXPECT_EQ(r.success, c.success) << c.name;
-        EXPECT_EQ(r.end.invalidBytes, c.invalidBytes) << c.name;
-        EXPECT_EQ(r.end.unencodable, 0) << c.name;
-        EXPECT_EQ(r.end.counters.succeeded, 1) << c.name;
+        for (const int threads : {1, 2}) {  // two: the lines are encoded on the resolving threads
+            QTemporaryDir dir;
+            const QString input = dir.filePath(QStringLiteral("enc.txt"));
+            writeBytes(input, c.input);
+            const RunResult r = run(textJob(input, dir.path(), 1, threads));
+            EXPECT_EQ(r.success, c.success) << c.name << threads;
+            EXPECT_EQ(r.end.invalidBytes, c.invalidBytes) << c.name << threads;
+            EXPECT_EQ(r.end.unencodable, 0) << c.name << threads;
+            EXPECT_EQ(r.end.counters.succeeded, 1) << c.name << threads;
+        }
     }
 }
 
