@@ -17,7 +17,7 @@ public:
     bool next(fileio::Record &record) override { return reader_.nextRecord(record); }
     bool nextText(QString &text) override { return reader_.nextRecordText(text); }
     void split(const QString &text, fileio::Record &record) const override {
-        record = fileio::splitRecord(text, delimiter_);
+        fileio::splitFields(text, delimiter_, record);
     }
     bool splitsLater() const override { return true; }
 

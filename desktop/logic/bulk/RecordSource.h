@@ -24,7 +24,8 @@ public:
     // Why the records ended before the input did (a sheet damaged part-way); empty normally.
     virtual QString damageText() const { return {}; }
     // Sources of text records may hand out each record's text, to be split later by split() on
-    // any thread: nextText() then gives what next() would give split. Others give false.
+    // any thread: nextText() then gives what next() would give split, its raw text left empty.
+    // Others give false.
     virtual bool nextText(QString &text) {
         Q_UNUSED(text);
         return false;

@@ -79,13 +79,19 @@ RecordEnd recordEnd(QStringView text, QChar delimiter) {
     return appendFields(text, delimiter, true, true, nullptr);
 }
 
-Record splitRecord(const QString &text, QChar delimiter) {
-    Record record;
-    record.raw = text;
+void splitFields(QStringView text, QChar delimiter, Record &record) {
+    record.raw.clear();
+    record.fields.clear();
     record.fields.reserve(kMaxTextFields + 1);
     record.fields.append(QString());
     appendFields(text, delimiter, true, false, &record.fields);
     while (record.fields.size() <= kMaxTextFields) record.fields.append(QString());
+}
+
+Record splitRecord(const QString &text, QChar delimiter) {
+    Record record;
+    splitFields(text, delimiter, record);
+    record.raw = text;
     return record;
 }
 

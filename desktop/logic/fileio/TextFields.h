@@ -19,6 +19,9 @@ inline constexpr int kMaxTextFields = 20;
 // text); the last field is the trimmed rest; text after the 20th delimiter is dropped; missing
 // fields are empty. `text` is one record (several lines when a quoted field holds line breaks).
 Record splitRecord(const QString &text, QChar delimiter);
+// The same fields into `record` (its lists reused), `raw` left empty: for a caller that keeps the
+// text itself.
+void splitFields(QStringView text, QChar delimiter, Record &record);
 
 // Preview rule: like splitRecord, but the rest after the last delimiter is kept untrimmed and
 // only the fields present are returned (fieldCount() is the number of filled preview columns).
