@@ -128,13 +128,13 @@ QString secondChanceRewrite(const QString &cleaned, ProvinceLookup &provinces, Q
     static const QString apartment = QStringLiteral("아파트");
     QString t = completeProvince(cleaned, provinces, dbError);
     t.replace(u',', u' ').replace(u'\t', u' ');
-    t.replace(QStringLiteral(" @"), apartment).replace(QStringLiteral("@"), apartment);
+    if (t.contains(u'@')) t.replace(QStringLiteral(" @"), apartment).replace(QStringLiteral("@"), apartment);
     if (t.contains(u'A', Qt::CaseInsensitive)) {  // every form below holds an A
         for (const QString &form :
              {QStringLiteral(" APT"), QStringLiteral("APT"), QStringLiteral(" A"), QStringLiteral("A")})
             t.replace(form, apartment, Qt::CaseInsensitive);
     }
-    t.replace(QStringLiteral("~"), QStringLiteral(" ~"));
+    if (t.contains(u'~')) t.replace(QStringLiteral("~"), QStringLiteral(" ~"));
     // normaliseAddress(cleanLotNumbers(t)) without joining the words and splitting them again:
     // a cleaned word may have become empty or gained a blank.
     QStringList cleanedWords = words(t);
