@@ -410,6 +410,7 @@ __AddressNode *CHaAddrTree::lastChildOf(const __AddressNode *parent) {
 }
 
 void CHaAddrTree::linkChild(__AddressNode *parent, __AddressNode *child, bool front) {
+    if (!parent->firstChild()) front = false;  // the only child is the last one too
     __AddressNode *last = front ? nullptr : lastChildOf(parent);
     if (front) {
         child->setNextSibling(parent->firstChild());
@@ -421,7 +422,7 @@ void CHaAddrTree::linkChild(__AddressNode *parent, __AddressNode *child, bool fr
     }
     if (!childLookup_) return;
     try {
-        childLookup_->added(child, !front);
+        childLookup_->added(child, !front, last);
     } catch (const std::bad_alloc &) {
         childLookup_.reset();  // the chains are walked instead
         childLookupOff_ = true;

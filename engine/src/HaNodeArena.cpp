@@ -211,24 +211,24 @@ ChildLookup::ChildLookup(const NodeArena &arena) : arena_(arena) {
     slots_.assign(size_t{1} << kFirstChildSlotBits, 0);
     shift_ = 64 - kFirstChildSlotBits;
     const size_t nodes = arena.nodeCount();
-    last_.assign(nodes + 1, 0);
     for (uint32_t i = 1; i <= nodes; ++i) {
         const __AddressNode *node = arena.nodeAt(i);
         if (!node->parent_) continue;
-        if (!node->nextSibling_) last_[node->parent_] = i;
-        if (!find(node->parent(), node->name_)) insert(i, hashOf(node->parent_, node->name_));
+        if (!node->nextSibling_) insert(slotValue(i, kLastTag), hashOf(node->parent_, kLastKey));
+        const uint64_t hash = hashOf(node->parent_, node->name_);
+        if (!find(node->parent(), node->name_)) insert(slotValue(i, nameTag(hash)), hash);
     }
 }
 
 __AddressNode *ChildLookup::find(const __AddressNode *parent, uint32_t nameOffset) const {
     const uint32_t p = __AddressNode::indexOf(parent);
     const uint64_t hash = hashOf(p, nameOffset);
-    const uint32_t tag = tagOf(hash);
+    const uint32_t tag = nameTag(hash);
     const size_t mask = slots_.size() - 1;
     for (size_t i = slotOf(hash);; i = (i + 1) & mask) {
         const uint32_t slot = slots_[i];
         if (slot == 0) return nullptr;
-        if ((slot & ~kIndexMask) != tag) continue;
+        if (slot >> kIndexBits != tag) continue;
         __AddressNode *node = arena_.nodeAt(slot & kIndexMask);
         if (node->parent_ == p && node->name_ == nameOffset) return node;
     }
@@ -236,28 +236,47 @@ __AddressNode *ChildLookup::find(const __AddressNode *parent, uint32_t nameOffse
 
 __AddressNode *ChildLookup::lastChild(const __AddressNode *parent) const {
     const uint32_t p = __AddressNode::indexOf(parent);
-    return p < last_.size() && last_[p] ? arena_.nodeAt(last_[p]) : nullptr;
-}
-
-void ChildLookup::added(const __AddressNode *child, bool last) {
-    const uint32_t index = child->index();
-    if (last) {
-        if (child->parent_ >= last_.size()) last_.resize(std::max<size_t>(child->parent_ + 1, last_.size() * 2));
-        last_[child->parent_] = index;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = slotOf(hashOf(p, kLastKey));; i = (i + 1) & mask) {
+        const uint32_t slot = slots_[i];
+        if (slot == 0) return nullptr;
+        if (slot >> kIndexBits != kLastTag) continue;
+        __AddressNode *node = arena_.nodeAt(slot & kIndexMask);
+        if (node->parent_ == p) return node;
     }
-    insert(index, hashOf(child->parent_, child->name_));
 }
 
-void ChildLookup::insert(uint32_t index, uint64_t hash) {
+void ChildLookup::added(const __AddressNode *child, bool last, const __AddressNode *previousLast) {
+    const uint32_t index = child->index();
+    if (last && previousLast) {
+        // The parent's entry moves on to the new last child.
+        const uint32_t old = slotValue(previousLast->index(), kLastTag);
+        const size_t mask = slots_.size() - 1;
+        size_t i = slotOf(hashOf(child->parent_, kLastKey));
+        while (slots_[i] != old) i = (i + 1) & mask;
+        slots_[i] = slotValue(index, kLastTag);
+    } else if (last) {
+        insert(slotValue(index, kLastTag), hashOf(child->parent_, kLastKey));
+    }
+    const uint64_t hash = hashOf(child->parent_, child->name_);
+    insert(slotValue(index, nameTag(hash)), hash);
+}
+
+uint64_t ChildLookup::hashOfSlot(uint32_t slot) const {
+    const __AddressNode *node = arena_.nodeAt(slot & kIndexMask);
+    return hashOf(node->parent_, slot >> kIndexBits == kLastTag ? kLastKey : node->name_);
+}
+
+void ChildLookup::insert(uint32_t value, uint64_t hash) {
     // At most seven slots in ten taken: a miss, the usual case of an added node, ends soon.
     if ((count_ + 1) * 10 > slots_.size() * 7) {
         grow();
-        return insert(index, hash);
+        hash = hashOfSlot(value);
     }
     const size_t mask = slots_.size() - 1;
     size_t i = slotOf(hash);
     while (slots_[i]) i = (i + 1) & mask;
-    slots_[i] = index | tagOf(hash);
+    slots_[i] = value;
     ++count_;
 }
 
@@ -266,9 +285,12 @@ void ChildLookup::grow() {
     old.swap(slots_);
     --shift_;
     count_ = 0;
+    const size_t mask = slots_.size() - 1;
     for (uint32_t slot : old) {
         if (!slot) continue;
-        const __AddressNode *node = arena_.nodeAt(slot & kIndexMask);
-        insert(slot & kIndexMask, hashOf(node->parent_, node->name_));
+        size_t i = slotOf(hashOfSlot(slot));
+        while (slots_[i]) i = (i + 1) & mask;
+        slots_[i] = slot;
+        ++count_;
     }
 }
