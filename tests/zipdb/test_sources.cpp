@@ -69,12 +69,15 @@ TEST(ZipdbSources, MalformedRowsAreReportedAndSkipped) {
 TEST(ZipdbSources, LineThatIsNotCp949IsRejected) {
     testfx::TempDir dir;
     std::string good = testfx::cp949(dbLine(kGood));
+    // The line after the bad one is read as well: the converter starts afresh on every line.
     testfx::writeFile(dir.file("db.txt"), testfx::cp949(std::string(kDbHeader) + "\n") + good + "\n" +
-                                              good.substr(0, 6) + "\xFF\xFF" + good.substr(6) + "\n");
+                                              good.substr(0, 6) + "\xFF\xFF" + good.substr(6) + "\n" +
+                                              testfx::cp949(dbLine(with(kGood, &DbRow::main, "124"))) + "\n");
     RunResult r = build(dir.file("out"), {dir.file("db.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find(dir.file("db.txt") + ":3: CP949 문자로 읽을 수 없는 바이트가 있습니다"), std::string::npos)
         << r.out;
+    EXPECT_NE(r.out.find("CP949]: 3행 읽음, 2행 반영, 1행 제외"), std::string::npos) << r.out;
 }
 
 // A file is UTF-8 only when every sequence is: overlong forms, surrogates and code points past
