@@ -48,10 +48,20 @@ struct SynonymTry {
     std::u16string synonym;
 };
 
+// A row's leaf in the lot tree, placed in the road pass: made there by the lot pass when `made`.
+struct LotLeaf {
+    uint32_t row;
+    Placement leaf;
+    bool made;
+};
+
 class GroupBuilder {
 public:
     GroupBuilder(Stores &stores, StoreNotices &notices) : stores_(stores), notices_(notices) {}
 
+    // Places the building in both trees (the lot leaf only by number) and gives the road tree
+    // its leaf and synonyms. A synonym's lot path is kept apart: the number map is saved and
+    // emptied before the lot pass.
     void addRoad(const RoadAddressRow &row, uint32_t i) {
         const PooledText &name = row.buildingName.empty() ? row.bulkName : row.buildingName;
         if (name.empty()) return;
@@ -59,12 +69,19 @@ public:
         int buildingNo = encodeNumber(row.buildingMain, row.buildingSub);
         Placement rd = placeRoad(row, i, road, name, buildingNo);
         if (rd.serial == 0) return;
-        serials_.push_back({i, rd.serial});
+        bool made = false;
+        Placement ln = placeLot(row, lotPath(row.place, row.legalDong), name, encodeNumber(row.lotMain, row.lotSub),
+                                rd.serial, made);
+        const size_t synonymsBefore = synonyms_.size();
         for (const std::u16string &synonym : synonymsOf(row, name.str())) {
             if (!synonymsDone_.insert(decimal16(rd.serial) + u"|" + synonym).second) continue;
             bool ok = stores_.treeRD.treeAddGRSynonym(roadPaths_, rd.serial, rd.key, synonym);
             synonyms_.push_back({i, ok, synonym});
+            std::u16string path;
+            if (!lotPaths_.srch(path, ln.serial, nullptr) && stores_.mapPN.srch(path, ln.serial, nullptr))
+                lotPaths_.add(ln.serial, path.c_str());
         }
+        if (made || synonyms_.size() > synonymsBefore) lotLeaves_.push_back({i, ln, made});
     }
 
     // The road pass's look-ups are not needed by the lot pass.
@@ -72,23 +89,26 @@ public:
         roadPaths_.clear();
         decltype(paths_)().swap(paths_);
         decltype(roadBuildings_)().swap(roadBuildings_);
+        decltype(lotBuildings_)().swap(lotBuildings_);
         decltype(keysInGroup_)().swap(keysInGroup_);
         decltype(synonymsDone_)().swap(synonymsDone_);
     }
 
     void addLots(const std::vector<RoadAddressRow> &rows) {
         size_t next = 0;  // the first synonym of the row at hand
-        for (const auto &[i, serial] : serials_) {
-            const RoadAddressRow &row = rows[i];
+        for (const LotLeaf &lot : lotLeaves_) {
+            const RoadAddressRow &row = rows[lot.row];
             const PooledText &name = row.buildingName.empty() ? row.bulkName : row.buildingName;
-            Placement ln = placeLot(row, lotPath(row.place, row.legalDong), name,
-                                    encodeNumber(row.lotMain, row.lotSub), serial);
+            if (lot.made)
+                stores_.treeLN.treeAddGR(lotPath(row.place, row.legalDong), lot.leaf.serial, row.postCode,
+                                         encodeNumber(row.lotMain, row.lotSub), 0, 0, lot.leaf.key, name.str(),
+                                         row.mountain ? 1 : 0);
             unsigned step = 1;
-            for (; next < synonyms_.size() && synonyms_[next].row == i; ++next) {
+            for (; next < synonyms_.size() && synonyms_[next].row == lot.row; ++next) {
                 const SynonymTry &s = synonyms_[next];
-                bool okLN = stores_.treeLN.treeAddGRSynonym(stores_.mapPN, ln.serial, ln.key, s.synonym);
+                bool okLN = stores_.treeLN.treeAddGRSynonym(lotPaths_, lot.leaf.serial, lot.leaf.key, s.synonym);
                 if (!okLN || !s.inRoadTree)
-                    notices_.add(StoreNotices::at(StoreNotices::Groups, i, step++),
+                    notices_.add(StoreNotices::at(StoreNotices::Groups, lot.row, step++),
                                  {row.ref, "건물 별칭을 붙이지 못했습니다 (주소 경로가 23자를 넘음): " + toUtf8(s.synonym),
                                   false});
             }
@@ -120,15 +140,15 @@ private:
     }
 
     // Under the lot place the same building name on the same lot is one leaf: later buildings
-    // share the first one's leaf.
+    // share the first one's leaf. `made` when the leaf is new.
     Placement placeLot(const RoadAddressRow &row, const CStringArrayW &lot, const PooledText &name, int lotNo,
-                       int serial) {
+                       int serial, bool &made) {
         const uint32_t path = pathId(lot);
         const GroupKey id{path, name.id(), int64_t{lotNo} * 2 + (row.mountain ? 1 : 0)};
         if (auto it = lotBuildings_.find(id); it != lotBuildings_.end()) return it->second;
         Placement p{serial, ++keysInGroup_[GroupKey{path, name.id(), kLotGroupTag}]};
-        stores_.treeLN.treeAddGR(lot, p.serial, row.postCode, lotNo, 0, 0, p.key, name.str(), row.mountain ? 1 : 0);
         lotBuildings_[id] = p;
+        made = true;
         return p;
     }
 
@@ -161,12 +181,13 @@ private:
     Stores &stores_;
     StoreNotices &notices_;
     CHaAddrMapPN roadPaths_;  // the road tree's synonyms look their paths up here
+    CHaAddrMapPN lotPaths_;   // and the lot tree's here: the number map's first name of the leaf
     std::unordered_map<std::u16string, uint32_t> paths_;
     std::unordered_map<GroupKey, Placement, GroupKeyHash> roadBuildings_, lotBuildings_;
     std::unordered_map<GroupKey, int, GroupKeyHash> keysInGroup_;
     std::set<std::u16string> synonymsDone_;
-    std::vector<std::pair<uint32_t, int>> serials_;  // (row, serial) of every placed building row
-    std::vector<SynonymTry> synonyms_;             // in row order
+    std::vector<LotLeaf> lotLeaves_;    // in row order: the new leaves and the rows with synonyms
+    std::vector<SynonymTry> synonyms_;  // in row order
     int nextSerial_ = 1;
 };
 

@@ -50,23 +50,26 @@ bool makeFolder(const std::string &folder, std::string &error) {
 
 }  // namespace
 
-// The tree and the building list save themselves on their background threads while the road
-// list is written from the tree: all of them only read. Every save is started even when one
-// fails to start, so that nothing is pending when the stores are emptied.
+// The tree, the building list and the number map save themselves on their background threads
+// while the road list is written from the tree: all of them only read. Every save is started
+// even when one fails to start, so that nothing is pending when the stores are emptied.
 bool saveRoadStores(Stores &s, const std::string &folder, std::string &error) {
     if (!makeFolder(folder, error)) return false;
     const std::string z = folder + "/";
     s.treeRD.setPaths(z + format::kTreeRD, z + format::kTreeRDMini);
     s.listGR.setPath(z + format::kListGR);
-    const bool started = s.treeRD.treeSaveBG() & s.listGR.saveBG();
+    s.mapPN.setPath(z + format::kMapPN);
+    const bool started = s.treeRD.treeSaveBG() & s.listGR.saveBG() & s.mapPN.saveBG();
     const bool listWritten = writeRoadList(s, folder, error);
     s.treeRD.waitIdle();
     s.listGR.waitIdle();
+    s.mapPN.waitIdle();
     s.sizeRD = measureTree(s.treeRD);
     s.listGRRecords = s.listGR.size();
     s.treeRD.treeNew();
     s.treeRD.waitIdle();
     s.listGR.clear();
+    s.mapPN.clear();
     if (!listWritten) return false;
     if (!started) error = "저장 작업을 시작하지 못했습니다";
     return started;
@@ -77,13 +80,11 @@ bool saveLotStores(Stores &s, const std::string &folder, std::string &error) {
     const std::string z = folder + "/";
     s.treeLN.setPaths(z + format::kTreeLN, z + format::kTreeLNMini);
     s.treePO.setPaths(z + format::kTreePO);
-    s.mapPN.setPath(z + format::kMapPN);
     s.mapBCD.setPath(z + format::kMapBCD);
-    const bool started = s.treeLN.treeSaveBG() & s.treePO.treeSaveBG() & s.mapPN.saveBG() & s.mapBCD.saveBG();
+    const bool started = s.treeLN.treeSaveBG() & s.treePO.treeSaveBG() & s.mapBCD.saveBG();
     const bool listsWritten = writeLotAndBoxLists(s, folder, error);
     s.treeLN.waitIdle();
     s.treePO.waitIdle();
-    s.mapPN.waitIdle();
     s.mapBCD.waitIdle();
     if (!listsWritten) return false;
     if (!started) {

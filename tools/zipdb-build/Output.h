@@ -8,8 +8,8 @@
 
 namespace zipdb {
 
-// Saves the road tree, the road list and the building list into `zipDbFolder` (created), then
-// empties the road tree and the building list.
+// Saves the road tree, the road list, the building list and the number map into `zipDbFolder`
+// (created), then empties them.
 bool saveRoadStores(Stores &stores, const std::string &zipDbFolder, std::string &error);
 // Saves every other store into `zipDbFolder`, then checks each of the eleven files' size against
 // what was built. False with `error` (Korean) on any failure.

@@ -1,6 +1,7 @@
 // The engine's stores as the builder fills them, with the counts the report needs. The lot,
 // road and box lists are not held: they are written to their files from the finished trees.
-// The road tree and the building list are emptied once saved, before the lot tree is built.
+// The road tree, the building list and the number map are emptied once saved, before the lot
+// tree is built.
 #pragma once
 
 #include <memory>

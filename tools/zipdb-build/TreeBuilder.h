@@ -12,7 +12,8 @@ namespace zipdb {
 
 // Adds every row of `sources` to `stores` in two passes: the road tree with the building list
 // and the number map, then the lot and box trees with the code map. Between them the road
-// tree's files may be written and the tree emptied: the second pass does not read it.
+// tree, the building list and the number map may be saved and emptied: the second pass reads
+// none of them.
 class StoreBuilder {
 public:
     StoreBuilder(const SourceSet &sources, Stores &stores);
