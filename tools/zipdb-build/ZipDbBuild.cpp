@@ -1,5 +1,7 @@
 #include "ZipDbBuild.h"
 
+#include <malloc.h>
+
 #include <future>
 #include <memory>
 #include <sstream>
@@ -70,6 +72,9 @@ bool buildAndSaveStores(SourceSet &sources, const std::string &zipDbFolder, std:
     builder.buildRoads();
     out << "파일 쓰는 중...\n";
     if (!saveRoadStores(*stores, zipDbFolder, error)) return false;
+    // The road pass's look-ups are freed in the middle of the heap: give their pages back
+    // before the lot tree takes memory of its own.
+    malloc_trim(0);
     builder.buildLots();
     if (!saveLotStores(*stores, zipDbFolder, error)) return false;
     builder.takeNotices(notices);
@@ -87,6 +92,7 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
         err << "오류: " << error << "\n";
         return 1;
     }
+    malloc_trim(0);  // the readers' lines and fields, freed between the rows they kept
     warnSkippedFiles(sources, err);
     warnMissingEnglish(sources, err);
     printFileSummary(out, sources);
