@@ -268,8 +268,9 @@ uint64_t ChildLookup::hashOfSlot(uint32_t slot) const {
 }
 
 void ChildLookup::insert(uint32_t value, uint64_t hash) {
-    // At most seven slots in ten taken: a miss, the usual case of an added node, ends soon.
-    if ((count_ + 1) * 10 > slots_.size() * 7) {
+    // At most four slots in five taken: a miss, the usual case of an added node, still ends
+    // within a cache line or two, and the tags spare reading most nodes on the way.
+    if ((count_ + 1) * 5 > slots_.size() * 4) {
         grow();
         hash = hashOfSlot(value);
     }

@@ -198,7 +198,7 @@ private:
 // added node costs no walk along its siblings. Names are compared by their offset, which
 // stands for the name while the arena shares names. Top-level nodes are not held (they have no
 // parent). One table slot of 4 bytes per entry, an entry per child and one per parent, the
-// table at most seven tenths full: the building operations keep it only while they add, a
+// table at most four fifths full: the building operations keep it only while they add, a
 // loaded tree has none.
 class ChildLookup {
 public:
