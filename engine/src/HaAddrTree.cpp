@@ -62,6 +62,8 @@ AddressNodeArray *CHaAddrTree::treeNew() {
         clearSlot_.stop(false);
         indexReady_.store(false, std::memory_order_release);
         childIndex_.reset();
+        childLookup_.reset();
+        childLookupOff_ = false;
         previous_.reset();
         arena_.reset();
         synonymPool_.reset();
@@ -296,7 +298,8 @@ CStringArrayW *CHaAddrTree::synonymsOf(__AddressNode &node) {
 }
 
 size_t CHaAddrTree::bytesHeld() const {
-    return arena_.bytesHeld() + synonymPool_.bytesHeld() + (childIndex_ ? childIndex_->bytesHeld() : 0);
+    return arena_.bytesHeld() + synonymPool_.bytesHeld() + (childIndex_ ? childIndex_->bytesHeld() : 0) +
+           (childLookup_ ? childLookup_->bytesHeld() : 0);
 }
 
 // ---- save -------------------------------------------------------------------------------
@@ -316,7 +319,10 @@ void CHaAddrTree::toRecord(const __AddressNode &node, __AddressNodeRecord &recor
     record.kindFlags = node.kindFlags();
 }
 
-bool CHaAddrTree::treeSaveBG() { return saveSlot_.start(&CHaAddrTree::saveProc, this, "treeSave", 1); }
+bool CHaAddrTree::treeSaveBG() {
+    childLookup_.reset();
+    return saveSlot_.start(&CHaAddrTree::saveProc, this, "treeSave", 1);
+}
 
 void CHaAddrTree::saveProc(ThreadSlot *slot) { static_cast<CHaAddrTree *>(slot->owner())->treeSave(); }
 
@@ -365,6 +371,11 @@ bool CHaAddrTree::treeSaveNode(kestrion::StoreFileWriter &file, const __AddressN
 // ---- building operations ----------------------------------------------------------------
 
 __AddressNode *CHaAddrTree::newNode(__AddressNode *parent, std::u16string_view name) {
+    if (name.find(u'\0') != std::u16string_view::npos) {
+        // The node's name ends at the NUL, so the name looked up is not the one held.
+        childLookup_.reset();
+        childLookupOff_ = true;
+    }
     __AddressNode *node = arena_.newNode(name.substr(0, format::kMaxName));
     if (!node) return nullptr;
     indexReady_.store(false, std::memory_order_release);  // the index no longer covers every chain
@@ -374,11 +385,48 @@ __AddressNode *CHaAddrTree::newNode(__AddressNode *parent, std::u16string_view n
     return node;
 }
 
-void CHaAddrTree::appendChild(__AddressNode *parent, __AddressNode *child) {
-    if (!parent->firstChild())
+// Made on first use from the nodes there are; none while names are not shared (a loaded tree).
+ChildLookup *CHaAddrTree::childLookup() {
+    if (!childLookup_ && !childLookupOff_ && arena_.namesShared()) {
+        try {
+            childLookup_ = std::make_unique<ChildLookup>(arena_);
+        } catch (const std::bad_alloc &) {
+            childLookupOff_ = true;  // the chains are walked instead
+        }
+    }
+    return childLookup_.get();
+}
+
+__AddressNode *CHaAddrTree::findChildToAdd(const __AddressNode *parent, std::u16string_view name) {
+    ChildLookup *lookup = childLookup();
+    if (!lookup) return treeFind(parent, name);
+    uint32_t offset = 0;
+    return arena_.findName(name, &offset) ? lookup->find(parent, offset) : nullptr;
+}
+
+__AddressNode *CHaAddrTree::lastChildOf(const __AddressNode *parent) {
+    ChildLookup *lookup = childLookup();
+    return lookup ? lookup->lastChild(parent) : treeFindSibLast(parent->firstChild());
+}
+
+void CHaAddrTree::linkChild(__AddressNode *parent, __AddressNode *child, bool front) {
+    if (!parent->firstChild()) front = false;  // the only child is the last one too
+    __AddressNode *last = front ? nullptr : lastChildOf(parent);
+    if (front) {
+        child->setNextSibling(parent->firstChild());
         parent->setFirstChild(child);
-    else
-        treeFindSibLast(parent->firstChild())->setNextSibling(child);
+    } else if (last) {
+        last->setNextSibling(child);
+    } else {
+        parent->setFirstChild(child);
+    }
+    if (!childLookup_) return;
+    try {
+        childLookup_->added(child, !front, last);
+    } catch (const std::bad_alloc &) {
+        childLookup_.reset();  // the chains are walked instead
+        childLookupOff_ = true;
+    }
 }
 
 __AddressNode *CHaAddrTree::treeAddChild(std::u16string_view name) {
@@ -400,17 +448,12 @@ __AddressNode *CHaAddrTree::treeAddChild(__AddressNode *parent, std::u16string_v
                                          bool /*unused*/) {
     if (!parent) return nullptr;
     std::u16string_view cut = name.substr(0, format::kMaxName);
-    if (__AddressNode *found = treeFind(parent, cut)) return found;
+    if (__AddressNode *found = findChildToAdd(parent, cut)) return found;
+    __AddressNode *last = lastChildOf(parent);
     __AddressNode *node = newNode(parent, cut);
     if (!node) return nullptr;
-    __AddressNode *last = treeFindSibLast(parent->firstChild());
-    if (adminOrder && last && last->kindFlags() != 0) {
-        // Name nodes go before the numbered entries, which scans walk as one run.
-        node->setNextSibling(parent->firstChild());
-        parent->setFirstChild(node);
-    } else {
-        appendChild(parent, node);
-    }
+    // Name nodes go before the numbered entries, which scans walk as one run.
+    linkChild(parent, node, adminOrder && last && last->kindFlags() != 0);
     return node;
 }
 
@@ -423,13 +466,14 @@ __AddressNode *CHaAddrTree::treeAddChildWithUG(__AddressNode *parent, int postCo
     if (!parent) return nullptr;
     std::u16string name = numberName(numFrom, numTo);
     if (underground) name += u" <지하>";
-    if (__AddressNode *found = treeFind(parent, std::u16string_view(name).substr(0, format::kMaxName))) return found;
+    if (__AddressNode *found = findChildToAdd(parent, std::u16string_view(name).substr(0, format::kMaxName)))
+        return found;
     __AddressNode *node = newNode(parent, name);
     if (!node) return nullptr;
     node->setPostCode(postCode);
     node->setNumFrom(numFrom);
     node->setNumTo(numTo);
-    appendChild(parent, node);
+    linkChild(parent, node, false);
     return node;
 }
 
@@ -437,14 +481,14 @@ __AddressNode *CHaAddrTree::treeAddChild(__AddressNode *parent, int extraCode, i
                                          int numTo) {
     if (!parent) return nullptr;
     std::u16string name = decimal(numFrom);
-    if (__AddressNode *found = treeFind(parent, name)) return found;
+    if (__AddressNode *found = findChildToAdd(parent, name)) return found;
     __AddressNode *node = newNode(parent, name);
     if (!node) return nullptr;
     node->setExtraCode(extraCode);
     node->setPostCode(postCode);
     node->setNumFrom(numFrom);
     node->setNumTo(numTo);
-    appendChild(parent, node);
+    linkChild(parent, node, false);
     return node;
 }
 

@@ -126,6 +126,8 @@ public:
     bool treeAddGRSynonym(CHaAddrMapPN &map, int buildingNumber, int buildingKey, std::u16string_view synonym);
     __AddressNode *treeFindGR(const CStringArrayW &names, int buildingNumber, int buildingKey);
     // Writes the tree (and the Mini file when a second path is set) on a background thread.
+    // Drops the building operations' child look-up first: a building operation after the save
+    // makes it again.
     bool treeSaveBG();
     // Sets the file paths used by a save without loading anything.
     void setPaths(const std::string &path, const std::string &secondPath = {});
@@ -153,7 +155,13 @@ private:
     static void toRecord(const __AddressNode &node, __AddressNodeRecord &record);
     CStringArrayW *synonymsOf(__AddressNode &node);
     __AddressNode *addPath(const CStringArrayW &names);
-    static void appendChild(__AddressNode *parent, __AddressNode *child);
+    // The building operations' look-ups: the child of `parent` called `name` (cut to a node
+    // name's length by the caller) and the last child of `parent`.
+    __AddressNode *findChildToAdd(const __AddressNode *parent, std::u16string_view name);
+    __AddressNode *lastChildOf(const __AddressNode *parent);
+    // Links `child` below `parent`: first when `front`, else last.
+    void linkChild(__AddressNode *parent, __AddressNode *child, bool front);
+    ChildLookup *childLookup();
 
     ThreadSlot clearSlot_;
     ThreadSlot loadSlot_;
@@ -163,6 +171,8 @@ private:
     std::unique_ptr<AddressNodeArray> top_;       // guarded by mu_ while loading or adding
     std::unique_ptr<AddressNodeArray> previous_;  // awaiting the background clear
     std::unique_ptr<CHaChildIndex> childIndex_;    // built by a load; read-only while indexReady_
+    std::unique_ptr<ChildLookup> childLookup_;     // made by the first building operation
+    bool childLookupOff_ = false;                  // a name with a NUL was added: chains are walked
     std::atomic<bool> indexReady_{false};
     std::mutex mu_;
     std::string path_;

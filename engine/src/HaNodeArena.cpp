@@ -150,6 +150,26 @@ void NodeArena::growNameSlots() {
     }
 }
 
+bool NodeArena::findName(std::u16string_view text, uint32_t *offset) const {
+    if (namesFrozen_ || text.find(u'\0') != std::u16string_view::npos) return false;
+    if (text.empty()) {
+        *offset = 0;
+        return true;
+    }
+    if (nameSlots_.empty()) return false;
+    const uint32_t hash = kestrion::TextPool::hashOf(text);
+    const size_t mask = nameSlots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const NameSlot &slot = nameSlots_[i];
+        if (slot.offset == 0) return false;
+        if (slot.hash == hash && slot.length == text.size() &&
+            std::char_traits<char16_t>::compare(names() + slot.offset, text.data(), text.size()) == 0) {
+            *offset = slot.offset;
+            return true;
+        }
+    }
+}
+
 void NodeArena::freezeNames() {
     nameSlots_.clear();
     nameSlots_.shrink_to_fit();
@@ -177,4 +197,101 @@ void NodeArena::reset() {
 
 size_t NodeArena::bytesHeld() const {
     return nodesCommitted_ + namesCommitted_ + nameSlots_.capacity() * sizeof(NameSlot) + extras_.bytesHeld();
+}
+
+// ---- child look-up while building ---------------------------------------------------------
+
+namespace {
+
+constexpr unsigned kFirstChildSlotBits = 10;
+
+}  // namespace
+
+ChildLookup::ChildLookup(const NodeArena &arena) : arena_(arena) {
+    slots_.assign(size_t{1} << kFirstChildSlotBits, 0);
+    shift_ = 64 - kFirstChildSlotBits;
+    const size_t nodes = arena.nodeCount();
+    for (uint32_t i = 1; i <= nodes; ++i) {
+        const __AddressNode *node = arena.nodeAt(i);
+        if (!node->parent_) continue;
+        if (!node->nextSibling_) insert(slotValue(i, kLastTag), hashOf(node->parent_, kLastKey));
+        const uint64_t hash = hashOf(node->parent_, node->name_);
+        if (!find(node->parent(), node->name_)) insert(slotValue(i, nameTag(hash)), hash);
+    }
+}
+
+__AddressNode *ChildLookup::find(const __AddressNode *parent, uint32_t nameOffset) const {
+    const uint32_t p = __AddressNode::indexOf(parent);
+    const uint64_t hash = hashOf(p, nameOffset);
+    const uint32_t tag = nameTag(hash);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = slotOf(hash);; i = (i + 1) & mask) {
+        const uint32_t slot = slots_[i];
+        if (slot == 0) return nullptr;
+        if (slot >> kIndexBits != tag) continue;
+        __AddressNode *node = arena_.nodeAt(slot & kIndexMask);
+        if (node->parent_ == p && node->name_ == nameOffset) return node;
+    }
+}
+
+__AddressNode *ChildLookup::lastChild(const __AddressNode *parent) const {
+    const uint32_t p = __AddressNode::indexOf(parent);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = slotOf(hashOf(p, kLastKey));; i = (i + 1) & mask) {
+        const uint32_t slot = slots_[i];
+        if (slot == 0) return nullptr;
+        if (slot >> kIndexBits != kLastTag) continue;
+        __AddressNode *node = arena_.nodeAt(slot & kIndexMask);
+        if (node->parent_ == p) return node;
+    }
+}
+
+void ChildLookup::added(const __AddressNode *child, bool last, const __AddressNode *previousLast) {
+    const uint32_t index = child->index();
+    if (last && previousLast) {
+        // The parent's entry moves on to the new last child.
+        const uint32_t old = slotValue(previousLast->index(), kLastTag);
+        const size_t mask = slots_.size() - 1;
+        size_t i = slotOf(hashOf(child->parent_, kLastKey));
+        while (slots_[i] != old) i = (i + 1) & mask;
+        slots_[i] = slotValue(index, kLastTag);
+    } else if (last) {
+        insert(slotValue(index, kLastTag), hashOf(child->parent_, kLastKey));
+    }
+    const uint64_t hash = hashOf(child->parent_, child->name_);
+    insert(slotValue(index, nameTag(hash)), hash);
+}
+
+uint64_t ChildLookup::hashOfSlot(uint32_t slot) const {
+    const __AddressNode *node = arena_.nodeAt(slot & kIndexMask);
+    return hashOf(node->parent_, slot >> kIndexBits == kLastTag ? kLastKey : node->name_);
+}
+
+void ChildLookup::insert(uint32_t value, uint64_t hash) {
+    // At most four slots in five taken: a miss, the usual case of an added node, still ends
+    // within a cache line or two, and the tags spare reading most nodes on the way.
+    if ((count_ + 1) * 5 > slots_.size() * 4) {
+        grow();
+        hash = hashOfSlot(value);
+    }
+    const size_t mask = slots_.size() - 1;
+    size_t i = slotOf(hash);
+    while (slots_[i]) i = (i + 1) & mask;
+    slots_[i] = value;
+    ++count_;
+}
+
+void ChildLookup::grow() {
+    std::vector<uint32_t> old(slots_.size() * 2, 0);
+    old.swap(slots_);
+    --shift_;
+    count_ = 0;
+    const size_t mask = slots_.size() - 1;
+    for (uint32_t slot : old) {
+        if (!slot) continue;
+        size_t i = slotOf(hashOfSlot(slot));
+        while (slots_[i]) i = (i + 1) & mask;
+        slots_[i] = slot;
+        ++count_;
+    }
 }

@@ -90,6 +90,7 @@ public:
 private:
     friend class CHaAddrTree;
     friend class NodeArena;
+    friend class ChildLookup;
 
     static constexpr uint8_t kLevelMask = 0x7f;
     static constexpr uint8_t kHasExtra = 0x80;
@@ -154,6 +155,13 @@ public:
     // Drops the look-up table of names once no more are expected; a name added later is still
     // held, only no longer shared with those before.
     void freezeNames();
+    // True until freezeNames(): equal names are held once, so their offsets compare as the names.
+    bool namesShared() const { return !namesFrozen_; }
+    // The offset of a held name equal to `text`; false when none is held or names are no longer
+    // shared. A text with a NUL is never held (names end at their first NUL).
+    bool findName(std::u16string_view text, uint32_t *offset) const;
+    // The node at `index` (1 up to nodeCount()).
+    __AddressNode *nodeAt(uint32_t index) const { return reinterpret_cast<__AddressNode *>(base_) + index; }
     // Forgets every node, name and rare field and gives their memory back.
     void reset();
     size_t nodeCount() const { return nodesUsed_ > 0 ? nodesUsed_ - 1 : 0; }
@@ -184,4 +192,59 @@ private:
     size_t nameCount_ = 0;
     bool namesFrozen_ = false;
     NodeExtras extras_;
+};
+
+// While a tree is built: the child of a parent by name and the last child of a parent, so an
+// added node costs no walk along its siblings. Names are compared by their offset, which
+// stands for the name while the arena shares names. Top-level nodes are not held (they have no
+// parent). One table slot of 4 bytes per entry, an entry per child and one per parent, the
+// table at most four fifths full: the building operations keep it only while they add, a
+// loaded tree has none.
+class ChildLookup {
+public:
+    // Holds the nodes `arena` has already.
+    explicit ChildLookup(const NodeArena &arena);
+    ChildLookup(const ChildLookup &) = delete;
+    ChildLookup &operator=(const ChildLookup &) = delete;
+
+    // The child of `parent` named by `nameOffset`; null when none.
+    __AddressNode *find(const __AddressNode *parent, uint32_t nameOffset) const;
+    // The last child of `parent`; null when it has none.
+    __AddressNode *lastChild(const __AddressNode *parent) const;
+    // `child` was just linked below its parent; `previousLast` was the parent's last child
+    // before it, when `child` went last (null when `child` is the first).
+    void added(const __AddressNode *child, bool last, const __AddressNode *previousLast);
+    size_t bytesHeld() const { return slots_.capacity() * sizeof(uint32_t); }
+
+private:
+    // A slot holds a node index below kIndexBits and a tag above them: kLastTag for a parent's
+    // last child, else a few bits of the hash of the child's name, so a probe reads a node only
+    // when the tags agree. 0 is a free slot (no node has index 0).
+    static constexpr unsigned kIndexBits = 28;
+    static constexpr uint32_t kIndexMask = (uint32_t{1} << kIndexBits) - 1;
+    static constexpr uint32_t kLastTag = 15;
+    static constexpr uint32_t kLastKey = 0xFFFFFFFF;  // the hash key of a last-child entry
+    static_assert(NodeArena::kMaxNodes <= kIndexMask, "node indices fit below the tags");
+
+    // Every bit mixed: the table's position comes from the top bits, the tag from the bottom ones.
+    static uint64_t hashOf(uint32_t parent, uint32_t key) {
+        uint64_t k = uint64_t{parent} << 32 | key;
+        k = (k ^ (k >> 33)) * 0xFF51AFD7ED558CCDull;
+        k = (k ^ (k >> 33)) * 0xC4CEB9FE1A85EC53ull;
+        return k ^ (k >> 33);
+    }
+    static uint32_t nameTag(uint64_t hash) {
+        const uint32_t t = static_cast<uint32_t>(hash) & 0xF;
+        return t == kLastTag ? 0 : t;
+    }
+    static uint32_t slotValue(uint32_t index, uint32_t tag) { return index | tag << kIndexBits; }
+    size_t slotOf(uint64_t hash) const { return static_cast<size_t>(hash >> shift_); }
+    uint64_t hashOfSlot(uint32_t slot) const;
+    void insert(uint32_t value, uint64_t hash);
+    void grow();
+
+    const NodeArena &arena_;
+    std::vector<uint32_t> slots_;  // open addressing, linear probing, a power of two long
+    unsigned shift_ = 64;          // 64 minus the bits of the table's length
+    size_t count_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include "HaAddrMapPN.h"
@@ -320,4 +321,62 @@ TEST(TreeNodes, ManyNodesKeepTheirLinksAndNamesThroughGrowthSaveAndReload) {
     loaded(reloaded, dir.file("t.bin"));  // a second load into the same tree starts from empty
     EXPECT_EQ(reloaded.nodeCount(), built.nodeCount());
     EXPECT_EQ(dumpTree(reloaded), expected);
+}
+
+TEST(TreeBuild, AddsTheSameWhetherBuiltAtOnceResumedAfterASaveOrAddedToALoadedTree) {
+    // Thousands of entries over a few places, re-added numbers (the first wins), names that go
+    // before numbered entries, administrative entries, building groups and box ranges; the
+    // added nodes' look-up grows several times. A loaded tree walks its chains: the reference.
+    std::vector<std::function<void(CHaAddrTree &)>> ops;
+    for (int p = 0; p < 6; ++p) {
+        const CStringArrayW place = {u16("서울특별시"), u16("구") + u16(std::to_string(p % 2)),
+                                     u16("동") + u16(std::to_string(p))};
+        for (int e = 0; e < 400; ++e)
+            ops.push_back([=](CHaAddrTree &t) { t.treeAdd(place, 100 * p + e, (e % 150) * 10000, 0, 3, 0, e % 50 == 0); });
+        ops.push_back([=](CHaAddrTree &t) { t.treeAdd({u16("리"), place[2], place[1], place[0]}); });
+        ops.push_back([=](CHaAddrTree &t) {
+            t.treeAddAdminDong({place[0], place[1], u16("행정") + place[2]}, 7, 10000 * p, 0, place[2].c_str(), 0);
+        });
+        for (int g = 0; g < 30; ++g)
+            ops.push_back([=](CHaAddrTree &t) {
+                t.treeAddGR(place, 1 + g, 6000 + g, (g % 4) * 10000, 0, 0, 1 + g % 3, u16("건물") + u16(std::to_string(g % 5)), 0);
+            });
+        ops.push_back([=](CHaAddrTree &t) { t.treeAddPO({place[0], place[1]}, 1, 6300, 10000 * p, 0, u16("우체국사서함")); });
+    }
+    // A name with a NUL is held only up to it.
+    const CStringArrayW nul = {u16("서울특별시"), u16("구0"), std::u16string(u"동0\0끝", 4)};
+    ops.push_back([=](CHaAddrTree &t) { t.treeAdd(nul, 1, 10000, 0, 3, 0, 0); });
+    ops.push_back([=](CHaAddrTree &t) { t.treeAdd({u16("서울특별시"), u16("구0"), u16("동0")}, 2, 20000, 0, 3, 0, 0); });
+
+    const size_t half = ops.size() / 2;
+    testfx::TempDir dir;
+    CHaAddrTree atOnce, resumed;
+    for (auto &op : ops) op(atOnce);
+    for (size_t i = 0; i < half; ++i) ops[i](resumed);
+    resumed.setPaths(dir.file("half.bin"));
+    ASSERT_TRUE(resumed.treeSaveBG());
+    resumed.waitIdle();
+    CHaAddrTree reloaded;
+    loaded(reloaded, dir.file("half.bin"));
+    for (size_t i = half; i < ops.size(); ++i) {
+        ops[i](resumed);
+        ops[i](reloaded);
+    }
+    const std::string expected = dumpTree(reloaded);
+    EXPECT_EQ(dumpTree(atOnce), expected);
+    EXPECT_EQ(dumpTree(resumed), expected);
+    EXPECT_EQ(atOnce.nodeCount(), reloaded.nodeCount());
+    EXPECT_EQ(resumed.nodeCount(), reloaded.nodeCount());
+    // The first add of a number wins (동1's 10000 came with 101, again with 251). The NUL name
+    // made a second 동0, first in the chain (after the box office); the plain 동0 added next is
+    // that one, as a walk along the chain finds it.
+    EXPECT_NE(expected.find("2 동1 0 0 0 0 0 0 0 0\n3 리 0 0 0 0 0 0 0 0\n3 0 <지하> 100 0 0 0 0 0 3 257\n"
+                            "3 10000 101 0 10000 0 0 0 3 1\n"),
+              std::string::npos);
+    EXPECT_EQ(expected.find("1 구0 0 0 0 0 0 0 0 0\n2 동0 0 0 0 0 0 0 0 0\n3 10000 1 0 10000 0 0 0 3 1\n"
+                            "3 20000 2 0 20000 0 0 0 3 1\n2 행정동4 "),
+              expected.find("1 구0 "));
+    size_t dong0 = 0;
+    for (size_t at = expected.find("\n2 동0 "); at != std::string::npos; at = expected.find("\n2 동0 ", at + 1)) ++dong0;
+    EXPECT_EQ(dong0, 2u);
 }

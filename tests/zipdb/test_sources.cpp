@@ -69,12 +69,15 @@ TEST(ZipdbSources, MalformedRowsAreReportedAndSkipped) {
 TEST(ZipdbSources, LineThatIsNotCp949IsRejected) {
     testfx::TempDir dir;
     std::string good = testfx::cp949(dbLine(kGood));
+    // The line after the bad one is read as well: the converter starts afresh on every line.
     testfx::writeFile(dir.file("db.txt"), testfx::cp949(std::string(kDbHeader) + "\n") + good + "\n" +
-                                              good.substr(0, 6) + "\xFF\xFF" + good.substr(6) + "\n");
+                                              good.substr(0, 6) + "\xFF\xFF" + good.substr(6) + "\n" +
+                                              testfx::cp949(dbLine(with(kGood, &DbRow::main, "124"))) + "\n");
     RunResult r = build(dir.file("out"), {dir.file("db.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find(dir.file("db.txt") + ":3: CP949 문자로 읽을 수 없는 바이트가 있습니다"), std::string::npos)
         << r.out;
+    EXPECT_NE(r.out.find("CP949]: 3행 읽음, 2행 반영, 1행 제외"), std::string::npos) << r.out;
 }
 
 // A file is UTF-8 only when every sequence is: overlong forms, surrogates and code points past
@@ -218,4 +221,24 @@ TEST(ZipdbSources, SourcesWithoutEnglishNamesAreCountedInAWarning) {
         else
             EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
     }
+}
+
+TEST(ZipdbSources, NameWarningsComeWhereTheNameIsFirstMetInRowOrder) {
+    // The road tree is built before the lot tree, yet a name is reported at the first row that
+    // uses it in any tree: L1 is a lot name of row 2 before it names a road in row 3; L2 names a
+    // road in row 4 before it is a lot name in row 5.
+    const std::string l1 = "가나다라마바사아자차카타파하가나다라마바사아자차동", l2 = "하파타카차자아사바마라다나가하파타카차자아사바마라로";
+    const std::vector<DbRow> rows = {with(kGood, &DbRow::legalDong, l1), with(kGood, &DbRow::road, l1),
+                                     with(kGood, &DbRow::road, l2), with(kGood, &DbRow::legalDong, l2)};
+    testfx::TempDir dir;
+    std::vector<std::string> lines = {kDbHeader};
+    int main = 1;
+    for (const DbRow &r : rows) lines.push_back(dbLine(with(r, &DbRow::main, std::to_string(main++))));
+    writeSource(dir.file("db.txt"), lines);
+    RunResult r = build(dir.file("out"), {dir.file("db.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string prefix = dir.file("db.txt") + ":";
+    const std::string expected = "== 경고 (2개)\n" + prefix + "2: 이름이 23자를 넘어 잘렸습니다: " + l1 + "\n" + prefix +
+                                 "4: 이름이 23자를 넘어 잘렸습니다: " + l2 + "\n";
+    EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
 }

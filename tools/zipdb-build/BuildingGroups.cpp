@@ -5,12 +5,13 @@
 #include <set>
 #include <unordered_map>
 
+#include "StoreNotices.h"
 #include "Text.h"
 #include "TreePaths.h"
 
 namespace zipdb {
 
-namespace {
+namespace groups_detail {
 
 constexpr int kMaxBuildingNumber = 999999;  // the number map's key range
 
@@ -40,39 +41,90 @@ struct GroupKeyHash {
 
 constexpr int64_t kRoadGroupTag = -1, kLotGroupTag = -2;
 
+// A synonym given to the road tree's leaf, to be given to the lot tree's leaf of the same row.
+struct SynonymTry {
+    uint32_t row;
+    bool inRoadTree;
+    std::u16string synonym;
+};
+
+// A row's leaf in the lot tree, placed in the road pass: made there by the lot pass when `made`.
+struct LotLeaf {
+    uint32_t row;
+    Placement leaf;
+    bool made;
+};
+
 class GroupBuilder {
 public:
-    GroupBuilder(Stores &stores, std::vector<Notice> &notices) : stores_(stores), notices_(notices) {}
+    GroupBuilder(Stores &stores, StoreNotices &notices) : stores_(stores), notices_(notices) {}
 
-    void add(const RoadAddressRow &row) {
+    // Places the building in both trees (the lot leaf only by number) and gives the road tree
+    // its leaf and synonyms. A synonym's lot path is kept apart: the number map is saved and
+    // emptied before the lot pass.
+    void addRoad(const RoadAddressRow &row, uint32_t i) {
         const PooledText &name = row.buildingName.empty() ? row.bulkName : row.buildingName;
         if (name.empty()) return;
-        const std::u16string &group = name.str();
         CStringArrayW road = roadPath(row.place, row.road);
-        CStringArrayW lot = lotPath(row.place, row.legalDong);
         int buildingNo = encodeNumber(row.buildingMain, row.buildingSub);
-        int lotNo = encodeNumber(row.lotMain, row.lotSub);
-        Placement rd = placeRoad(row, road, name, buildingNo);
+        Placement rd = placeRoad(row, i, road, name, buildingNo);
         if (rd.serial == 0) return;
-        Placement ln = placeLot(row, lot, name, lotNo, rd.serial);
-        for (const std::u16string &synonym : synonymsOf(row, group)) {
+        bool made = false;
+        Placement ln = placeLot(row, lotPath(row.place, row.legalDong), name, encodeNumber(row.lotMain, row.lotSub),
+                                rd.serial, made);
+        const size_t synonymsBefore = synonyms_.size();
+        for (const std::u16string &synonym : synonymsOf(row, name.str())) {
             if (!synonymsDone_.insert(decimal16(rd.serial) + u"|" + synonym).second) continue;
-            bool okLN = stores_.treeLN.treeAddGRSynonym(stores_.mapPN, ln.serial, ln.key, synonym);
-            bool okRD = stores_.treeRD.treeAddGRSynonym(roadPaths_, rd.serial, rd.key, synonym);
-            if (!okLN || !okRD)
-                notices_.push_back({row.ref, "건물 별칭을 붙이지 못했습니다 (주소 경로가 23자를 넘음): " +
-                                                 toUtf8(synonym), false});
+            bool ok = stores_.treeRD.treeAddGRSynonym(roadPaths_, rd.serial, rd.key, synonym);
+            synonyms_.push_back({i, ok, synonym});
+            std::u16string path;
+            if (!lotPaths_.srch(path, ln.serial, nullptr) && stores_.mapPN.srch(path, ln.serial, nullptr))
+                lotPaths_.add(ln.serial, path.c_str());
+        }
+        if (made || synonyms_.size() > synonymsBefore) lotLeaves_.push_back({i, ln, made});
+    }
+
+    // The road pass's look-ups are not needed by the lot pass.
+    void endRoads() {
+        roadPaths_.clear();
+        decltype(paths_)().swap(paths_);
+        decltype(roadBuildings_)().swap(roadBuildings_);
+        decltype(lotBuildings_)().swap(lotBuildings_);
+        decltype(keysInGroup_)().swap(keysInGroup_);
+        decltype(synonymsDone_)().swap(synonymsDone_);
+    }
+
+    void addLots(const std::vector<RoadAddressRow> &rows) {
+        size_t next = 0;  // the first synonym of the row at hand
+        for (const LotLeaf &lot : lotLeaves_) {
+            const RoadAddressRow &row = rows[lot.row];
+            const PooledText &name = row.buildingName.empty() ? row.bulkName : row.buildingName;
+            if (lot.made)
+                stores_.treeLN.treeAddGR(lotPath(row.place, row.legalDong), lot.leaf.serial, row.postCode,
+                                         encodeNumber(row.lotMain, row.lotSub), 0, 0, lot.leaf.key, name.str(),
+                                         row.mountain ? 1 : 0);
+            unsigned step = 1;
+            for (; next < synonyms_.size() && synonyms_[next].row == lot.row; ++next) {
+                const SynonymTry &s = synonyms_[next];
+                bool okLN = stores_.treeLN.treeAddGRSynonym(lotPaths_, lot.leaf.serial, lot.leaf.key, s.synonym);
+                if (!okLN || !s.inRoadTree)
+                    notices_.add(StoreNotices::at(StoreNotices::Groups, lot.row, step++),
+                                 {row.ref, "건물 별칭을 붙이지 못했습니다 (주소 경로가 23자를 넘음): " + toUtf8(s.synonym),
+                                  false});
+            }
         }
     }
 
 private:
     // Finds or creates the building under its road; a new building gets the next serial.
-    Placement placeRoad(const RoadAddressRow &row, const CStringArrayW &road, const PooledText &name, int buildingNo) {
+    Placement placeRoad(const RoadAddressRow &row, uint32_t i, const CStringArrayW &road, const PooledText &name,
+                        int buildingNo) {
         const uint32_t path = pathId(road);
         const GroupKey id{path, name.id(), buildingNo};
         if (auto it = roadBuildings_.find(id); it != roadBuildings_.end()) return it->second;
         if (nextSerial_ > kMaxBuildingNumber) {
-            notices_.push_back({row.ref, "건물이 999,999개를 넘어 더 넣지 못했습니다", false});
+            notices_.add(StoreNotices::at(StoreNotices::Groups, i, 0),
+                         {row.ref, "건물이 999,999개를 넘어 더 넣지 못했습니다", false});
             return {};
         }
         Placement p{nextSerial_++, ++keysInGroup_[GroupKey{path, name.id(), kRoadGroupTag}]};
@@ -88,15 +140,15 @@ private:
     }
 
     // Under the lot place the same building name on the same lot is one leaf: later buildings
-    // share the first one's leaf.
+    // share the first one's leaf. `made` when the leaf is new.
     Placement placeLot(const RoadAddressRow &row, const CStringArrayW &lot, const PooledText &name, int lotNo,
-                       int serial) {
+                       int serial, bool &made) {
         const uint32_t path = pathId(lot);
         const GroupKey id{path, name.id(), int64_t{lotNo} * 2 + (row.mountain ? 1 : 0)};
         if (auto it = lotBuildings_.find(id); it != lotBuildings_.end()) return it->second;
         Placement p{serial, ++keysInGroup_[GroupKey{path, name.id(), kLotGroupTag}]};
-        stores_.treeLN.treeAddGR(lot, p.serial, row.postCode, lotNo, 0, 0, p.key, name.str(), row.mountain ? 1 : 0);
         lotBuildings_[id] = p;
+        made = true;
         return p;
     }
 
@@ -127,20 +179,31 @@ private:
     }
 
     Stores &stores_;
-    std::vector<Notice> &notices_;
+    StoreNotices &notices_;
     CHaAddrMapPN roadPaths_;  // the road tree's synonyms look their paths up here
+    CHaAddrMapPN lotPaths_;   // and the lot tree's here: the number map's first name of the leaf
     std::unordered_map<std::u16string, uint32_t> paths_;
     std::unordered_map<GroupKey, Placement, GroupKeyHash> roadBuildings_, lotBuildings_;
     std::unordered_map<GroupKey, int, GroupKeyHash> keysInGroup_;
     std::set<std::u16string> synonymsDone_;
+    std::vector<LotLeaf> lotLeaves_;    // in row order: the new leaves and the rows with synonyms
+    std::vector<SynonymTry> synonyms_;  // in row order
     int nextSerial_ = 1;
 };
 
-}  // namespace
+}  // namespace groups_detail
 
-void addBuildingGroups(const std::vector<RoadAddressRow> &rows, Stores &stores, std::vector<Notice> &notices) {
-    auto builder = std::make_unique<GroupBuilder>(stores, notices);
-    for (const RoadAddressRow &row : rows) builder->add(row);
+BuildingGroups::BuildingGroups(const std::vector<RoadAddressRow> &rows, Stores &stores, StoreNotices &notices)
+    : rows_(rows), builder_(std::make_unique<groups_detail::GroupBuilder>(stores, notices)) {}
+
+BuildingGroups::~BuildingGroups() = default;
+
+void BuildingGroups::addToRoadTree() {
+    uint32_t i = 0;
+    for (const RoadAddressRow &row : rows_) builder_->addRoad(row, i++);
+    builder_->endRoads();
 }
+
+void BuildingGroups::addToLotTree() { builder_->addLots(rows_); }
 
 }  // namespace zipdb

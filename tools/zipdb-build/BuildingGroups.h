@@ -3,6 +3,7 @@
 // synonyms of the leaf, and the building list and the number map get one entry per building.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "SourceRecords.h"
@@ -10,6 +11,27 @@
 
 namespace zipdb {
 
-void addBuildingGroups(const std::vector<RoadAddressRow> &rows, Stores &stores, std::vector<Notice> &notices);
+class StoreNotices;
+namespace groups_detail {
+class GroupBuilder;
+}
+
+// The groups in two passes over the rows: first the road tree (a new building gets its serial
+// there), the building list and the number map; then the lot tree, which takes the serials of
+// the first pass. A synonym that either tree could not take is reported in the second.
+class BuildingGroups {
+public:
+    BuildingGroups(const std::vector<RoadAddressRow> &rows, Stores &stores, StoreNotices &notices);
+    ~BuildingGroups();
+    BuildingGroups(const BuildingGroups &) = delete;
+    BuildingGroups &operator=(const BuildingGroups &) = delete;
+
+    void addToRoadTree();
+    void addToLotTree();
+
+private:
+    const std::vector<RoadAddressRow> &rows_;
+    std::unique_ptr<groups_detail::GroupBuilder> builder_;
+};
 
 }  // namespace zipdb

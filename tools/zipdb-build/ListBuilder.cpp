@@ -1,7 +1,7 @@
 #include "ListBuilder.h"
 
 #include <functional>
-#include <future>
+#include <initializer_list>
 
 #include "ListFile.h"
 #include "TreePaths.h"
@@ -85,29 +85,34 @@ void measure(const __AddressNode &node, TreeSize &size) {
     for (const __AddressNode *c = node.firstChild(); c; c = c->nextSibling()) measure(*c, size);
 }
 
-}  // namespace
-
-bool writeListsFromTrees(Stores &stores, const std::string &folder, std::string &error) {
-    namespace format = kestrion::zipdb_format;
-    ListJob jobs[] = {{format::kListLN, stores.treeLN, numberedToList},
-                      {format::kListRD, stores.treeRD, numberedToList},
-                      {format::kListPO, stores.treePO, boxesToList}};
-    // The lot list, the largest, on a thread of its own; the trees are only read.
-    std::future<void> lot = std::async(std::launch::async, writeList, std::ref(jobs[0]), std::cref(folder));
-    writeList(jobs[1], folder);
-    writeList(jobs[2], folder);
-    lot.get();
-    stores.listLNRecords = jobs[0].records;
-    stores.listRDRecords = jobs[1].records;
-    stores.listPORecords = jobs[2].records;
-    for (const ListJob &job : jobs) {
-        stores.cutListTexts += job.cutTexts;
-        if (!job.written) {
-            error = std::string(job.name) + " 파일을 쓰지 못했습니다";
+bool finishJobs(Stores &stores, std::initializer_list<const ListJob *> jobs, std::string &error) {
+    for (const ListJob *job : jobs) {
+        stores.cutListTexts += job->cutTexts;
+        if (!job->written) {
+            error = std::string(job->name) + " 파일을 쓰지 못했습니다";
             return false;
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool writeRoadList(Stores &stores, const std::string &folder, std::string &error) {
+    ListJob road{kestrion::zipdb_format::kListRD, stores.treeRD, numberedToList};
+    writeList(road, folder);
+    stores.listRDRecords = road.records;
+    return finishJobs(stores, {&road}, error);
+}
+
+bool writeLotAndBoxLists(Stores &stores, const std::string &folder, std::string &error) {
+    namespace format = kestrion::zipdb_format;
+    ListJob lot{format::kListLN, stores.treeLN, numberedToList}, box{format::kListPO, stores.treePO, boxesToList};
+    writeList(lot, folder);
+    writeList(box, folder);
+    stores.listLNRecords = lot.records;
+    stores.listPORecords = box.records;
+    return finishJobs(stores, {&lot, &box}, error);
 }
 
 TreeSize measureTree(CHaAddrTree &tree) {

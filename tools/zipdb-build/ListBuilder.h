@@ -8,16 +8,10 @@
 
 namespace zipdb {
 
-// Writes the lot, road and box lists into `folder` (their record counts go to `stores`); false
-// with `error` (Korean) when a file cannot be written.
-bool writeListsFromTrees(Stores &stores, const std::string &folder, std::string &error);
-
-// Nodes and synonyms of a tree, as its file must hold them (records of
-// kestrion::zipdb_format::kTreeRecordSize and kSynonymRecordSize bytes).
-struct TreeSize {
-    size_t nodes = 0;
-    size_t synonyms = 0;
-};
+// Writes the road list, or the lot and box lists, into `folder` (their record counts go to
+// `stores`); false with `error` (Korean) when a file cannot be written.
+bool writeRoadList(Stores &stores, const std::string &folder, std::string &error);
+bool writeLotAndBoxLists(Stores &stores, const std::string &folder, std::string &error);
 TreeSize measureTree(CHaAddrTree &tree);
 
 }  // namespace zipdb

@@ -37,59 +37,73 @@ bool checkFiles(const std::string &folder, const std::vector<Expected> &files, s
     return true;
 }
 
-uintmax_t treeBytes(CHaAddrTree &tree) {
-    TreeSize s = measureTree(tree);
+uintmax_t treeBytes(const TreeSize &s) {
     return s.nodes * format::kTreeRecordSize + s.synonyms * format::kSynonymRecordSize;
 }
 
-void waitAll(Stores &s) {
-    s.treeLN.waitIdle();
-    s.treeRD.waitIdle();
-    s.treePO.waitIdle();
-    s.listGR.waitIdle();
-    s.mapPN.waitIdle();
-    s.mapBCD.waitIdle();
+bool makeFolder(const std::string &folder, std::string &error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) error = folder + " 폴더를 만들 수 없습니다: " + ec.message();
+    return !ec;
 }
 
 }  // namespace
 
-bool saveStores(Stores &s, const std::string &folder, std::string &error) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        error = folder + " 폴더를 만들 수 없습니다: " + ec.message();
-        return false;
-    }
+// The tree, the building list and the number map save themselves on their background threads
+// while the road list is written from the tree: all of them only read. Every save is started
+// even when one fails to start, so that nothing is pending when the stores are emptied.
+bool saveRoadStores(Stores &s, const std::string &folder, std::string &error) {
+    if (!makeFolder(folder, error)) return false;
     const std::string z = folder + "/";
-    s.treeLN.setPaths(z + format::kTreeLN, z + format::kTreeLNMini);
     s.treeRD.setPaths(z + format::kTreeRD, z + format::kTreeRDMini);
-    s.treePO.setPaths(z + format::kTreePO);
     s.listGR.setPath(z + format::kListGR);
     s.mapPN.setPath(z + format::kMapPN);
+    const bool started = s.treeRD.treeSaveBG() & s.listGR.saveBG() & s.mapPN.saveBG();
+    const bool listWritten = writeRoadList(s, folder, error);
+    s.treeRD.waitIdle();
+    s.listGR.waitIdle();
+    s.mapPN.waitIdle();
+    s.sizeRD = measureTree(s.treeRD);
+    s.listGRRecords = s.listGR.size();
+    s.treeRD.treeNew();
+    s.treeRD.waitIdle();
+    s.listGR.clear();
+    s.mapPN.clear();
+    if (!listWritten) return false;
+    if (!started) error = "저장 작업을 시작하지 못했습니다";
+    return started;
+}
+
+bool saveLotStores(Stores &s, const std::string &folder, std::string &error) {
+    if (!makeFolder(folder, error)) return false;
+    const std::string z = folder + "/";
+    s.treeLN.setPaths(z + format::kTreeLN, z + format::kTreeLNMini);
+    s.treePO.setPaths(z + format::kTreePO);
     s.mapBCD.setPath(z + format::kMapBCD);
-    // The stores save themselves on their background threads while the lists are written from
-    // the trees: all of them only read. Every save is started even when one fails to start, so
-    // that waitAll has nothing pending.
-    bool started = s.treeLN.treeSaveBG() & s.treeRD.treeSaveBG() & s.treePO.treeSaveBG() & s.listGR.saveBG() &
-                   s.mapPN.saveBG() & s.mapBCD.saveBG();
-    const bool listsWritten = writeListsFromTrees(s, folder, error);
-    waitAll(s);
+    const bool started = s.treeLN.treeSaveBG() & s.treePO.treeSaveBG() & s.mapBCD.saveBG();
+    const bool listsWritten = writeLotAndBoxLists(s, folder, error);
+    s.treeLN.waitIdle();
+    s.treePO.waitIdle();
+    s.mapBCD.waitIdle();
     if (!listsWritten) return false;
     if (!started) {
         error = "저장 작업을 시작하지 못했습니다";
         return false;
     }
+    s.sizeLN = measureTree(s.treeLN);
+    s.sizePO = measureTree(s.treePO);
     const auto list = [](size_t records) { return records * format::kListRecordSize; };
     return checkFiles(folder,
-                      {{format::kTreeLN, treeBytes(s.treeLN), true},
+                      {{format::kTreeLN, treeBytes(s.sizeLN), true},
                        {format::kTreeLNMini, 0, false},
-                       {format::kTreeRD, treeBytes(s.treeRD), true},
+                       {format::kTreeRD, treeBytes(s.sizeRD), true},
                        {format::kTreeRDMini, 0, false},
-                       {format::kTreePO, treeBytes(s.treePO), true},
+                       {format::kTreePO, treeBytes(s.sizePO), true},
                        {format::kListLN, list(s.listLNRecords), true},
                        {format::kListRD, list(s.listRDRecords), true},
                        {format::kListPO, list(s.listPORecords), true},
-                       {format::kListGR, list(s.listGR.size()), true},
+                       {format::kListGR, list(s.listGRRecords), true},
                        {format::kMapPN, static_cast<uintmax_t>(s.mapPNNames) * format::kMapPNRecordSize, true},
                        {format::kMapBCD, static_cast<uintmax_t>(s.mapBCDNames) * format::kMapBCDRecordSize,
                         true}},

@@ -8,9 +8,12 @@
 
 namespace zipdb {
 
-// Saves every store into `zipDbFolder` (created) and checks each file's size against what was
-// built. False with `error` (Korean) on any failure.
-bool saveStores(Stores &stores, const std::string &zipDbFolder, std::string &error);
+// Saves the road tree, the road list, the building list and the number map into `zipDbFolder`
+// (created), then empties them.
+bool saveRoadStores(Stores &stores, const std::string &zipDbFolder, std::string &error);
+// Saves every other store into `zipDbFolder`, then checks each of the eleven files' size against
+// what was built. False with `error` (Korean) on any failure.
+bool saveLotStores(Stores &stores, const std::string &zipDbFolder, std::string &error);
 
 // A temporary folder beside `outDir`; empty with `error` when it cannot be made.
 std::string makeStagingFolder(const std::string &outDir, std::string &error);

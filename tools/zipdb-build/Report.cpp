@@ -16,18 +16,17 @@ void printFileSummary(std::ostream &out, const SourceSet &sources) {
 
 void printStoreSummary(std::ostream &out, Stores &s) {
     out << "== 저장소\n";
-    const auto tree = [&](const char *file, CHaAddrTree &t) {
-        TreeSize size = measureTree(t);
+    const auto tree = [&](const char *file, const TreeSize &size) {
         out << file << ": 노드 " << size.nodes << "개, 별칭 " << size.synonyms << "개\n";
     };
     const auto list = [&](const char *file, size_t records) { out << file << ": 레코드 " << records << "개\n"; };
-    tree(format::kTreeLN, s.treeLN);
-    tree(format::kTreeRD, s.treeRD);
-    tree(format::kTreePO, s.treePO);
+    tree(format::kTreeLN, s.sizeLN);
+    tree(format::kTreeRD, s.sizeRD);
+    tree(format::kTreePO, s.sizePO);
     list(format::kListLN, s.listLNRecords);
     list(format::kListRD, s.listRDRecords);
     list(format::kListPO, s.listPORecords);
-    list(format::kListGR, s.listGR.size());
+    list(format::kListGR, s.listGRRecords);
     out << format::kMapPN << ": 레코드 " << s.mapPNNames << "개\n";
     out << format::kMapBCD << ": 레코드 " << s.mapBCDNames << "개\n";
     if (s.cutListTexts > 0) out << "목록 글이 " << format::kMaxListText << "자를 넘어 잘린 레코드: " << s.cutListTexts << "개\n";

@@ -65,9 +65,11 @@ std::optional<std::u16string> decodeLine(std::string_view bytes, Encoding encodi
         if (!isValidUtf8(bytes)) return std::nullopt;
         return fromUtf8(bytes);
     }
-    std::optional<std::string> utf8 = kestrion::cp949::toUtf8(bytes);
-    if (!utf8) return std::nullopt;
-    return fromUtf8(*utf8);
+    // One converter per reading thread for all its lines: opening one costs more than a line.
+    thread_local kestrion::cp949::Iconv fromCp949("UTF-8", "CP949");
+    std::string utf8;
+    if (!fromCp949.append(bytes, utf8)) return std::nullopt;
+    return fromUtf8(utf8);
 }
 
 std::u16string fromUtf8(std::string_view s) { return kestrion::utf8ToUtf16(s); }

@@ -6,12 +6,13 @@
 
 #include "BuildingGroups.h"
 #include "ListBuilder.h"
+#include "StoreNotices.h"
 #include "Text.h"
 #include "TreePaths.h"
 
 namespace zipdb {
 
-namespace {
+namespace places_detail {
 
 // Range kinds of the range files mapped to the engine's: the address itself is 6.
 int engineRangeKind(int sourceKind) { return sourceKind == 0 ? 6 : sourceKind; }
@@ -45,18 +46,31 @@ struct PathKeyHash {
 // known path needs neither its names nor a walk down the tree again.
 using PlaceNodes = std::unordered_map<PathKey, __AddressNode *, PathKeyHash>;
 
+// The place paths and numbered entries. The rows are numbered as one list (road-name DB rows,
+// road ranges, lot ranges, boxes) for the notices' order; steps within a row: the road path,
+// the lot path, the administrative path, the box path, the office.
 class LotAndRoadBuilder {
 public:
-    LotAndRoadBuilder(const SourceSet &sources, Stores &stores, std::vector<Notice> &notices)
-        : sources_(sources), stores_(stores), notices_(notices) {
-        collectLegalPlaces();
+    LotAndRoadBuilder(const SourceSet &sources, Stores &stores, StoreNotices &notices)
+        : sources_(sources), stores_(stores), notices_(notices) {}
+
+    void runRoads() {
+        size_t i = 0;
+        for (const RoadAddressRow &row : sources_.roadAddresses) addRoadAddress(row, i++);
+        for (const RoadRangeRow &row : sources_.roadRanges) addRoadRange(row, i++);
+        PlaceNodes().swap(roads_);
     }
 
-    void run() {
-        for (const RoadAddressRow &row : sources_.roadAddresses) addRoadAddress(row);
-        for (const RoadRangeRow &row : sources_.roadRanges) addRoadRange(row);
-        for (const LotRangeRow &row : sources_.lotRanges) addLotRange(row);
-        for (const PoBoxRow &row : sources_.poBoxes) addPoBox(row);
+    void runLots() {
+        collectLegalPlaces();
+        size_t i = 0;
+        for (const RoadAddressRow &row : sources_.roadAddresses) addRoadAddressLot(row, i++);
+        i += sources_.roadRanges.size();
+        for (const LotRangeRow &row : sources_.lotRanges) addLotRange(row, i++);
+        for (const PoBoxRow &row : sources_.poBoxes) addPoBox(row, i++);
+        PlaceNodes().swap(lots_);
+        PlaceNodes().swap(admins_);
+        legalPlaces_.clear();
     }
 
 private:
@@ -77,32 +91,35 @@ private:
     // checked then: a name is warned about once). Null when `wanted` says the path gets no node.
     template <typename MakePath, typename Wanted>
     __AddressNode *placeNode(PlaceNodes &nodes, CHaAddrTree &tree, const PathKey &key, const SourceRef &ref,
-                             MakePath makePath, Wanted wanted) {
+                             uint64_t at, MakePath makePath, Wanted wanted) {
         auto [it, added] = nodes.try_emplace(key, nullptr);
         if (added && wanted()) {
             const CStringArrayW path = makePath();
-            checkNodeNames(path, ref, warned_, notices_);
+            notices_.checkNodeNames(at, path, ref);
             it->second = tree.treeAdd(CStringArrayW(path.rbegin(), path.rend()));
         }
         return it->second;
     }
 
-    __AddressNode *roadNode(const Place &place, const PooledText &road, const SourceRef &ref) {
+    __AddressNode *roadNode(const Place &place, const PooledText &road, const SourceRef &ref, size_t i) {
         return placeNode(
             roads_, stores_.treeRD, {place.province.id(), place.district.id(), place.eupMyeon.id(), road.id()}, ref,
-            [&] { return roadPath(place, road); }, [] { return true; });
+            StoreNotices::at(StoreNotices::Places, i, 0), [&] { return roadPath(place, road); },
+            [] { return true; });
     }
 
-    __AddressNode *lotNode(const Place &place, const PooledWords &legalDong, const SourceRef &ref) {
+    __AddressNode *lotNode(const Place &place, const PooledWords &legalDong, const SourceRef &ref, size_t i) {
         return placeNode(
             lots_, stores_.treeLN, {place.province.id(), place.district.id(), 0, legalDong.id()}, ref,
-            [&] { return lotPath(place, legalDong); }, [] { return true; });
+            StoreNotices::at(StoreNotices::Places, i, 1), [&] { return lotPath(place, legalDong); },
+            [] { return true; });
     }
 
     // An administrative dong of the same name as a legal dong of its district has no node.
-    __AddressNode *adminNode(const Place &place, const PooledText &adminDong, const SourceRef &ref) {
+    __AddressNode *adminNode(const Place &place, const PooledText &adminDong, const SourceRef &ref, size_t i) {
         return placeNode(
             admins_, stores_.treeLN, {place.province.id(), place.district.id(), 0, adminDong.id()}, ref,
+            StoreNotices::at(StoreNotices::Places, i, 2),
             [&] {
                 CStringArrayW path = placePath(place);
                 path.push_back(adminDong);
@@ -119,31 +136,34 @@ private:
         entry->setKindFlags(static_cast<uint16_t>(kNodeNumbered | (underground ? kNodeUnderground : 0)));
     }
 
-    void addRoadAddress(const RoadAddressRow &row) {
-        addNumbered(stores_.treeRD, roadNode(row.place, row.road, row.ref),
+    void addRoadAddress(const RoadAddressRow &row, size_t i) {
+        addNumbered(stores_.treeRD, roadNode(row.place, row.road, row.ref, i),
                     {row.postCode, encodeNumber(row.buildingMain, row.buildingSub), 0, 6}, row.underground);
-        Numbers lot{row.postCode, encodeNumber(row.lotMain, row.lotSub), 0, 6};
-        addLot(lotNode(row.place, row.legalDong, row.ref), lot, row.mountain);
-        addAdmin(adminNode(row.place, row.adminDong, row.ref), row.legalDong, lot, row.mountain);
     }
 
-    void addRoadRange(const RoadRangeRow &row) {
+    void addRoadAddressLot(const RoadAddressRow &row, size_t i) {
+        Numbers lot{row.postCode, encodeNumber(row.lotMain, row.lotSub), 0, 6};
+        addLot(lotNode(row.place, row.legalDong, row.ref, i), lot, row.mountain);
+        addAdmin(adminNode(row.place, row.adminDong, row.ref, i), row.legalDong, lot, row.mountain);
+    }
+
+    void addRoadRange(const RoadRangeRow &row, size_t i) {
         int to = row.rangeKind == 0 ? 0 : encodeNumber(row.toMain, row.toSub);
-        addNumbered(stores_.treeRD, roadNode(row.place, row.road, row.ref),
+        addNumbered(stores_.treeRD, roadNode(row.place, row.road, row.ref, i),
                     {row.postCode, encodeNumber(row.fromMain, row.fromSub), to, engineRangeKind(row.rangeKind)},
                     row.underground);
     }
 
-    void addLotRange(const LotRangeRow &row) {
+    void addLotRange(const LotRangeRow &row, size_t i) {
         Numbers lot{row.postCode, encodeNumber(row.fromMain, row.fromSub), encodeNumber(row.toMain, row.toSub), 3};
-        addLot(lotNode(row.place, row.legalDong, row.ref), lot, row.mountain);
-        addAdmin(adminNode(row.place, row.adminDong, row.ref), row.legalDong, lot, row.mountain);
+        addLot(lotNode(row.place, row.legalDong, row.ref, i), lot, row.mountain);
+        addAdmin(adminNode(row.place, row.adminDong, row.ref, i), row.legalDong, lot, row.mountain);
     }
 
-    void addPoBox(const PoBoxRow &row) {
+    void addPoBox(const PoBoxRow &row, size_t i) {
         CStringArrayW path = officePath(row.place);
-        checkNodeNames(path, row.ref, warned_, notices_);
-        checkNodeNames({row.office}, row.ref, warned_, notices_);
+        notices_.checkNodeNames(StoreNotices::at(StoreNotices::Places, i, 3), path, row.ref);
+        notices_.checkNodeNames(StoreNotices::at(StoreNotices::Places, i, 4), {row.office}, row.ref);
         stores_.treePO.treeAddPO(path, row.oldPostCode, row.postCode, encodeNumber(row.fromMain, row.fromSub),
                                  encodeNumber(row.toMain, row.toSub), row.office);
     }
@@ -188,32 +208,62 @@ private:
 
     const SourceSet &sources_;
     Stores &stores_;
-    std::vector<Notice> &notices_;
+    StoreNotices &notices_;
     std::set<std::u16string> legalPlaces_;
-    std::set<std::u16string> warned_;
     PlaceNodes roads_, lots_, admins_;
 };
 
-void addLegalDongNames(const SourceSet &sources, Stores &stores, std::vector<Notice> &notices) {
+void addLegalDongNames(const SourceSet &sources, Stores &stores, StoreNotices &notices) {
     std::set<int64_t> seen;
+    size_t i = 0;
     for (const RoadAddressRow &row : sources.roadAddresses) {
+        const size_t at = i++;
         if (row.legalCode <= 0 || !seen.insert(row.legalCode).second) continue;
         if (stores.mapBCD.add(row.legalCode, row.legalDong.back().c_str()))
             ++stores.mapBCDNames;
         else
-            notices.push_back({row.ref, "법정동코드가 코드 지도의 범위를 벗어납니다: " + std::to_string(row.legalCode),
-                               false});
+            notices.add(StoreNotices::at(StoreNotices::Codes, at, 0),
+                        {row.ref, "법정동코드가 코드 지도의 범위를 벗어납니다: " + std::to_string(row.legalCode), false});
     }
 }
 
-}  // namespace
+}  // namespace places_detail
+
+struct StoreBuilder::Passes {
+    Passes(const SourceSet &sources, Stores &stores)
+        : places(sources, stores, notices), groups(sources.roadAddresses, stores, notices) {}
+    StoreNotices notices;
+    places_detail::LotAndRoadBuilder places;
+    BuildingGroups groups;
+};
+
+StoreBuilder::StoreBuilder(const SourceSet &sources, Stores &stores)
+    : sources_(sources), stores_(stores), passes_(std::make_unique<Passes>(sources, stores)) {}
+
+StoreBuilder::~StoreBuilder() = default;
+
+// Numbered entries first, building groups after them: a scan over numbered entries stops at the
+// first sibling without a postcode, which a building group is.
+void StoreBuilder::buildRoads() {
+    passes_->notices.startPass();
+    passes_->places.runRoads();
+    passes_->groups.addToRoadTree();
+}
+
+void StoreBuilder::buildLots() {
+    passes_->notices.startPass();
+    passes_->places.runLots();
+    passes_->groups.addToLotTree();
+    places_detail::addLegalDongNames(sources_, stores_, passes_->notices);
+}
+
+void StoreBuilder::takeNotices(std::vector<Notice> &notices) { passes_->notices.moveTo(notices); }
 
 void buildStores(const SourceSet &sources, Stores &stores, std::vector<Notice> &notices) {
-    // Numbered entries first, building groups after them: a scan over numbered entries stops at
-    // the first sibling without a postcode, which a building group is.
-    LotAndRoadBuilder(sources, stores, notices).run();
-    addBuildingGroups(sources.roadAddresses, stores, notices);
-    addLegalDongNames(sources, stores, notices);
+    StoreBuilder builder(sources, stores);
+    builder.buildRoads();
+    builder.buildLots();
+    builder.takeNotices(notices);
 }
 
 }  // namespace zipdb

@@ -53,11 +53,4 @@ std::u16string numberText(int encoded) {
     return fromUtf8(s);
 }
 
-void checkNodeNames(const CStringArrayW &names, const SourceRef &ref, std::set<std::u16string> &warned,
-                    std::vector<Notice> &notices) {
-    for (const std::u16string &n : names)
-        if (n.size() > kMaxNodeName && warned.insert(n).second)
-            notices.push_back({ref, "이름이 23자를 넘어 잘렸습니다: " + toUtf8(n), false});
-}
-
 }  // namespace zipdb

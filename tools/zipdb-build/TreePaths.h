@@ -34,8 +34,4 @@ std::u16string displayPath(const CStringArrayW &names);
 // "12" or "12-3" for an encoded number.
 std::u16string numberText(int encoded);
 
-// A warning for each name of the path that a node cannot hold whole, once per name.
-void checkNodeNames(const CStringArrayW &names, const SourceRef &ref, std::set<std::u16string> &warned,
-                    std::vector<Notice> &notices);
-
 }  // namespace zipdb

@@ -1,5 +1,7 @@
 #include "ZipDbBuild.h"
 
+#include <malloc.h>
+
 #include <future>
 #include <memory>
 #include <sstream>
@@ -62,12 +64,20 @@ void warnSkippedFiles(const SourceSet &sources, std::ostream &err) {
 }
 
 // Builds the stores, saves them into `zipDbFolder` and frees them; their summary goes to `summary`.
+// The road tree is saved and emptied before the lot tree is built: the two are never held at once.
 bool buildAndSaveStores(SourceSet &sources, const std::string &zipDbFolder, std::ostream &out, std::ostream &summary,
-                        std::string &error) {
+                        std::vector<Notice> &notices, std::string &error) {
     std::unique_ptr<Stores> stores = Stores::create();
-    buildStores(sources, *stores, sources.notices);
+    StoreBuilder builder(sources, *stores);
+    builder.buildRoads();
     out << "파일 쓰는 중...\n";
-    if (!saveStores(*stores, zipDbFolder, error)) return false;
+    if (!saveRoadStores(*stores, zipDbFolder, error)) return false;
+    // The road pass's look-ups are freed in the middle of the heap: give their pages back
+    // before the lot tree takes memory of its own.
+    malloc_trim(0);
+    builder.buildLots();
+    if (!saveLotStores(*stores, zipDbFolder, error)) return false;
+    builder.takeNotices(notices);
     printStoreSummary(summary, *stores);
     return true;
 }
@@ -82,6 +92,7 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
         err << "오류: " << error << "\n";
         return 1;
     }
+    malloc_trim(0);  // the readers' lines and fields, freed between the rows they kept
     warnSkippedFiles(sources, err);
     warnMissingEnglish(sources, err);
     printFileSummary(out, sources);
@@ -102,15 +113,17 @@ int runBuild(const BuildOptions &options, std::ostream &out, std::ostream &err) 
     }
     out << "트리와 목록 만드는 중...\n";
     // The database is written on a second thread while the stores are built and saved: both only
-    // read the rows, and the stores' notices are appended on this thread.
+    // read the rows; the stores' notices join the rows' once both are done.
     std::vector<TableCount> tables;
     std::string databaseError;
     std::future<bool> database = std::async(std::launch::async, [&] {
         return writeDatabase(sources, date, staging + "/db/telvora.db", tables, databaseError);
     });
     std::ostringstream storeSummary;
-    const bool storesSaved = buildAndSaveStores(sources, staging + "/ZipDB", out, storeSummary, error);
+    std::vector<Notice> storeNotices;
+    const bool storesSaved = buildAndSaveStores(sources, staging + "/ZipDB", out, storeSummary, storeNotices, error);
     const bool databaseWritten = database.get();
+    sources.notices.insert(sources.notices.end(), storeNotices.begin(), storeNotices.end());
     if (storesSaved && !databaseWritten) error = databaseError;
     if (!storesSaved || !databaseWritten || !writeManifest(staging, date, options.sample, sources, error) ||
         !publish(staging, options.outDir, error)) {
