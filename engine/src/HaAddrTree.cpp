@@ -251,7 +251,7 @@ size_t CHaAddrTree::readNodes(kestrion::StoreFileReader &file, const ThreadSlot 
         }
         lastAtLevel[node->level()] = node;
         ++count;
-        if (node->synonymCount() > 0 && !readSynonyms(file, *node)) break;
+        if (record.synonymCount > 0 && !readSynonyms(file, *node)) break;
     }
     return count;
 }

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <new>
 
-#include "TextPool.h"
 
 namespace {
 
@@ -33,10 +32,7 @@ NodeExtra &NodeExtras::obtain(uint32_t node) {
     return *items_.insert(it, NodeExtra{node, 0, 0, 0, 0, nullptr});
 }
 
-void NodeExtras::clear() {
-    items_.clear();
-    items_.shrink_to_fit();
-}
+void NodeExtras::clear() { kestrion::HugeVector<NodeExtra>().swap(items_); }
 
 // ---- arena --------------------------------------------------------------------------------
 
@@ -97,32 +93,51 @@ __AddressNode *NodeArena::newNode(std::u16string_view name) {
     return node;
 }
 
+// A name's look-up key: its units eight bytes at a time, each word multiplied in. Names are
+// short (a lot number, a dong), so this is two or three multiplications where a unit-by-unit
+// hash takes one a unit.
+uint32_t NodeArena::nameHash(std::u16string_view text) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    size_t left = text.size() * sizeof(char16_t);
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ left;
+    for (; left >= 8; left -= 8, bytes += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        h = (h ^ word) * 0xff51afd7ed558ccdull;
+    }
+    if (left > 0) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes, left);
+        h = (h ^ word) * 0xff51afd7ed558ccdull;
+    }
+    return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h);
+}
+
 bool NodeArena::internName(std::u16string_view text, uint32_t *offset) {
     if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
     if (text.empty()) {
         *offset = 0;
         return true;
     }
-    const uint32_t hash = kestrion::TextPool::hashOf(text);
-    if (!namesFrozen_) {
-        if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNameSlots();
-        const size_t mask = nameSlots_.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            NameSlot &slot = nameSlots_[i];
-            if (slot.offset == 0) {
-                if (!storeName(text, offset)) return false;
-                slot = {hash, *offset, static_cast<uint32_t>(text.size())};
-                ++nameCount_;
-                return true;
-            }
-            if (slot.hash == hash && slot.length == text.size() &&
-                std::char_traits<char16_t>::compare(names() + slot.offset, text.data(), text.size()) == 0) {
-                *offset = slot.offset;
-                return true;
-            }
+    if (namesFrozen_) return storeName(text, offset);
+    if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNameSlots();
+    const uint32_t hash = nameHash(text);
+    const size_t mask = nameSlots_.size() - 1;
+    const size_t bytes = text.size() * sizeof(char16_t);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        NameSlot &slot = nameSlots_[i];
+        if (slot.offset == 0) {
+            if (!storeName(text, offset)) return false;
+            slot = {hash, *offset, static_cast<uint32_t>(text.size())};
+            ++nameCount_;
+            return true;
+        }
+        // Equality only, so a byte comparison does: no unit order is needed.
+        if (slot.hash == hash && slot.length == text.size() && std::memcmp(names() + slot.offset, text.data(), bytes) == 0) {
+            *offset = slot.offset;
+            return true;
         }
     }
-    return storeName(text, offset);
 }
 
 bool NodeArena::storeName(std::u16string_view text, uint32_t *offset) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GlobalLib.h"
+#include "HugePages.h"
 #include "ZipDbFormat.h"
 
 // The fields that only building leaves, post-office ranges and their like carry.
@@ -27,8 +28,9 @@ struct NodeExtra {
     CStringArrayW *synonyms;  // null until a synonym is read or added
 };
 
-// The rare fields by node index, in index order. A load appends; a building operation that
-// gives an older node its first rare field inserts in the middle.
+// The rare fields by node index, in index order. A load appends (a national tree holds over a
+// million, so they grow on huge pages); a building operation that gives an older node its
+// first rare field inserts in the middle.
 class NodeExtras {
 public:
     const NodeExtra *find(uint32_t node) const;
@@ -38,7 +40,7 @@ public:
     size_t bytesHeld() const { return items_.capacity() * sizeof(NodeExtra); }
 
 private:
-    std::vector<NodeExtra> items_;
+    kestrion::HugeVector<NodeExtra> items_;
 };
 
 // A node of a tree: the numbers of its file record, its name and its links. Only CHaAddrTree
@@ -171,6 +173,7 @@ private:
     bool reserve();
     bool commit(size_t regionStart, size_t &committed, size_t needBytes, size_t regionBytes);
     bool internName(std::u16string_view text, uint32_t *offset);
+    static uint32_t nameHash(std::u16string_view text);
     bool storeName(std::u16string_view text, uint32_t *offset);
     void growNameSlots();
     const char16_t *names() const { return reinterpret_cast<const char16_t *>(base_ + __AddressNode::kNameRegion); }
