@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr size_t kFirstCommit = size_t{1} << 20;
+constexpr size_t kFirstCommit = size_t{2} << 20;  // one huge page
 constexpr size_t kMaxCommitStep = size_t{32} << 20;
 constexpr size_t kHugePage = size_t{2} << 20;
 constexpr size_t kFirstNameSlots = 1024;
@@ -71,6 +71,11 @@ bool NodeArena::commit(size_t regionStart, size_t &committed, size_t needBytes, 
 }
 
 __AddressNode *NodeArena::newNode(std::u16string_view name) {
+    if (const size_t nul = name.find(u'\0'); nul != std::u16string_view::npos) name = name.substr(0, nul);
+    return newNode(name, nameHash(name));
+}
+
+__AddressNode *NodeArena::newNode(std::u16string_view name, uint32_t hash) {
     if (!base_ && !reserve()) return nullptr;
     if (nodesUsed_ == 0) {
         // The header in slot 0 and the empty name at offset 0.
@@ -84,7 +89,7 @@ __AddressNode *NodeArena::newNode(std::u16string_view name) {
     }
     if (nodesUsed_ > kMaxNodes) return nullptr;
     uint32_t offset = 0;
-    if (!internName(name, &offset)) return nullptr;
+    if (!internName(name, hash, &offset)) return nullptr;
     if (!commit(0, nodesCommitted_, (nodesUsed_ + 1) * sizeof(__AddressNode), __AddressNode::kNameRegion))
         return nullptr;
     auto *node = new (base_ + nodesUsed_ * sizeof(__AddressNode)) __AddressNode();
@@ -113,27 +118,28 @@ uint32_t NodeArena::nameHash(std::u16string_view text) {
     return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h);
 }
 
-bool NodeArena::internName(std::u16string_view text, uint32_t *offset) {
-    if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
+bool NodeArena::internName(std::u16string_view text, uint32_t hash, uint32_t *offset) {
     if (text.empty()) {
         *offset = 0;
         return true;
     }
     if (namesFrozen_) return storeName(text, offset);
     if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNameSlots();
-    const uint32_t hash = nameHash(text);
     const size_t mask = nameSlots_.size() - 1;
     const size_t bytes = text.size() * sizeof(char16_t);
+    const bool inHead = text.size() <= kHeadUnits;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         NameSlot &slot = nameSlots_[i];
         if (slot.offset == 0) {
             if (!storeName(text, offset)) return false;
-            slot = {hash, *offset, static_cast<uint32_t>(text.size())};
+            slot = {hash, *offset, static_cast<uint32_t>(text.size()), {}};
+            std::memcpy(slot.head, text.data(), std::min(text.size(), kHeadUnits) * sizeof(char16_t));
             ++nameCount_;
             return true;
         }
         // Equality only, so a byte comparison does: no unit order is needed.
-        if (slot.hash == hash && slot.length == text.size() && std::memcmp(names() + slot.offset, text.data(), bytes) == 0) {
+        if (slot.hash == hash && slot.length == text.size() &&
+            std::memcmp(inHead ? slot.head : names() + slot.offset, text.data(), bytes) == 0) {
             *offset = slot.offset;
             return true;
         }
@@ -154,8 +160,8 @@ bool NodeArena::storeName(std::u16string_view text, uint32_t *offset) {
 }
 
 void NodeArena::growNameSlots() {
-    std::vector<NameSlot> old = std::move(nameSlots_);
-    nameSlots_.assign(old.empty() ? kFirstNameSlots : old.size() * 2, NameSlot{0, 0, 0});
+    kestrion::HugeVector<NameSlot> old = std::move(nameSlots_);
+    nameSlots_.assign(old.empty() ? kFirstNameSlots : old.size() * 2, NameSlot{});
     const size_t mask = nameSlots_.size() - 1;
     for (const NameSlot &slot : old) {
         if (slot.offset == 0) continue;
@@ -166,8 +172,7 @@ void NodeArena::growNameSlots() {
 }
 
 void NodeArena::freezeNames() {
-    nameSlots_.clear();
-    nameSlots_.shrink_to_fit();
+    kestrion::HugeVector<NameSlot>().swap(nameSlots_);
     nameCount_ = 0;
     namesFrozen_ = true;
 }

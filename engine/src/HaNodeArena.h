@@ -139,6 +139,16 @@ private:
 static_assert(sizeof(__AddressNode) == 32, "address node size");
 static_assert(kestrion::zipdb_format::kMaxTreeLevels <= 0x7f, "levels fit below the extra bit");
 
+// Asks for the cache line of `p` without waiting for it. On x86 an instruction of its own: GCC
+// drops a __builtin_prefetch that stands alone under a condition.
+inline void prefetchLine(const void *p) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char *>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
 class NodeArena {
 public:
     static constexpr size_t kMaxNodes = __AddressNode::kNameRegion / sizeof(__AddressNode) - 1;
@@ -153,6 +163,16 @@ public:
     // A zeroed node called `name` (cut at its first NUL); null when the arena is full or no
     // memory can be committed. Not locked: one thread adds at a time.
     __AddressNode *newNode(std::u16string_view name);
+    // The same for a name without NUL whose nameHash() the caller has: a load computes it a few
+    // records ahead and has the table fetched meanwhile.
+    __AddressNode *newNode(std::u16string_view name, uint32_t hash);
+    // The look-up key of a name without NUL.
+    static uint32_t nameHash(std::u16string_view text);
+    // Hints that newNode() will soon look up `hash`: asks for its table slot, which holds the
+    // units of a short name, so that the look-up finds them in the cache. Changes nothing.
+    void prefetchSlot(uint32_t hash) const {
+        if (!nameSlots_.empty()) prefetchLine(&nameSlots_[hash & (nameSlots_.size() - 1)]);
+    }
     // Drops the look-up table of names once no more are expected; a name added later is still
     // held, only no longer shared with those before.
     void freezeNames();
@@ -164,16 +184,20 @@ public:
     size_t bytesHeld() const;
 
 private:
+    // A name's table entry. Most names (lot and building numbers, dong names) fit in `head`,
+    // so a look-up compares them there and reads no other memory.
+    static constexpr size_t kHeadUnits = 10;
     struct NameSlot {
         uint32_t hash;
         uint32_t offset;  // 0 when free
         uint32_t length;
+        char16_t head[kHeadUnits];  // the first units, zero after the name
     };
+    static_assert(sizeof(NameSlot) == 32, "a name slot is half a cache line");
 
     bool reserve();
     bool commit(size_t regionStart, size_t &committed, size_t needBytes, size_t regionBytes);
-    bool internName(std::u16string_view text, uint32_t *offset);
-    static uint32_t nameHash(std::u16string_view text);
+    bool internName(std::u16string_view text, uint32_t hash, uint32_t *offset);
     bool storeName(std::u16string_view text, uint32_t *offset);
     void growNameSlots();
     const char16_t *names() const { return reinterpret_cast<const char16_t *>(base_ + __AddressNode::kNameRegion); }
@@ -183,7 +207,7 @@ private:
     size_t nodesCommitted_ = 0;        // bytes
     size_t namesUsed_ = 0;             // units, including the empty name
     size_t namesCommitted_ = 0;        // bytes
-    std::vector<NameSlot> nameSlots_;  // open addressing, a power of two long
+    kestrion::HugeVector<NameSlot> nameSlots_;  // open addressing, a power of two long
     size_t nameCount_ = 0;
     bool namesFrozen_ = false;
     NodeExtras extras_;
