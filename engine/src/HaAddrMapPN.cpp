@@ -101,7 +101,10 @@ bool CHaAddrMapPN::srch(std::u16string &out, int key, const char16_t *hint) {
     return false;
 }
 
-void CHaAddrMapPN::loadProc(ThreadSlot *slot) { static_cast<CHaAddrMapPN *>(slot->owner())->load(*slot); }
+void CHaAddrMapPN::loadProc(ThreadSlot *slot) {
+    ThreadSlot::lowerCallerPriority(ThreadSlot::kBehindTreeLoads);
+    static_cast<CHaAddrMapPN *>(slot->owner())->load(*slot);
+}
 
 bool CHaAddrMapPN::load(const ThreadSlot &slot) {
     clear();
