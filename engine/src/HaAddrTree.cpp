@@ -201,6 +201,12 @@ bool CHaAddrTree::treeLoad(const ThreadSlot &slot) {
     try {
         if (top_) {
             kestrion::StoreFileReader file(path_);
+            // A node per record at most: the file's size bounds the nodes.
+            arena_.beginLoad(file.fileSize() / kRecordSize);
+            struct EndLoad {
+                NodeArena &arena;
+                ~EndLoad() { arena.endLoad(); }
+            } endLoad{arena_};
             count = readNodes(file, slot);
         }
         arena_.freezeNames();

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <new>
 
@@ -37,7 +38,57 @@ void NodeExtras::clear() { kestrion::HugeVector<NodeExtra>().swap(items_); }
 // ---- arena --------------------------------------------------------------------------------
 
 NodeArena::~NodeArena() {
+    endLoad();
     if (base_) munmap(base_, __AddressNode::kArenaBytes);
+}
+
+void NodeArena::beginLoad(size_t nodes) {
+    endLoad();
+    if (!base_ && !reserve()) return;
+    const size_t from = std::max<size_t>(nodesUsed_, 1) * sizeof(__AddressNode);
+    const size_t bytes = std::min(nodes, kMaxNodes) * sizeof(__AddressNode);
+    if (bytes < kPrefaultMin) return;
+    // Committed up front in one step; what the helper does not touch costs no memory.
+    if (!commit(0, nodesCommitted_, from + bytes, __AddressNode::kNameRegion)) return;
+    nodesPublished_.store(nodesUsed_, std::memory_order_relaxed);
+    prefaultStop_.store(false, std::memory_order_relaxed);
+    const size_t to = from + bytes;
+    try {
+        prefaulter_ = std::thread([this, from, to] { prefault(from, to); });
+    } catch (...) {
+        // No helper: newNode() faults the pages in itself.
+    }
+}
+
+// Runs on the helper: faults in [from, to) of the node region in steps, at most kPrefaultAhead
+// beyond the last node placed, and records how far it got.
+void NodeArena::prefault(size_t from, size_t to) {
+    size_t done = from & ~(kHugePage - 1);
+    while (done < to && !prefaultStop_.load(std::memory_order_relaxed)) {
+        const size_t placed = nodesPublished_.load(std::memory_order_relaxed) * sizeof(__AddressNode);
+        if (done >= placed + kPrefaultAhead) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        const size_t step = std::min(kPrefaultStep, to - done);
+#ifdef MADV_POPULATE_WRITE
+        if (madvise(base_ + done, step, MADV_POPULATE_WRITE) != 0) break;
+#else
+        break;
+#endif
+        done += step;
+    }
+    prefaulted_ = done;
+}
+
+void NodeArena::endLoad() {
+    if (!prefaulter_.joinable()) return;
+    prefaultStop_.store(true, std::memory_order_relaxed);
+    prefaulter_.join();
+    // Pages faulted in beyond the last node go back; they read as zero if used later.
+    const size_t used = (nodesUsed_ * sizeof(__AddressNode) + kHugePage - 1) & ~(kHugePage - 1);
+    if (prefaulted_ > used) madvise(base_ + used, prefaulted_ - used, MADV_DONTNEED);
+    prefaulted_ = 0;
 }
 
 // Reserves twice the arena's size and keeps the part aligned to it.
@@ -94,6 +145,7 @@ __AddressNode *NodeArena::newNode(std::u16string_view name, uint32_t hash) {
         return nullptr;
     auto *node = new (base_ + nodesUsed_ * sizeof(__AddressNode)) __AddressNode();
     ++nodesUsed_;
+    nodesPublished_.store(nodesUsed_, std::memory_order_relaxed);
     node->name_ = offset;
     return node;
 }
@@ -178,6 +230,7 @@ void NodeArena::freezeNames() {
 }
 
 void NodeArena::reset() {
+    endLoad();
     if (base_) {
         // Back to reserved address space: the memory is returned and reads as zero when
         // committed again.

@@ -8,10 +8,12 @@
 //   [kNameRegion, kArenaBytes)  names, NUL-terminated UTF-16; offset 0 is the empty name
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "GlobalLib.h"
@@ -173,6 +175,12 @@ public:
     void prefetchSlot(uint32_t hash) const {
         if (!nameSlots_.empty()) prefetchLine(&nameSlots_[hash & (nameSlots_.size() - 1)]);
     }
+    // A load of up to `nodes` nodes begins: their memory is committed at once and, when it is
+    // large, a helper thread faults it in a little ahead of newNode(), so the kernel's zeroing
+    // of fresh pages runs beside the load instead of inside it. endLoad() stops the helper and
+    // gives back what it faulted in beyond the last node. Neither changes what the arena holds.
+    void beginLoad(size_t nodes);
+    void endLoad();
     // Drops the look-up table of names once no more are expected; a name added later is still
     // held, only no longer shared with those before.
     void freezeNames();
@@ -195,7 +203,12 @@ private:
     };
     static_assert(sizeof(NameSlot) == 32, "a name slot is half a cache line");
 
+    static constexpr size_t kPrefaultMin = size_t{2} << 20;    // bytes of nodes worth a helper
+    static constexpr size_t kPrefaultAhead = size_t{64} << 20;  // how far it runs ahead
+    static constexpr size_t kPrefaultStep = size_t{8} << 20;
+
     bool reserve();
+    void prefault(size_t from, size_t to);
     bool commit(size_t regionStart, size_t &committed, size_t needBytes, size_t regionBytes);
     bool internName(std::u16string_view text, uint32_t hash, uint32_t *offset);
     bool storeName(std::u16string_view text, uint32_t *offset);
@@ -211,4 +224,8 @@ private:
     size_t nameCount_ = 0;
     bool namesFrozen_ = false;
     NodeExtras extras_;
+    std::thread prefaulter_;
+    std::atomic<bool> prefaultStop_{false};
+    std::atomic<size_t> nodesPublished_{0};  // nodesUsed_ for the helper
+    size_t prefaulted_ = 0;                  // bytes of nodes the helper reached; set after it ends
 };
