@@ -1,8 +1,11 @@
 #include "GlobalLib.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "Platform.h"
@@ -65,6 +68,14 @@ bool ThreadSlot::stop(bool /*force*/) {
     stopRequest2_ = true;
     wait();
     return true;
+}
+
+void ThreadSlot::lowerCallerPriority(int steps) {
+    // On Linux a thread's nice value is its own, addressed by its thread id.
+    const auto self = static_cast<id_t>(::gettid());
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, self);
+    if (errno == 0) ::setpriority(PRIO_PROCESS, self, std::min(nice + steps, 19));
 }
 
 void ThreadSlot::wait() {

@@ -58,6 +58,13 @@ public:
     // Waits for the thread to end without asking it to stop.
     void wait();
 
+    // Lowers the calling thread's scheduling priority by `steps` nice levels (at most to the
+    // lowest). The engine's list and map loads call it: a tree costs several times as much to
+    // load per byte (nodes, names, child index), so with the trees first the longest load is
+    // not left running alone at the end while the loads beside it had taken turns with it.
+    static void lowerCallerPriority(int steps);
+    static constexpr int kBehindTreeLoads = 5;
+
     bool stopRequested() const { return stopRequest_.load(std::memory_order_relaxed); }
     bool running() const { return running_.load(std::memory_order_acquire); }
     void *owner() const { return owner_; }

@@ -129,7 +129,10 @@ __AddressListData CHaAddrList::record(size_t index, const Run &run, Cursor &curs
     return r;
 }
 
-void CHaAddrList::loadProc(ThreadSlot *slot) { static_cast<CHaAddrList *>(slot->owner())->load(*slot); }
+void CHaAddrList::loadProc(ThreadSlot *slot) {
+    ThreadSlot::lowerCallerPriority(ThreadSlot::kBehindTreeLoads);
+    static_cast<CHaAddrList *>(slot->owner())->load(*slot);
+}
 
 bool CHaAddrList::load(const ThreadSlot &slot) {
     clear();

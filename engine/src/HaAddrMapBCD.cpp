@@ -96,7 +96,10 @@ bool CHaAddrMapBCD::srch(std::u16string &out, int64_t key) {
     return false;
 }
 
-void CHaAddrMapBCD::loadProc(ThreadSlot *slot) { static_cast<CHaAddrMapBCD *>(slot->owner())->load(*slot); }
+void CHaAddrMapBCD::loadProc(ThreadSlot *slot) {
+    ThreadSlot::lowerCallerPriority(ThreadSlot::kBehindTreeLoads);
+    static_cast<CHaAddrMapBCD *>(slot->owner())->load(*slot);
+}
 
 bool CHaAddrMapBCD::load(const ThreadSlot &slot) {
     clear();

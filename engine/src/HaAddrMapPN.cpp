@@ -43,10 +43,8 @@ void CHaAddrMapPN::waitIdle() {
 void CHaAddrMapPN::clear() {
     std::lock_guard<std::mutex> lock(mu_);
     for (int key : usedSlots_) slots_[key] = 0;
-    usedSlots_.clear();
-    usedSlots_.shrink_to_fit();
-    entries_.clear();
-    entries_.shrink_to_fit();
+    kestrion::HugeVector<int>().swap(usedSlots_);
+    kestrion::HugeVector<Entry>().swap(entries_);
     names_.reset();
 }
 
@@ -103,7 +101,10 @@ bool CHaAddrMapPN::srch(std::u16string &out, int key, const char16_t *hint) {
     return false;
 }
 
-void CHaAddrMapPN::loadProc(ThreadSlot *slot) { static_cast<CHaAddrMapPN *>(slot->owner())->load(*slot); }
+void CHaAddrMapPN::loadProc(ThreadSlot *slot) {
+    ThreadSlot::lowerCallerPriority(ThreadSlot::kBehindTreeLoads);
+    static_cast<CHaAddrMapPN *>(slot->owner())->load(*slot);
+}
 
 bool CHaAddrMapPN::load(const ThreadSlot &slot) {
     clear();
@@ -113,6 +114,8 @@ bool CHaAddrMapPN::load(const ThreadSlot &slot) {
         opened = file.opened();
         unsigned char record[kRecordSize];
         std::lock_guard<std::mutex> lock(mu_);
+        // The file tells the number of entries: they are allocated once.
+        entries_.reserve(file.fileSize() / kRecordSize);
         while (opened && !slot.stopRequested() && file.read(record, kRecordSize)) {
             int32_t key;
             char16_t name[format::kNameUnits];
@@ -138,7 +141,7 @@ bool CHaAddrMapPN::save() {
     try {
         kestrion::StoreFileWriter file(path_);
         bool ok = file.opened();
-        std::vector<int> keys = usedSlots_;
+        std::vector<int> keys(usedSlots_.begin(), usedSlots_.end());
         std::sort(keys.begin(), keys.end());
         for (size_t i = 0; ok && i < keys.size(); ++i) {
             for (uint32_t e = slots_[keys[i]]; e; e = entries_[e - 1].next) {

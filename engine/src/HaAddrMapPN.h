@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GlobalLib.h"
+#include "HugePages.h"
 #include "TextPool.h"
 #include "ZipDbFormat.h"
 
@@ -52,11 +53,11 @@ private:
     bool addLocked(int key, std::u16string_view name);
 
     uint32_t *slots_;  // kSlots first-entry indexes plus one (0: no name), guarded by mu_
-    std::vector<Entry> entries_;  // guarded by mu_
+    kestrion::HugeVector<Entry> entries_;  // guarded by mu_
     kestrion::TextPool names_;    // guarded by mu_
     // The slots holding a bucket, in the order they were first filled (guarded by mu_): clearing
     // and saving cost what was loaded, not the table's size.
-    std::vector<int> usedSlots_;
+    kestrion::HugeVector<int> usedSlots_;
     std::mutex mu_;
     std::string path_;
     std::atomic<bool> ready_{false};

@@ -203,6 +203,12 @@ bool CHaAddrTree::treeLoad(const ThreadSlot &slot) {
     try {
         if (top_) {
             kestrion::StoreFileReader file(path_);
+            // A node per record at most: the file's size bounds the nodes.
+            arena_.beginLoad(file.fileSize() / kRecordSize);
+            struct EndLoad {
+                NodeArena &arena;
+                ~EndLoad() { arena.endLoad(); }
+            } endLoad{arena_};
             count = readNodes(file, slot);
         }
         arena_.freezeNames();
@@ -226,34 +232,59 @@ void CHaAddrTree::buildChildIndex() {
 }
 
 // Reads records until the file ends or a record cannot be placed; returns the nodes read.
+// Records come in batches whose names are hashed and their table slots fetched first, so the
+// look-ups of a batch wait for memory together instead of one after another. A batch ends after
+// a record with synonyms: they follow it in the file.
 size_t CHaAddrTree::readNodes(kestrion::StoreFileReader &file, const ThreadSlot &slot) {
+    constexpr size_t kBatch = 32;
+    struct Pending {
+        __AddressNodeRecord record;
+        std::u16string_view name;
+        uint32_t hash;
+    };
+    Pending batch[kBatch];
     size_t count = 0;
     __AddressNode *lastAtLevel[kMaxLevels] = {};
-    while (file.opened() && !slot.stopRequested()) {
-        __AddressNodeRecord record;
-        if (!file.read(&record, kRecordSize)) break;
-        if (record.level >= kMaxLevels) break;
-        __AddressNode *node = arena_.newNode(kestrion::fieldView(record.name, format::kMaxName));
-        if (!node) break;
-        setFromRecord(*node, record);
-        if (node->level() == 0) {
-            top_->push_back(node);
-        } else {
-            __AddressNode *parent = lastAtLevel[node->level() - 1];
-            if (!parent) break;
-            node->setParent(parent);
-            // In pre-order the last node seen at this level is the parent's last child.
-            __AddressNode *prev = lastAtLevel[node->level()];
-            if (!parent->firstChild())
-                parent->setFirstChild(node);
-            else if (prev && prev->parent() == parent)
-                prev->setNextSibling(node);
-            else
-                treeFindSibLast(parent->firstChild())->setNextSibling(node);
+    bool more = file.opened();
+    while (more && !slot.stopRequested()) {
+        size_t n = 0;
+        while (n < kBatch) {
+            if (!file.read(&batch[n].record, kRecordSize)) {
+                more = false;
+                break;
+            }
+            if (batch[n++].record.synonymCount > 0) break;
         }
-        lastAtLevel[node->level()] = node;
-        ++count;
-        if (node->synonymCount() > 0 && !readSynonyms(file, *node)) break;
+        for (size_t i = 0; i < n; ++i) {
+            batch[i].name = kestrion::fieldView(batch[i].record.name, format::kMaxName);
+            batch[i].hash = NodeArena::nameHash(batch[i].name);
+            arena_.prefetchSlot(batch[i].hash);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const __AddressNodeRecord &record = batch[i].record;
+            if (record.level >= kMaxLevels || slot.stopRequested()) return count;
+            __AddressNode *node = arena_.newNode(batch[i].name, batch[i].hash);
+            if (!node) return count;
+            setFromRecord(*node, record);
+            if (node->level() == 0) {
+                top_->push_back(node);
+            } else {
+                __AddressNode *parent = lastAtLevel[node->level() - 1];
+                if (!parent) return count;
+                node->setParent(parent);
+                // In pre-order the last node seen at this level is the parent's last child.
+                __AddressNode *prev = lastAtLevel[node->level()];
+                if (!parent->firstChild())
+                    parent->setFirstChild(node);
+                else if (prev && prev->parent() == parent)
+                    prev->setNextSibling(node);
+                else
+                    treeFindSibLast(parent->firstChild())->setNextSibling(node);
+            }
+            lastAtLevel[node->level()] = node;
+            ++count;
+            if (record.synonymCount > 0 && !readSynonyms(file, *node)) return count;
+        }
     }
     return count;
 }

@@ -3,14 +3,14 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <new>
 
-#include "TextPool.h"
 
 namespace {
 
-constexpr size_t kFirstCommit = size_t{1} << 20;
+constexpr size_t kFirstCommit = size_t{2} << 20;  // one huge page
 constexpr size_t kMaxCommitStep = size_t{32} << 20;
 constexpr size_t kHugePage = size_t{2} << 20;
 constexpr size_t kFirstNameSlots = 1024;
@@ -33,15 +33,62 @@ NodeExtra &NodeExtras::obtain(uint32_t node) {
     return *items_.insert(it, NodeExtra{node, 0, 0, 0, 0, nullptr});
 }
 
-void NodeExtras::clear() {
-    items_.clear();
-    items_.shrink_to_fit();
-}
+void NodeExtras::clear() { kestrion::HugeVector<NodeExtra>().swap(items_); }
 
 // ---- arena --------------------------------------------------------------------------------
 
 NodeArena::~NodeArena() {
+    endLoad();
     if (base_) munmap(base_, __AddressNode::kArenaBytes);
+}
+
+void NodeArena::beginLoad(size_t nodes) {
+    endLoad();
+    if (!base_ && !reserve()) return;
+    const size_t from = std::max<size_t>(nodesUsed_, 1) * sizeof(__AddressNode);
+    const size_t bytes = std::min(nodes, kMaxNodes) * sizeof(__AddressNode);
+    if (bytes < kPrefaultMin) return;
+    // Committed up front in one step; what the helper does not touch costs no memory.
+    if (!commit(0, nodesCommitted_, from + bytes, __AddressNode::kNameRegion)) return;
+    nodesPublished_.store(nodesUsed_, std::memory_order_relaxed);
+    prefaultStop_.store(false, std::memory_order_relaxed);
+    const size_t to = from + bytes;
+    try {
+        prefaulter_ = std::thread([this, from, to] { prefault(from, to); });
+    } catch (...) {
+        // No helper: newNode() faults the pages in itself.
+    }
+}
+
+// Runs on the helper: faults in [from, to) of the node region in steps, at most kPrefaultAhead
+// beyond the last node placed, and records how far it got.
+void NodeArena::prefault(size_t from, size_t to) {
+    size_t done = from & ~(kHugePage - 1);
+    while (done < to && !prefaultStop_.load(std::memory_order_relaxed)) {
+        const size_t placed = nodesPublished_.load(std::memory_order_relaxed) * sizeof(__AddressNode);
+        if (done >= placed + kPrefaultAhead) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        const size_t step = std::min(kPrefaultStep, to - done);
+#ifdef MADV_POPULATE_WRITE
+        if (madvise(base_ + done, step, MADV_POPULATE_WRITE) != 0) break;
+#else
+        break;
+#endif
+        done += step;
+    }
+    prefaulted_ = done;
+}
+
+void NodeArena::endLoad() {
+    if (!prefaulter_.joinable()) return;
+    prefaultStop_.store(true, std::memory_order_relaxed);
+    prefaulter_.join();
+    // Pages faulted in beyond the last node go back; they read as zero if used later.
+    const size_t used = (nodesUsed_ * sizeof(__AddressNode) + kHugePage - 1) & ~(kHugePage - 1);
+    if (prefaulted_ > used) madvise(base_ + used, prefaulted_ - used, MADV_DONTNEED);
+    prefaulted_ = 0;
 }
 
 // Reserves twice the arena's size and keeps the part aligned to it.
@@ -75,6 +122,11 @@ bool NodeArena::commit(size_t regionStart, size_t &committed, size_t needBytes, 
 }
 
 __AddressNode *NodeArena::newNode(std::u16string_view name) {
+    if (const size_t nul = name.find(u'\0'); nul != std::u16string_view::npos) name = name.substr(0, nul);
+    return newNode(name, nameHash(name));
+}
+
+__AddressNode *NodeArena::newNode(std::u16string_view name, uint32_t hash) {
     if (!base_ && !reserve()) return nullptr;
     if (nodesUsed_ == 0) {
         // The header in slot 0 and the empty name at offset 0.
@@ -88,41 +140,62 @@ __AddressNode *NodeArena::newNode(std::u16string_view name) {
     }
     if (nodesUsed_ > kMaxNodes) return nullptr;
     uint32_t offset = 0;
-    if (!internName(name, &offset)) return nullptr;
+    if (!internName(name, hash, &offset)) return nullptr;
     if (!commit(0, nodesCommitted_, (nodesUsed_ + 1) * sizeof(__AddressNode), __AddressNode::kNameRegion))
         return nullptr;
     auto *node = new (base_ + nodesUsed_ * sizeof(__AddressNode)) __AddressNode();
     ++nodesUsed_;
+    nodesPublished_.store(nodesUsed_, std::memory_order_relaxed);
     node->name_ = offset;
     return node;
 }
 
-bool NodeArena::internName(std::u16string_view text, uint32_t *offset) {
-    if (const size_t nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
+// A name's look-up key: its units eight bytes at a time, each word multiplied in. Names are
+// short (a lot number, a dong), so this is two or three multiplications where a unit-by-unit
+// hash takes one a unit.
+uint32_t NodeArena::nameHash(std::u16string_view text) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    size_t left = text.size() * sizeof(char16_t);
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ left;
+    for (; left >= 8; left -= 8, bytes += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        h = (h ^ word) * 0xff51afd7ed558ccdull;
+    }
+    if (left > 0) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes, left);
+        h = (h ^ word) * 0xff51afd7ed558ccdull;
+    }
+    return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h);
+}
+
+bool NodeArena::internName(std::u16string_view text, uint32_t hash, uint32_t *offset) {
     if (text.empty()) {
         *offset = 0;
         return true;
     }
-    const uint32_t hash = kestrion::TextPool::hashOf(text);
-    if (!namesFrozen_) {
-        if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNameSlots();
-        const size_t mask = nameSlots_.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            NameSlot &slot = nameSlots_[i];
-            if (slot.offset == 0) {
-                if (!storeName(text, offset)) return false;
-                slot = {hash, *offset, static_cast<uint32_t>(text.size())};
-                ++nameCount_;
-                return true;
-            }
-            if (slot.hash == hash && slot.length == text.size() &&
-                std::char_traits<char16_t>::compare(names() + slot.offset, text.data(), text.size()) == 0) {
-                *offset = slot.offset;
-                return true;
-            }
+    if (namesFrozen_) return storeName(text, offset);
+    if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNameSlots();
+    const size_t mask = nameSlots_.size() - 1;
+    const size_t bytes = text.size() * sizeof(char16_t);
+    const bool inHead = text.size() <= kHeadUnits;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        NameSlot &slot = nameSlots_[i];
+        if (slot.offset == 0) {
+            if (!storeName(text, offset)) return false;
+            slot = {hash, *offset, static_cast<uint32_t>(text.size()), {}};
+            std::memcpy(slot.head, text.data(), std::min(text.size(), kHeadUnits) * sizeof(char16_t));
+            ++nameCount_;
+            return true;
+        }
+        // Equality only, so a byte comparison does: no unit order is needed.
+        if (slot.hash == hash && slot.length == text.size() &&
+            std::memcmp(inHead ? slot.head : names() + slot.offset, text.data(), bytes) == 0) {
+            *offset = slot.offset;
+            return true;
         }
     }
-    return storeName(text, offset);
 }
 
 bool NodeArena::storeName(std::u16string_view text, uint32_t *offset) {
@@ -139,8 +212,8 @@ bool NodeArena::storeName(std::u16string_view text, uint32_t *offset) {
 }
 
 void NodeArena::growNameSlots() {
-    std::vector<NameSlot> old = std::move(nameSlots_);
-    nameSlots_.assign(old.empty() ? kFirstNameSlots : old.size() * 2, NameSlot{0, 0, 0});
+    kestrion::HugeVector<NameSlot> old = std::move(nameSlots_);
+    nameSlots_.assign(old.empty() ? kFirstNameSlots : old.size() * 2, NameSlot{});
     const size_t mask = nameSlots_.size() - 1;
     for (const NameSlot &slot : old) {
         if (slot.offset == 0) continue;
@@ -171,13 +244,13 @@ bool NodeArena::findName(std::u16string_view text, uint32_t *offset) const {
 }
 
 void NodeArena::freezeNames() {
-    nameSlots_.clear();
-    nameSlots_.shrink_to_fit();
+    kestrion::HugeVector<NameSlot>().swap(nameSlots_);
     nameCount_ = 0;
     namesFrozen_ = true;
 }
 
 void NodeArena::reset() {
+    endLoad();
     if (base_) {
         // Back to reserved address space: the memory is returned and reads as zero when
         // committed again.

@@ -8,13 +8,16 @@
 //   [kNameRegion, kArenaBytes)  names, NUL-terminated UTF-16; offset 0 is the empty name
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "GlobalLib.h"
+#include "HugePages.h"
 #include "ZipDbFormat.h"
 
 // The fields that only building leaves, post-office ranges and their like carry.
@@ -27,8 +30,9 @@ struct NodeExtra {
     CStringArrayW *synonyms;  // null until a synonym is read or added
 };
 
-// The rare fields by node index, in index order. A load appends; a building operation that
-// gives an older node its first rare field inserts in the middle.
+// The rare fields by node index, in index order. A load appends (a national tree holds over a
+// million, so they grow on huge pages); a building operation that gives an older node its
+// first rare field inserts in the middle.
 class NodeExtras {
 public:
     const NodeExtra *find(uint32_t node) const;
@@ -38,7 +42,7 @@ public:
     size_t bytesHeld() const { return items_.capacity() * sizeof(NodeExtra); }
 
 private:
-    std::vector<NodeExtra> items_;
+    kestrion::HugeVector<NodeExtra> items_;
 };
 
 // A node of a tree: the numbers of its file record, its name and its links. Only CHaAddrTree
@@ -138,6 +142,16 @@ private:
 static_assert(sizeof(__AddressNode) == 32, "address node size");
 static_assert(kestrion::zipdb_format::kMaxTreeLevels <= 0x7f, "levels fit below the extra bit");
 
+// Asks for the cache line of `p` without waiting for it. On x86 an instruction of its own: GCC
+// drops a __builtin_prefetch that stands alone under a condition.
+inline void prefetchLine(const void *p) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char *>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
 class NodeArena {
 public:
     static constexpr size_t kMaxNodes = __AddressNode::kNameRegion / sizeof(__AddressNode) - 1;
@@ -152,6 +166,22 @@ public:
     // A zeroed node called `name` (cut at its first NUL); null when the arena is full or no
     // memory can be committed. Not locked: one thread adds at a time.
     __AddressNode *newNode(std::u16string_view name);
+    // The same for a name without NUL whose nameHash() the caller has: a load computes it a few
+    // records ahead and has the table fetched meanwhile.
+    __AddressNode *newNode(std::u16string_view name, uint32_t hash);
+    // The look-up key of a name without NUL.
+    static uint32_t nameHash(std::u16string_view text);
+    // Hints that newNode() will soon look up `hash`: asks for its table slot, which holds the
+    // units of a short name, so that the look-up finds them in the cache. Changes nothing.
+    void prefetchSlot(uint32_t hash) const {
+        if (!nameSlots_.empty()) prefetchLine(&nameSlots_[hash & (nameSlots_.size() - 1)]);
+    }
+    // A load of up to `nodes` nodes begins: their memory is committed at once and, when it is
+    // large, a helper thread faults it in a little ahead of newNode(), so the kernel's zeroing
+    // of fresh pages runs beside the load instead of inside it. endLoad() stops the helper and
+    // gives back what it faulted in beyond the last node. Neither changes what the arena holds.
+    void beginLoad(size_t nodes);
+    void endLoad();
     // Drops the look-up table of names once no more are expected; a name added later is still
     // held, only no longer shared with those before.
     void freezeNames();
@@ -170,15 +200,25 @@ public:
     size_t bytesHeld() const;
 
 private:
+    // A name's table entry. Most names (lot and building numbers, dong names) fit in `head`,
+    // so a look-up compares them there and reads no other memory.
+    static constexpr size_t kHeadUnits = 10;
     struct NameSlot {
         uint32_t hash;
         uint32_t offset;  // 0 when free
         uint32_t length;
+        char16_t head[kHeadUnits];  // the first units, zero after the name
     };
+    static_assert(sizeof(NameSlot) == 32, "a name slot is half a cache line");
+
+    static constexpr size_t kPrefaultMin = size_t{2} << 20;    // bytes of nodes worth a helper
+    static constexpr size_t kPrefaultAhead = size_t{64} << 20;  // how far it runs ahead
+    static constexpr size_t kPrefaultStep = size_t{8} << 20;
 
     bool reserve();
+    void prefault(size_t from, size_t to);
     bool commit(size_t regionStart, size_t &committed, size_t needBytes, size_t regionBytes);
-    bool internName(std::u16string_view text, uint32_t *offset);
+    bool internName(std::u16string_view text, uint32_t hash, uint32_t *offset);
     bool storeName(std::u16string_view text, uint32_t *offset);
     void growNameSlots();
     const char16_t *names() const { return reinterpret_cast<const char16_t *>(base_ + __AddressNode::kNameRegion); }
@@ -188,10 +228,14 @@ private:
     size_t nodesCommitted_ = 0;        // bytes
     size_t namesUsed_ = 0;             // units, including the empty name
     size_t namesCommitted_ = 0;        // bytes
-    std::vector<NameSlot> nameSlots_;  // open addressing, a power of two long
+    kestrion::HugeVector<NameSlot> nameSlots_;  // open addressing, a power of two long
     size_t nameCount_ = 0;
     bool namesFrozen_ = false;
     NodeExtras extras_;
+    std::thread prefaulter_;
+    std::atomic<bool> prefaultStop_{false};
+    std::atomic<size_t> nodesPublished_{0};  // nodesUsed_ for the helper
+    size_t prefaulted_ = 0;                  // bytes of nodes the helper reached; set after it ends
 };
 
 // While a tree is built: the child of a parent by name and the last child of a parent, so an

@@ -13,7 +13,7 @@
 
 namespace kestrion {
 
-inline constexpr size_t kHugeMappingMin = size_t{4} << 20;
+inline constexpr size_t kHugeMappingMin = size_t{2} << 20;
 inline constexpr size_t kHugePageSize = size_t{2} << 20;
 
 // `bytes` of memory; mapped memory is zero. Throws std::bad_alloc when there is none.

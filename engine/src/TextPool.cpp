@@ -36,7 +36,7 @@ const char16_t *TextPool::intern(std::u16string_view text) {
             return slot.text;
         }
         if (slot.hash == hash && slot.length == text.size() &&
-            std::char_traits<char16_t>::compare(slot.text, text.data(), text.size()) == 0)
+            std::memcmp(slot.text, text.data(), text.size() * sizeof(char16_t)) == 0)
             return slot.text;
     }
 }
@@ -71,7 +71,7 @@ const char16_t *TextPool::store(std::u16string_view text) {
 }
 
 void TextPool::grow() {
-    std::vector<Slot> old = std::move(slots_);
+    HugeVector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot{nullptr, 0, 0});
     const size_t mask = slots_.size() - 1;
     for (const Slot &slot : old) {
@@ -83,8 +83,7 @@ void TextPool::grow() {
 }
 
 void TextPool::freeze() {
-    slots_.clear();
-    slots_.shrink_to_fit();
+    HugeVector<Slot>().swap(slots_);
     count_ = 0;
 }
 
@@ -92,8 +91,7 @@ void TextPool::reset() {
     for (const Chunk &chunk : chunks_) freeLarge(chunk.units, chunk.bytes);
     chunks_.clear();
     chunks_.shrink_to_fit();
-    slots_.clear();
-    slots_.shrink_to_fit();
+    HugeVector<Slot>().swap(slots_);
     chunkBytes_ = chunkUnits_ = used_ = count_ = 0;
 }
 

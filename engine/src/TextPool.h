@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "HugePages.h"
+
 namespace kestrion {
 
 class TextPool {
@@ -58,7 +60,7 @@ private:
     size_t chunkBytes_ = 0;
     size_t chunkUnits_ = 0;  // units of the current chunk, its slack not counted
     size_t used_ = 0;        // units used in the current chunk
-    std::vector<Slot> slots_;  // open addressing, a power of two long
+    HugeVector<Slot> slots_;  // open addressing, a power of two long; large ones on huge pages
     size_t count_ = 0;
 };
 

@@ -83,6 +83,65 @@ TEST(TreeLoad, ReadsSynonymsBetweenNodes) {
                               "[래미안(101~115동)]\n1 종로구 0 0 0 0 0 0 0 0\n");
 }
 
+TEST(TreeLoad, EqualNamesShareOneCopyAndNamesDifferingLateStayApart) {
+    // Each name stands under two districts. Names of ten units and less are compared in the
+    // look-up table; longer ones in the names themselves, so the pairs differ only late.
+    const std::vector<std::string> names = {
+        "1",
+        "1-1",
+        "가나다라마바사아자차",              // ten units
+        "가나다라마바사아자차카",            // eleven: the first ten as the one before
+        "가나다라마바사아자차타",
+        "12345678901234567890123",           // the longest a record holds
+        "12345678901234567890124",
+    };
+    std::string bytes = treeRecord("서울특별시", 0);
+    for (const char *district : {"종로구", "중구"}) {
+        bytes += treeRecord(district, 1);
+        for (const std::string &n : names) bytes += treeRecord(n, 2);
+    }
+    testfx::TempDir dir;
+    testfx::writeFile(dir.file("t.bin"), bytes);
+    CHaAddrTree tree;
+    loaded(tree, dir.file("t.bin"));
+    const __AddressNode *jongno = tree.treeFind(u16("서울특별시"))->firstChild();
+    const __AddressNode *jung = jongno->nextSibling();
+    const __AddressNode *a = jongno->firstChild(), *b = jung->firstChild();
+    for (const std::string &n : names) {
+        ASSERT_TRUE(a && b) << n;
+        EXPECT_EQ(u8(a->nameView()), n);
+        EXPECT_EQ(u8(b->nameView()), n);
+        EXPECT_EQ(a->name(), b->name()) << n << ": one copy";
+        a = a->nextSibling();
+        b = b->nextSibling();
+    }
+    EXPECT_EQ(a, nullptr);
+}
+
+TEST(TreeLoad, SynonymsAtAnyPlaceInALongRunOfRecordsStayWithTheirNode) {
+    // Records are read ahead in groups; a node with synonyms may be anywhere in one.
+    for (const int withSynonyms : {0, 30, 31, 32, 33, 63, 64}) {
+        std::string bytes = treeRecord("서울특별시", 0);
+        std::string expected = "0 서울특별시 0 0 0 0 0 0 0 0\n";
+        for (int i = 0; i < 70; ++i) {
+            const std::string name = std::to_string(i);
+            const int synonyms = i == withSynonyms ? 2 : 0;
+            bytes += treeRecord(name, 1, 0, i, 0, 0, synonyms);
+            expected += "1 " + name + " " + std::to_string(i) + " 0 0 0 0 0 0 0";
+            if (synonyms) {
+                bytes += testfx::synonymRecord("별칭" + name) + testfx::synonymRecord("다른" + name);
+                expected += " [별칭" + name + "] [다른" + name + "]";
+            }
+            expected += "\n";
+        }
+        testfx::TempDir dir;
+        testfx::writeFile(dir.file("t.bin"), bytes);
+        CHaAddrTree tree;
+        loaded(tree, dir.file("t.bin"));
+        EXPECT_EQ(dumpTree(tree), expected) << "synonyms on node " << withSynonyms;
+    }
+}
+
 TEST(TreeLoad, MissingFileGivesAnEmptyReadyTree) {
     CHaAddrTree tree;
     loaded(tree, "/nonexistent/AddressTreeDataPO.bin");
