@@ -230,7 +230,7 @@ bool NodeArena::findName(std::u16string_view text, uint32_t *offset) const {
         return true;
     }
     if (nameSlots_.empty()) return false;
-    const uint32_t hash = kestrion::TextPool::hashOf(text);
+    const uint32_t hash = nameHash(text);  // the key internName() placed the name by
     const size_t mask = nameSlots_.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const NameSlot &slot = nameSlots_[i];
