@@ -56,10 +56,8 @@ void ResultSink::write(const EncodedLines &lines, qsizetype count) {
     }
     const qsizetype n = count < 0 ? qsizetype(lines.ends.size()) : std::min(count, qsizetype(lines.ends.size()));
     if (n == 0) return;
-    for (qsizetype i = 0; i < n; ++i) {
-        unencodable_ += lines.ends[size_t(i)].unencodable;
-        invalidBytes_ += lines.ends[size_t(i)].invalidBytes;
-    }
+    qint64 &lost = encoding_ == Encoding::Utf8 ? invalidBytes_ : unencodable_;
+    for (qsizetype i = 0; i < n; ++i) lost += !lines.ends[size_t(i)].exact;
     const EncodedLines::End &last = lines.ends[size_t(n - 1)];
     writeBytes(QByteArrayView(lines.success.constData(), last.success),
                QByteArrayView(lines.failure.constData(), last.failure));
@@ -125,8 +123,7 @@ void ResultFiles::encode(qint64 sequence, const Resolved &record, EncodedLines &
     QByteArray &buffer = record.found ? lines.success : lines.failure;
     const bool ok = appendEncoded(buffer, record.found ? successLine(sequence, record) : failureLine(sequence, record));
     buffer += "\r\n";
-    const bool utf8 = encoding_ == Encoding::Utf8;
-    lines.ends.push_back({lines.success.size(), lines.failure.size(), !ok && !utf8, !ok && utf8});
+    lines.ends.push_back({lines.success.size(), lines.failure.size(), ok});
 }
 
 void ResultFiles::writeBytes(QByteArrayView success, QByteArrayView failure) {
@@ -162,7 +159,7 @@ void StreamSink::encode(qint64 sequence, const Resolved &record, EncodedLines &l
     const bool ok = appendEncoded(lines.success, joinLine(sequence, postcode, record) + kBar +
                                                      (record.found ? QStringLiteral("성공") : typeText(record)));
     lines.success += '\n';
-    lines.ends.push_back({lines.success.size(), 0, false, !ok});
+    lines.ends.push_back({lines.success.size(), 0, ok});
 }
 
 void StreamSink::writeBytes(QByteArrayView success, QByteArrayView) {

@@ -19,8 +19,9 @@ namespace bulk {
 struct EncodedLines {
     struct End {
         qsizetype success = 0, failure = 0;  // the buffers' sizes once the record's line is in
-        bool unencodable = false;            // see ResultSink::unencodable()
-        bool invalidBytes = false;           // see ResultSink::invalidBytes()
+        // False when a character had no bytes in the sink's encoding ("&#N;" instead): counted
+        // as unencodable() in CP949, as invalidBytes() in UTF-8.
+        bool exact = true;
     };
     QByteArray success, failure;  // the success file's lines and the failure file's (a stream: success)
     std::vector<End> ends;        // one per record
