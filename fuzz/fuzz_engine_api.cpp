@@ -3,7 +3,9 @@
 // numbers, administrative dongs, placeholders, building groups with ranged synonyms, boxes).
 //
 // The input goes to Kestrion_ParseAddress as it is (CP949 bytes) and, when it is valid UTF-8,
-// once more converted to CP949, so that a corpus of readable UTF-8 addresses reaches deep paths.
+// once more converted to CP949, so that a corpus of readable UTF-8 addresses reaches deep paths;
+// such an address also goes to Kestrion_ParseAddressUtf16, which must answer exactly as the CP949
+// call did whenever the text survives the CP949 round trip.
 // For Kestrion_cmdAddSrch it is split at byte 0x01 into word, province, district, sub-area,
 // main number and sub number (missing strings are passed as NULL), and run with every type.
 #include <unistd.h>
@@ -110,10 +112,28 @@ std::string boundaryText(const std::string &raw) {
     return converted.empty() ? raw : converted;
 }
 
-void parse(const std::string &address) {
-    char out[1024];
-    int type = 0;
-    Kestrion_ParseAddress(address.c_str(), out, &type);
+struct Answer {
+    int result = 0, type = 0;
+    std::string out;
+    bool operator==(const Answer &) const = default;
+};
+
+Answer parse(const std::string &address) {
+    char out[1024] = {};
+    Answer a;
+    a.result = Kestrion_ParseAddress(address.c_str(), out, &a.type);
+    a.out = out;
+    return a;
+}
+
+Answer parseUtf16(const std::u16string &address) {
+    char out[1024] = {};
+    std::vector<uint16_t> units(address.begin(), address.end());
+    units.push_back(0);
+    Answer a;
+    a.result = Kestrion_ParseAddressUtf16(units.data(), out, &a.type);
+    a.out = out;
+    return a;
 }
 
 void searchAllTypes(const std::string &input, std::vector<char> &out) {
@@ -140,7 +160,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::string input(reinterpret_cast<const char *>(data), size);
     parse(input);
     const std::string converted = boundaryText(input);
-    if (converted != input) parse(converted);
+    if (converted != input) {
+        const Answer cp949Answer = parse(converted);
+        if (testfx::fromCp949(converted) == input && !(parseUtf16(u16(input)) == cp949Answer)) std::abort();
+    }
     searchAllTypes(input, out);
     return 0;
 }

@@ -1,8 +1,8 @@
 /*
  * LibKestrionPost: the address engine's C interface.
  *
- * Text: every string crossing this interface is NUL-terminated CP949. A string that cannot be
- * converted is treated as the empty string.
+ * Text: every string crossing this interface is NUL-terminated CP949, except the address of
+ * Kestrion_ParseAddressUtf16. A string that cannot be converted is treated as the empty string.
  * Ownership: the caller owns every buffer; the engine keeps nothing of a call after it returns.
  * Threads: every function may be called from any thread, concurrently; each call works on its
  * own state and the loaded data is read-only.
@@ -12,6 +12,8 @@
  */
 #ifndef LIBKESTRIONPOST_H
 #define LIBKESTRIONPOST_H
+
+#include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -39,6 +41,11 @@ KESTRION_API int Kestrion_init(void);
  * `out` receives the postcode or the empty string; `out` must hold at least 6 bytes.
  * `addressType` receives -1 (not recognised), 0 (lot number), 1 (road name) or 2 (PO box). */
 KESTRION_API int Kestrion_ParseAddress(const char *address, char *out, int *addressType);
+
+/* Kestrion_ParseAddress for an address in NUL-terminated UTF-16 (host byte order), with the same
+ * results and outputs; no CP949 conversion on the way in. The address holds what its CP949 form
+ * would give once converted: a character without a CP949 form reaches the parser as it is. */
+KESTRION_API int Kestrion_ParseAddressUtf16(const uint16_t *address, char *out, int *addressType);
 
 /* Runs a search command: type 1 building name, 2 lot number, 3 PO box, 4 road name.
  * Returns 1 when the command ran (its records are in `out`), 0 when it was refused (`out`

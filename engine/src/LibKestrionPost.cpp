@@ -38,6 +38,43 @@ std::string dataFolder() {
 
 std::u16string fromBoundary(const char *text) { return text ? kestrion::cp949ToUtf16(text) : std::u16string(); }
 
+// One parse once the data is ready; `text` gives the address in UTF-16 (converted only then).
+template <typename Text>
+int parseAddress(const Text &text, char *out, int *addressType) {
+    try {
+        std::shared_lock<std::shared_mutex> lock(g_reloadLock, std::defer_lock);
+        if (!g_reloading) lock.lock();
+        if (!lock.owns_lock() || !g_engine.isReady()) {
+            if (lock.owns_lock()) lock.unlock();
+            std::this_thread::sleep_for(kNotReadyWait);
+            return -1;
+        }
+        const std::u16string address = text();
+        if (address.size() < 2) return 9;
+        int type = -1;
+        int result = 1;
+        int postCode = 0;
+        if (address.size() <= kMaxAddressUnits) {
+            CAddressParser parser;
+            parser.setWorkingFolder(g_workingFolder);
+            result = parser.ParseAddress(address, &postCode, &type);
+            if (result == 0 && postCode == 0) result = 10;
+        }
+        if (addressType) *addressType = type;
+        if (out) {
+            if (result == 0)
+                std::snprintf(out, 6, "%05d", postCode);
+            else
+                out[0] = '\0';
+        }
+        return result;
+    } catch (...) {
+        kestrion::traceException("LibKestrionPost", __LINE__, "Kestrion_ParseAddress");
+        if (out) out[0] = '\0';
+        return 1;
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -54,38 +91,21 @@ int Kestrion_init(void) {
 }
 
 int Kestrion_ParseAddress(const char *address, char *out, int *addressType) {
-    try {
-        std::shared_lock<std::shared_mutex> lock(g_reloadLock, std::defer_lock);
-        if (!g_reloading) lock.lock();
-        if (!lock.owns_lock() || !g_engine.isReady()) {
-            if (lock.owns_lock()) lock.unlock();
-            std::this_thread::sleep_for(kNotReadyWait);
-            return -1;
-        }
-        std::u16string text = fromBoundary(address);
-        if (text.size() < 2) return 9;
-        int type = -1;
-        int result = 1;
-        int postCode = 0;
-        if (text.size() <= kMaxAddressUnits) {
-            CAddressParser parser;
-            parser.setWorkingFolder(g_workingFolder);
-            result = parser.ParseAddress(text, &postCode, &type);
-            if (result == 0 && postCode == 0) result = 10;
-        }
-        if (addressType) *addressType = type;
-        if (out) {
-            if (result == 0)
-                std::snprintf(out, 6, "%05d", postCode);
-            else
-                out[0] = '\0';
-        }
-        return result;
-    } catch (...) {
-        kestrion::traceException("LibKestrionPost", __LINE__, "Kestrion_ParseAddress");
-        if (out) out[0] = '\0';
-        return 1;
-    }
+    return parseAddress([address] { return fromBoundary(address); }, out, addressType);
+}
+
+int Kestrion_ParseAddressUtf16(const uint16_t *address, char *out, int *addressType) {
+    return parseAddress(
+        [address] {
+            std::u16string text;
+            if (!address) return text;
+            size_t size = 0;
+            while (address[size]) ++size;
+            text.resize(size);
+            for (size_t i = 0; i < size; ++i) text[i] = static_cast<char16_t>(address[i]);
+            return text;
+        },
+        out, addressType);
 }
 
 int Kestrion_cmdAddSrch(int type, const char *word, const char *province, const char *district,

@@ -5,10 +5,15 @@
 #include <QList>
 #include <QSet>
 #include <QStringList>
+#include <array>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "AssignTestSupport.h"
+#include "LibKestrionPost.h"
+#include "logic/base/Cp949.h"
+#include "logic/base/EngineParse.h"
 #include "logic/assign/PostcodeAssigner.h"
 #include "logic/assign/ProvinceLookup.h"
 
@@ -48,6 +53,32 @@ void expectCase(const Assignment &a, const Case &c) {
 }
 
 }  // namespace
+
+// Plain texts reach the engine in UTF-16, others in CP949: either way the answer is the one the
+// CP949 call gives.
+TEST(AssignRoutine, EngineAnswersAsItsCp949Call) {
+    assignfx::data();
+    const QString kCases[] = {
+        qs("서울 강남구 테헤란로 152"),
+        qs("서울 강남구 테헤란로 999"),
+        qs("Seoul 152"),
+        qs("서"),
+        qs("서울 江南區 테헤란로 152"),                        // Hanja
+        qs("서울 강남구 테헤란로 152 · 역삼동"),               // a middle dot
+        qs("서울 강남구 테헤란로 152 😀"),                     // no CP949 form
+        qs("서울 강남구 테헤란로 152") + QChar(u'\0') + qs("뒤"),  // the engine reads up to the NUL
+        qs("서울 강남구 ") + QString(600, u'가'),              // longer than the engine takes
+    };
+    for (const QString &text : kCases) {
+        std::array<char, 16> out{};
+        int type = 77;
+        const int code = Kestrion_ParseAddress(cp949::encode(text).constData(), out.data(), &type);
+        const EngineParse parsed = ParseWithEngine(text);
+        EXPECT_EQ(parsed.code, code) << text.toStdString();
+        EXPECT_EQ(parsed.addressType, code == 9 ? -1 : type) << text.toStdString();
+        EXPECT_EQ(parsed.output.toStdString(), std::string(out.data())) << text.toStdString();
+    }
+}
 
 TEST(AssignRoutine, TwoAttemptsAndTheSuccessRule) {
     ProvinceLookup provinces(assignfx::data().dm());

@@ -1,8 +1,11 @@
 #include "ParserHelpers.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include <vector>
 
@@ -22,7 +25,34 @@ Parsed parse(const std::string &addressUtf8) {
     out[sizeof out - 1] = '\0';
     int type = 77;
     const std::string address = cp949(addressUtf8);
+    size_t messagesBefore = 0;
+    {
+        std::lock_guard<std::mutex> lock(Messages::mu);
+        messagesBefore = Messages::texts.size();
+    }
     int result = Kestrion_ParseAddress(address.c_str(), out, &type);
+    // The UTF-16 entry answers every address the same way, with the same messages (taken back
+    // out, so callers see one call's).
+    std::vector<uint16_t> units;
+    for (const char16_t unit : u16(addressUtf8)) units.push_back(unit);
+    units.push_back(0);
+    char outUtf16[1024];
+    std::memset(outUtf16, 'Z', sizeof outUtf16);
+    outUtf16[sizeof outUtf16 - 1] = '\0';
+    int typeUtf16 = 77;
+    const int resultUtf16 = Kestrion_ParseAddressUtf16(units.data(), outUtf16, &typeUtf16);
+    EXPECT_EQ(resultUtf16, result) << addressUtf8;
+    EXPECT_EQ(typeUtf16, type) << addressUtf8;
+    EXPECT_STREQ(outUtf16, out) << addressUtf8;
+    {
+        std::lock_guard<std::mutex> lock(Messages::mu);
+        const size_t added = (Messages::texts.size() - messagesBefore) / 2;
+        for (size_t i = 0; i < added; ++i)
+            EXPECT_EQ(Messages::texts[messagesBefore + added + i], Messages::texts[messagesBefore + i]) << addressUtf8;
+        EXPECT_EQ(Messages::texts.size(), messagesBefore + 2 * added) << addressUtf8;
+        Messages::texts.resize(messagesBefore + added);
+        Messages::captions.resize(std::min(Messages::captions.size(), messagesBefore + added));
+    }
     return {result, type, fromCp949(out)};
 }
 

@@ -1,5 +1,5 @@
-// One free-text address resolved by the engine (Kestrion_ParseAddress), the CP949 boundary and
-// the caller-owned buffer kept here.
+// One free-text address resolved by the engine: handed over in UTF-16 when it holds only ASCII
+// characters and Hangul syllables, else in its CP949 form; the caller-owned buffer kept here.
 #pragma once
 
 #include <QString>
