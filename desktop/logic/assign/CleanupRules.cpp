@@ -44,7 +44,8 @@ void append(Scratch &out, QStringView text) {
 // Returns the position of that blank in `out`, or -1.
 qsizetype appendLotWord(Scratch &out, QStringView word) {
     const qsizetype start = out.size();
-    if (word.endsWith(u"번지")) {
+    const qsizetype n = word.size();
+    if (n >= 2 && word[n - 2] == u'번' && word[n - 1] == u'지') {
         const qsizetype at = word.indexOf(u"번지");
         append(out, word.left(at));
         append(out, word.mid(at + 2));
@@ -52,12 +53,25 @@ qsizetype appendLotWord(Scratch &out, QStringView word) {
         append(out, word);
     }
     const QStringView cleaned(out.data() + start, out.size() - start);
-    for (const QStringView prefix : {QStringView(u"산"), QStringView(u"지하"), QStringView(u"수상")}) {
-        if (cleaned.startsWith(prefix) && cleaned.size() > prefix.size() && isDigit(cleaned[prefix.size()])) {
-            out.insert(start + prefix.size(), u' ');
-            return start + prefix.size();
-        }
+    const auto prefixLength = [cleaned]() -> qsizetype {
+        if (cleaned.isEmpty()) return 0;
+        if (cleaned[0] == u'산') return 1;
+        if (cleaned.size() < 2) return 0;
+        const bool twoSyllables = (cleaned[0] == u'지' && cleaned[1] == u'하') || (cleaned[0] == u'수' && cleaned[1] == u'상');
+        return twoSyllables ? 2 : 0;
+    };
+    const qsizetype prefix = prefixLength();
+    if (prefix > 0 && cleaned.size() > prefix && isDigit(cleaned[prefix])) {
+        out.insert(start + prefix, u' ');
+        return start + prefix;
     }
+    return -1;
+}
+
+// The position of the next "사서함" in `text` from `from`, or -1.
+qsizetype findBox(QStringView text, qsizetype from) {
+    for (qsizetype i = from; i + 2 < text.size(); ++i)
+        if (text[i] == u'사' && text[i + 1] == u'서' && text[i + 2] == u'함') return i;
     return -1;
 }
 
@@ -111,9 +125,7 @@ QString normaliseWords(const QStringView *w, const qsizetype n) {
         out.insert(cut, u' ');
         tail = cut + 1;
     }
-    static const QString box = QStringLiteral("사서함");
-    for (qsizetype p = out.indexOf(box, tail); p >= 0; p = out.indexOf(box, p + box.size() + 1))
-        out.insert(p + box.size(), u' ');
+    for (qsizetype p = findBox(out, tail); p >= 0; p = findBox(out, p + 4)) out.insert(p + 3, u' ');  // "사서함 "
     bool tailEmpty = tail == out.size();
     for (; i < n; ++i) {
         if (!tailEmpty) out += u' ';
