@@ -186,13 +186,21 @@ QString normaliseAddress(const QString &text) {
 
 QString secondChanceRewrite(const QString &cleaned, ProvinceLookup &provinces, QString *dbError) {
     static const QStringView apartment(u"아파트");
-    const QString completed = completeProvince(cleaned, provinces, dbError);
-    // The character rewrites in one pass over `completed`, each as if applied to the whole text
+    // completeProvince(cleaned) without a text of its own.
+    const QString province = provinceToAdd(cleaned, provinces, dbError);
+    Scratch completed;
+    if (!province.isEmpty()) {
+        completed.reserve(province.size() + 1 + cleaned.size());
+        append(completed, province);
+        completed.append(u' ');
+        append(completed, cleaned);
+    }
+    // The character rewrites in one pass over the completed text, each as if applied to the whole text
     // in turn: "," TAB → blank; " @", "@" → 아파트; " APT", "APT", " A", "A" (any case) → 아파트;
     // "~" → " ~". A rewrite puts in no character an earlier one looks for.
     const auto blank = [](QChar c) { return c == u' ' || c == u',' || c == u'\t'; };
     const auto letter = [](QChar c, char16_t upper) { return c == QChar(upper) || c == QChar(char16_t(upper + 0x20)); };
-    const QStringView t(completed);
+    const QStringView t = province.isEmpty() ? QStringView(cleaned) : QStringView(completed.data(), completed.size());
     const qsizetype n = t.size();
     const auto apt = [&](qsizetype i) {
         return i + 2 < n && letter(t[i], u'A') && letter(t[i + 1], u'P') && letter(t[i + 2], u'T');
