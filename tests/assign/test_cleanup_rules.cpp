@@ -164,3 +164,28 @@ TEST(CleanupRules, SecondChanceRewriteChain) {
                            "서울 산12", "서울 번지", "서울"})
         EXPECT_EQ(secondChanceRewrite(qs(in), provinces), normaliseAddress(cleanLotNumbers(qs(in)))) << in;
 }
+
+TEST(CleanupRules, SecondChanceRewriteCharacterRulesInTurn) {
+    // Each character rule acts on the whole text after the one before it: " @" and " APT" take
+    // their blank (a comma or TAB turned blank too), "APT" goes before " A".
+    ProvinceLookup provinces(assignfx::data().dm());
+    const TextCase cases[] = {
+        {"서울 강남구 테헤란로 1 @@ 5", "서울 강남구 테헤란로 1아파트아파트 5"},
+        {"@서울 강남구", "아파트서울 강남구"},
+        {"서울 강남구 테헤란로 1,@ 5", "서울 강남구 테헤란로 1아파트 5"},
+        {"서울 강남구 테헤란로 1\tApT 5", "서울 강남구 테헤란로 1아파트 5"},
+        {"서울 강남구 테헤란로 1 A APT", "서울 강남구 테헤란로 1아파트아파트"},
+        {"서울 강남구 테헤란로 1 APAPT 5", "서울 강남구 테헤란로 1아파트P아파트 5"},
+        {"서울 강남구 테헤란로 1 aPt@ 5", "서울 강남구 테헤란로 1아파트아파트 5"},
+        {"서울 강남구 역삼동 번지12번지", "서울 강남구 역삼동 12번지"},
+        {"서울 강남구 역삼동 산12번지", "서울 강남구 역삼동 산 12"},
+        {"서울 종로구 광화문우체국 사서함1사서함2", "서울 종로구 광화문우체국사서함 1사서함 2"},
+        {"강남구 역삼동 APT", "서울특별시 강남구 역삼동 아파트"},
+    };
+    for (const TextCase &c : cases) EXPECT_EQ(secondChanceRewrite(qs(c.in), provinces).toStdString(), c.out) << c.in;
+}
+
+TEST(CleanupRules, CleanBracketsGivesBackATextWithNothingToClean) {
+    const QString text = qs("서울 강남구 테헤란로 152 101동 1203호");
+    EXPECT_TRUE(cleanBrackets(text).isSharedWith(text));
+}

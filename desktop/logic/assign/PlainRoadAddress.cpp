@@ -1,6 +1,5 @@
 #include "logic/assign/PlainRoadAddress.h"
 
-#include <QStringList>
 
 #include "logic/assign/AddressNumber.h"
 #include "logic/assign/CleanupRules.h"
@@ -9,14 +8,14 @@
 namespace assign {
 namespace {
 
-bool allHangul(const QString &word) {
+bool allHangul(QStringView word) {
     for (QChar c : word)
         if (!isHangulSyllable(c)) return false;
     return !word.isEmpty();
 }
 
 // "…시", "…군", "…구" and the like: a Hangul word of two syllables or more ending in one of `ends`.
-bool endsWithOneOf(const QString &word, const char16_t *ends) {
+bool endsWithOneOf(QStringView word, const char16_t *ends) {
     if (word.size() < 2 || !allHangul(word)) return false;
     for (const char16_t *e = ends; *e; ++e)
         if (word.back() == QChar(*e)) return true;
@@ -25,28 +24,33 @@ bool endsWithOneOf(const QString &word, const char16_t *ends) {
 
 // A road name: Hangul syllables and digits ("나은대로8번길"), starting with a syllable and
 // ending in 로 or 길.
-bool isRoadName(const QString &word) {
+bool isRoadName(QStringView word) {
     if (word.size() < 2 || !isHangulSyllable(word.front())) return false;
     for (QChar c : word)
         if (!isHangulSyllable(c) && !isDigit(c)) return false;
     return word.back() == u'로' || word.back() == u'길';
 }
 
-bool isBuildingNumber(const QString &word) {
+bool isBuildingNumber(QStringView word) {
     return addressNumberOf(word).has_value();
 }
 
 }  // namespace
 
 bool isPlainRoadAddress(const QString &address) {
-    QStringList words = address.split(u' ');  // two spaces in a row give an empty word
-    // Only the words up to the first building number count: what follows (a flat, a note) is
+    // The words split at each blank (two blanks in a row give an empty word). Only the words up
+    // to the first building number, within the first six, count: what follows (a flat, a note) is
     // not looked at.
+    QStringView words[6];
     qsizetype n = 0;
-    while (n < words.size() && n < 6 && !isBuildingNumber(words[n])) ++n;
-    if (n == words.size() || n == 6) return false;
+    for (qsizetype pos = 0;;) {
+        const qsizetype blank = address.indexOf(u' ', pos);
+        words[n] = blank < 0 ? QStringView(address).mid(pos) : QStringView(address).mid(pos, blank - pos);
+        if (isBuildingNumber(words[n])) break;
+        if (++n == 6 || blank < 0) return false;
+        pos = blank + 1;
+    }
     ++n;
-    words.resize(n);
     if (n < 3) return false;
     if (!allHangul(words[0])) return false;
     // Sejong has no city, county or district: its towns and roads stand right under it.

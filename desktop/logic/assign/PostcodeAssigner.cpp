@@ -70,13 +70,12 @@ Assignment assignPostcode(const QString &address, ProvinceLookup &provinces, con
     const int firstCode = answer.code;
     if (!answer.found) {
         result.secondAttempt = true;
-        const EngineAnswer first = answer;
         // The engine answers a text the same way every time: a rewrite that changed nothing is
         // not asked again.
         const QString rewritten = secondChanceRewrite(cleaned, provinces, &result.dbError);
         if (!firstAsked || rewritten != cleaned) answer = ask(rewritten);
         result.found = answer.found;
-        result.code = answer.found || !firstAsked ? answer.code : decidingCode(first.code, answer.code);
+        result.code = answer.found || !firstAsked ? answer.code : decidingCode(firstCode, answer.code);
     }
     result.output = answer.output;
     if (answer.found) {

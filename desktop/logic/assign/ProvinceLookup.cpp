@@ -36,21 +36,25 @@ const AreaNameTable *ProvinceLookup::areaNames(QString *dbError) {
     return nullptr;
 }
 
-QString completeProvince(const QString &address, ProvinceLookup &provinces, QString *dbError) {
+QString provinceToAdd(const QString &address, ProvinceLookup &provinces, QString *dbError) {
     // The first word as SplitText at blanks gives it.
     const auto separator = [](QChar c) { return c == u' ' || c == u'\n' || c == u'\r'; };
     qsizetype start = 0;
     while (start < address.size() && separator(address[start])) ++start;
     qsizetype end = start;
     while (end < address.size() && !separator(address[end])) ++end;
-    if (end == start) return address;
+    if (end == start) return {};
     try {
-        const QString province = provinces.provinceOf(address.mid(start, end - start));
-        return province.isEmpty() ? address : province + u' ' + address;
+        return provinces.provinceOf(address.mid(start, end - start));
     } catch (const DbError &e) {
         if (dbError) *dbError = e.message();
-        return address;
+        return {};
     }
+}
+
+QString completeProvince(const QString &address, ProvinceLookup &provinces, QString *dbError) {
+    const QString province = provinceToAdd(address, provinces, dbError);
+    return province.isEmpty() ? address : province + u' ' + address;
 }
 
 QString completeProvince(const QString &address, ProvinceLookup &provinces, Notifier &notifier) {

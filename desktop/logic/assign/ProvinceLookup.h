@@ -43,6 +43,9 @@ private:
     std::atomic<int> queries_{0};
 };
 
+// The province completeProvince puts in front of `address`; empty when there is none or on a
+// database error, whose text goes to `dbError` when given.
+QString provinceToAdd(const QString &address, ProvinceLookup &provinces, QString *dbError = nullptr);
 // `address` with the province and a blank in front when its first word is a city, county or
 // district name; otherwise unchanged. A database error leaves it unchanged and its text goes to
 // `dbError` when given.

@@ -29,9 +29,56 @@ enum class SyllableClass {
     DH,        // 동 호
 };
 
-QStringView syllablesOf(SyllableClass cls);
+constexpr QStringView syllablesOf(SyllableClass cls) {
+    switch (cls) {
+        case SyllableClass::SGG:
+            return u"시군구";
+        case SyllableClass::EM:
+            return u"읍면";
+        case SyllableClass::G:
+            return u"가";
+        case SyllableClass::DEMG:
+            return u"동읍면가";
+        case SyllableClass::R:
+            return u"리";
+        case SyllableClass::RO:
+            return u"로";
+        case SyllableClass::ROGRGDG:
+            return u"로길리개동가";
+        case SyllableClass::GROG:
+            return u"길로가";
+        case SyllableClass::D:
+            return u"동";
+        case SyllableClass::DRMGROGE:
+            return u"동리면길로가읍";
+        case SyllableClass::RGRG:
+            return u"로길리개";
+        case SyllableClass::ALL:
+            return u"도시군구읍면동가로리길개";
+        case SyllableClass::GU:
+            return u"구반";
+        case SyllableClass::EMDGR:
+            return u"읍면동가로";
+        case SyllableClass::EMD:
+            return u"읍면동";
+        case SyllableClass::DGR:
+            return u"동가로";
+        case SyllableClass::GEMD:
+            return u"가읍면동";
+        case SyllableClass::DEMRG:
+            return u"읍면동로가";
+        case SyllableClass::DH:
+            return u"동호";
+    }
+    return {};
+}
+
+// Every class holds Hangul syllables only (U+AC00 and up), a few each.
 inline bool inClass(QChar c, SyllableClass cls) {
-    return syllablesOf(cls).contains(c);
+    if (c.unicode() < 0xAC00) return false;
+    for (const QChar s : syllablesOf(cls))
+        if (s == c) return true;
+    return false;
 }
 
 // Byte position (CP949) where the last syllable of `cls` in `text` ends; 0 when there is none.

@@ -11,7 +11,7 @@ namespace {
 assign::EngineAnswer ask(const QString &text, const ResolveRules &rules) {
     assign::EngineAnswer answer = rules.askEngine ? rules.askEngine(text) : assign::askEngine(text);
     answer.found = answer.code == 0 && answer.output.size() == 5 &&
-                   (!rules.textRun || answer.output.left(6) != QLatin1String("00000"));
+                   (!rules.textRun || answer.output != QLatin1String("00000"));
     return answer;
 }
 
@@ -28,8 +28,11 @@ Resolved resolveRecord(const fileio::Record &record, const ResolveRules &rules, 
         r.blank = true;
         return r;
     }
-    for (int item = 0; item < ItemCount; ++item)
-        r.items[static_cast<size_t>(item)] = blanks::trimBlanks(record.field(rules.columns[static_cast<size_t>(item)]));
+    static const QString none;
+    for (int item = 0; item < ItemCount; ++item) {
+        const int k = rules.columns[static_cast<size_t>(item)];  // Record::field without a copy
+        r.items[static_cast<size_t>(item)] = blanks::trimBlanks(k > 0 && k < record.fields.size() ? record.fields[k] : none);
+    }
     try {
         const assign::Assignment last = assign::assignPostcode(
             addressOf(r.items), provinces, [&rules](const QString &text) { return ask(text, rules); });
