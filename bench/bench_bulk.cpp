@@ -26,8 +26,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <ctime>
@@ -376,17 +378,24 @@ int main(int argc, char **argv) {
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toLongLong());
     bool big = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--big") == 0) {
-            big = true;
-            std::memmove(argv + i, argv + i + 1, sizeof(char *) * size_t(argc - i));
-            --argc;
-            break;
+    int rounds = 2;
+    for (int i = 1; i < argc;) {
+        const bool isBig = std::strcmp(argv[i], "--big") == 0;
+        const bool isRounds = std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc;
+        if (!isBig && !isRounds) {
+            ++i;
+            continue;
         }
+        if (isBig) big = true;
+        if (isRounds) rounds = std::max(1, std::atoi(argv[i + 1]));
+        const int used = isRounds ? 2 : 1;
+        std::memmove(argv + i, argv + i + used, sizeof(char *) * size_t(argc - i - used + 1));
+        argc -= used;
+    }
     benchmark::Initialize(&argc, argv);
     if (!prepare()) return 1;
     using Bench = void (*)(benchmark::State &);
-    for (int round = 1; round <= 2; ++round) {
+    for (int round = 1; round <= rounds; ++round) {
         const std::string suffix = "/round:" + std::to_string(round);
         const std::pair<std::string, Bench> kinds[] = {{"WcL", bmWcL}, {"BareEngine", bmBareEngine}, {"BulkRun", bmBulkRun}};
         for (const auto &[name, fn] : kinds) {

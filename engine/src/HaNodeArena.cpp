@@ -170,6 +170,20 @@ uint32_t NodeArena::nameHash(std::u16string_view text) {
     return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h);
 }
 
+size_t NodeArena::nameSlotOf(std::u16string_view text, uint32_t hash) const {
+    const size_t mask = nameSlots_.size() - 1;
+    const size_t bytes = text.size() * sizeof(char16_t);
+    const bool inHead = text.size() <= kHeadUnits;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const NameSlot &slot = nameSlots_[i];
+        if (slot.offset == 0) return i;
+        // Equality only, so a byte comparison does: no unit order is needed.
+        if (slot.hash == hash && slot.length == text.size() &&
+            std::memcmp(inHead ? slot.head : names() + slot.offset, text.data(), bytes) == 0)
+            return i;
+    }
+}
+
 bool NodeArena::internName(std::u16string_view text, uint32_t hash, uint32_t *offset) {
     if (text.empty()) {
         *offset = 0;
@@ -177,25 +191,16 @@ bool NodeArena::internName(std::u16string_view text, uint32_t hash, uint32_t *of
     }
     if (namesFrozen_) return storeName(text, offset);
     if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNameSlots();
-    const size_t mask = nameSlots_.size() - 1;
-    const size_t bytes = text.size() * sizeof(char16_t);
-    const bool inHead = text.size() <= kHeadUnits;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        NameSlot &slot = nameSlots_[i];
-        if (slot.offset == 0) {
-            if (!storeName(text, offset)) return false;
-            slot = {hash, *offset, static_cast<uint32_t>(text.size()), {}};
-            std::memcpy(slot.head, text.data(), std::min(text.size(), kHeadUnits) * sizeof(char16_t));
-            ++nameCount_;
-            return true;
-        }
-        // Equality only, so a byte comparison does: no unit order is needed.
-        if (slot.hash == hash && slot.length == text.size() &&
-            std::memcmp(inHead ? slot.head : names() + slot.offset, text.data(), bytes) == 0) {
-            *offset = slot.offset;
-            return true;
-        }
+    NameSlot &slot = nameSlots_[nameSlotOf(text, hash)];
+    if (slot.offset != 0) {
+        *offset = slot.offset;
+        return true;
     }
+    if (!storeName(text, offset)) return false;
+    slot = {hash, *offset, static_cast<uint32_t>(text.size()), {}};
+    std::memcpy(slot.head, text.data(), std::min(text.size(), kHeadUnits) * sizeof(char16_t));
+    ++nameCount_;
+    return true;
 }
 
 bool NodeArena::storeName(std::u16string_view text, uint32_t *offset) {
@@ -230,17 +235,10 @@ bool NodeArena::findName(std::u16string_view text, uint32_t *offset) const {
         return true;
     }
     if (nameSlots_.empty()) return false;
-    const uint32_t hash = nameHash(text);  // the key internName() placed the name by
-    const size_t mask = nameSlots_.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const NameSlot &slot = nameSlots_[i];
-        if (slot.offset == 0) return false;
-        if (slot.hash == hash && slot.length == text.size() &&
-            std::char_traits<char16_t>::compare(names() + slot.offset, text.data(), text.size()) == 0) {
-            *offset = slot.offset;
-            return true;
-        }
-    }
+    const NameSlot &slot = nameSlots_[nameSlotOf(text, nameHash(text))];
+    if (slot.offset == 0) return false;
+    *offset = slot.offset;
+    return true;
 }
 
 void NodeArena::freezeNames() {

@@ -218,6 +218,8 @@ private:
     bool reserve();
     void prefault(size_t from, size_t to);
     bool commit(size_t regionStart, size_t &committed, size_t needBytes, size_t regionBytes);
+    // The slot holding a name equal to `text` (hashed to `hash`), else the free slot it would take.
+    size_t nameSlotOf(std::u16string_view text, uint32_t hash) const;
     bool internName(std::u16string_view text, uint32_t hash, uint32_t *offset);
     bool storeName(std::u16string_view text, uint32_t *offset);
     void growNameSlots();
