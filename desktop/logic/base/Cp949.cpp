@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "Cp949Iconv.h"
@@ -83,24 +84,6 @@ const PairTables &pairTables() {
     return tables;
 }
 
-// `text` in CP949 by the tables from `dst` on (room for two bytes a unit), `dst` left after the
-// last byte; false when a unit is neither ASCII nor mapped.
-bool encodeByTable(const QString &text, char *&dst) {
-    const uint16_t *pairOfUnit = pairTables().pairOfUnit.get();
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x80) {
-            *dst++ = char(unit);
-            continue;
-        }
-        const uint16_t pair = pairOfUnit[unit];
-        if (!pair) return false;
-        *dst++ = char(pair >> 8);
-        *dst++ = char(pair & 0xFF);
-    }
-    return true;
-}
-
 // `bytes` decoded by the tables; false at a byte that is neither ASCII nor the lead of a mapped
 // pair.
 bool decodeByTable(const QByteArray &bytes, QString &out) {
@@ -171,11 +154,48 @@ QByteArray encodeByIconv(const QString &text, bool *ok) {
 
 }  // namespace
 
+bool encodeMapped(QStringView text, char *&dst) {
+    const uint16_t *pairOfUnit = pairTables().pairOfUnit.get();
+    const char16_t *src = text.utf16();
+    const char16_t *const end = src + text.size();
+    char *out = dst;
+    while (src != end) {
+        // Four ASCII units at a time.
+        while (end - src >= 4) {
+            uint64_t four;
+            std::memcpy(&four, src, sizeof four);
+            if (four & 0xFF80FF80FF80FF80ull) break;
+            out[0] = char(src[0]);
+            out[1] = char(src[1]);
+            out[2] = char(src[2]);
+            out[3] = char(src[3]);
+            src += 4;
+            out += 4;
+        }
+        if (src == end) break;
+        const char16_t unit = *src++;
+        if (unit < 0x80) {
+            *out++ = char(unit);
+            continue;
+        }
+        const uint16_t pair = pairOfUnit[unit];
+        if (!pair) {
+            dst = out;
+            return false;
+        }
+        out[0] = char(pair >> 8);
+        out[1] = char(pair & 0xFF);
+        out += 2;
+    }
+    dst = out;
+    return true;
+}
+
 void encodeAppend(const QString &text, QByteArray &out, bool *ok) {
     const qsizetype start = out.size();
     out.resize(start + text.size() * 2);
     char *dst = out.data() + start;
-    if (encodeByTable(text, dst)) {
+    if (encodeMapped(text, dst)) {
         out.truncate(dst - out.constData());
         if (ok) *ok = true;
         return;
