@@ -95,7 +95,16 @@ bool decodeByTable(const QByteArray &bytes, QString &out) {
     for (qsizetype i = 0; i < n; ++i) {
         const unsigned lead = src[i];
         if (lead < 0x80) {
+            // ASCII: the rest of the run eight bytes at a time.
             *dst++ = char16_t(lead);
+            while (n - i > 8) {
+                uint64_t eight;
+                std::memcpy(&eight, src + i + 1, sizeof eight);
+                if (eight & 0x8080808080808080ull) break;
+                for (int k = 0; k < 8; ++k) dst[k] = char16_t(src[i + 1 + k]);
+                dst += 8;
+                i += 8;
+            }
             continue;
         }
         if (lead < kFirstLead || lead > kLastLead || i + 1 == n) return false;

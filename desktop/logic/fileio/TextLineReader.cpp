@@ -1,6 +1,7 @@
 #include "logic/fileio/TextLineReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "logic/base/Cp949.h"
 #include "logic/base/RawBytes.h"
@@ -16,10 +17,17 @@ constexpr QStringView kCrLf = u"\r\n";
 constexpr QStringView kLf = u"\n";
 constexpr QStringView kCr = u"\r";
 
-bool hasHighByte(const QByteArray &bytes) {
+bool hasHighByte(QByteArrayView bytes) {
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) return true;
     return false;
+}
+
+// The first `c` in `d` from `from` to `to`, or `to`.
+qsizetype findByte(const char *d, qsizetype from, qsizetype to, char c) {
+    if (from >= to) return to;
+    const void *at = std::memchr(d + from, c, size_t(to - from));
+    return at ? static_cast<const char *>(at) - d : to;
 }
 
 }  // namespace
@@ -37,7 +45,7 @@ QString encodingName(TextEncoding encoding, bool byteOrderMark) {
     }
 }
 
-TextEncoding guessEncoding(const QByteArray &bytes, bool cutEnd) {
+TextEncoding guessEncoding(QByteArrayView bytes, bool cutEnd) {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
     qint64 valid = 0, stray = 0;
@@ -81,37 +89,31 @@ bool TextLineReader::open(const QString &path) {
     return true;
 }
 
-void TextLineReader::decode(const QByteArray &bytes) {
+// CP949 and UTF-8: the next piece cut after its last line break, the encoding decided on it
+// when its first non-ASCII bytes come.
+bool TextLineReader::readMoreBytes() {
+    qsizetype cut = 0;
+    bool more = true;
+    while (true) {
+        const QByteArray piece = file_.read(kTextReadChunk);
+        more = !piece.isEmpty();
+        pending_ += piece;
+        cut = pending_.size();
+        while (cut > 0 && pending_[cut - 1] != '\n' && pending_[cut - 1] != '\r') --cut;
+        if (cut > 0) break;
+        if (!more) {
+            cut = pending_.size();
+            break;
+        }
+    }
+    if (cut == 0) return false;
+    const QByteArrayView bytes(pending_.constData(), cut);
     if (!decided_ && hasHighByte(bytes)) {
         decided_ = true;
         encoding_ = guessEncoding(bytes, false);
     }
-    bool clean = true;
-    text_ += encoding_ == TextEncoding::Utf8 ? rawbytes::decodeUtf8(bytes, &clean) : cp949::decode(bytes, &clean);
-    rawBytes_ = rawBytes_ || !clean;
-}
-
-// CP949 and UTF-8: the next piece cut after its last line break, so that no character is cut
-// (CR and LF are never part of a multi-byte character in either).
-bool TextLineReader::readMoreBytes() {
-    QByteArray bytes;
-    while (true) {
-        const QByteArray more = file_.read(kTextReadChunk);
-        pending_ += more;
-        qsizetype cut = pending_.size();
-        while (cut > 0 && pending_[cut - 1] != '\n' && pending_[cut - 1] != '\r') --cut;
-        if (cut > 0) {
-            bytes = pending_.left(cut);
-            pending_.remove(0, cut);
-            break;
-        }
-        if (more.isEmpty()) {
-            bytes.swap(pending_);
-            break;
-        }
-    }
-    if (bytes.isEmpty()) return false;
-    decode(bytes);
+    bytes_ += bytes;
+    pending_.remove(0, cut);
     return true;
 }
 
@@ -124,6 +126,48 @@ bool TextLineReader::readMore() {
 }
 
 bool TextLineReader::nextLine(QString &line) {
+    return encoding_ == TextEncoding::Utf16Le || encoding_ == TextEncoding::Utf16Be ? nextUnitLine(line)
+                                                                                      : nextByteLine(line);
+}
+
+bool TextLineReader::nextByteLine(QString &line) {
+    while (true) {
+        const char *d = bytes_.constData();
+        const qsizetype n = bytes_.size();
+        // The next LF and the next CR, each found once and kept until passed.
+        const qsizetype from = std::max(pos_, scanned_);
+        if (nextLf_ < from) nextLf_ = findByte(d, from, n, '\n');
+        if (nextCr_ < from) nextCr_ = findByte(d, from, n, '\r');
+        const qsizetype i = std::min(nextLf_, nextCr_);
+        scanned_ = i;
+        // A CR at the very end of what was read may be the first half of a CR LF: read on first.
+        const bool ended = i < n ? d[i] == '\n' || i + 1 < n || inputDone_ : inputDone_;
+        if (ended) {
+            if (i == n && pos_ == n) {
+                lineEnd_ = {};
+                return false;
+            }
+            const QByteArray bytes = QByteArray::fromRawData(d + pos_, i - pos_);
+            bool clean = true;
+            line = encoding_ == TextEncoding::Utf8 ? rawbytes::decodeUtf8(bytes, &clean) : cp949::decode(bytes, &clean);
+            rawBytes_ = rawBytes_ || !clean;
+            if (i == n) lineEnd_ = {};
+            else if (d[i] == '\n') lineEnd_ = kLf;
+            else lineEnd_ = i + 1 < n && d[i + 1] == '\n' ? kCrLf : kCr;
+            pos_ = i + lineEnd_.size();
+            scanned_ = pos_;
+            return true;
+        }
+        // What is left is an unfinished line: keep it and read on.
+        bytes_.remove(0, pos_);
+        scanned_ -= pos_;
+        pos_ = 0;
+        nextLf_ = nextCr_ = -1;
+        if (!readMore()) inputDone_ = true;
+    }
+}
+
+bool TextLineReader::nextUnitLine(QString &line) {
     while (true) {
         const auto *d = reinterpret_cast<const char16_t *>(text_.constData());
         const qsizetype n = text_.size();
