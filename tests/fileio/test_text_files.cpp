@@ -162,6 +162,39 @@ TEST(TextFields, LoadAndPreviewRules) {
     EXPECT_EQ(load.field(21), QString());
 }
 
+// One record read into again and again: each line's fields are its own (none left over from a
+// longer line before, a field kept from an earlier record unchanged), plain or quoted, and an
+// empty field is an empty string where a missing one is null.
+TEST(TextFields, RecordReadIntoAgainHoldsOnlyItsLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reuse.txt"));
+    const QStringList lines{QStringLiteral("a| 서울 종로구 |c|d|e|f|g"), QStringLiteral("x||z"),
+                            QStringLiteral("\"q|1\"|긴 주소 한 줄|"), QStringLiteral("k")};
+    const QList<QStringList> expected{
+        {QStringLiteral("a"), QStringLiteral("서울 종로구"), QStringLiteral("c"), QStringLiteral("d"),
+         QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g")},
+        {QStringLiteral("x"), QStringLiteral(""), QStringLiteral("z")},
+        {QStringLiteral("q|1"), QStringLiteral("긴 주소 한 줄"), QStringLiteral("")},
+        {QStringLiteral("k")}};
+    fxt::writeBytes(path, fxt::textBytes(lines, false));
+    DelimitedTextReader reader(QLatin1Char('|'));
+    ASSERT_TRUE(reader.open(path));
+    Record record;
+    QList<QStringList> kept;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(reader.nextRecord(record));
+        EXPECT_EQ(record.raw, lines[i]);
+        ASSERT_EQ(record.fields.size(), 21);
+        EXPECT_EQ(record.fields.mid(1, expected[i].size()), expected[i]);
+        for (qsizetype k = 1; k <= 20; ++k)
+            EXPECT_EQ(record.fields[k].isNull(), k > expected[i].size()) << k;
+        kept.append(record.fields.mid(1, expected[i].size()));
+    }
+    EXPECT_FALSE(reader.nextRecord(record));
+    EXPECT_EQ(kept, expected);
+}
+
 // LF, CR LF and CR alone each end a line; the first blank line ends the file unless blank lines
 // are passed over, and the records after it are counted either way.
 TEST(TextFiles, LineEndsBlankLinesAndTheCount) {

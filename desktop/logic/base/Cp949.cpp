@@ -169,22 +169,21 @@ bool encodeMapped(QStringView text, char *&dst) {
     const char16_t *const end = src + text.size();
     char *out = dst;
     while (src != end) {
-        // Four ASCII units at a time.
-        while (end - src >= 4) {
-            uint64_t four;
-            std::memcpy(&four, src, sizeof four);
-            if (four & 0xFF80FF80FF80FF80ull) break;
-            out[0] = char(src[0]);
-            out[1] = char(src[1]);
-            out[2] = char(src[2]);
-            out[3] = char(src[3]);
-            src += 4;
-            out += 4;
-        }
-        if (src == end) break;
         const char16_t unit = *src++;
         if (unit < 0x80) {
+            // ASCII: the rest of the run four units at a time.
             *out++ = char(unit);
+            while (end - src >= 4) {
+                uint64_t four;
+                std::memcpy(&four, src, sizeof four);
+                if (four & 0xFF80FF80FF80FF80ull) break;
+                out[0] = char(src[0]);
+                out[1] = char(src[1]);
+                out[2] = char(src[2]);
+                out[3] = char(src[3]);
+                src += 4;
+                out += 4;
+            }
             continue;
         }
         const uint16_t pair = pairOfUnit[unit];
