@@ -239,6 +239,34 @@ TEST(TextFiles, LineEndsBlankLinesAndTheCount) {
     EXPECT_EQ(countTextRecords(path, QLatin1Char('|')).afterBlank, 0);
 }
 
+// Line ends at every position of an eight-byte word, beside bytes one bit away from CR and LF
+// (8A, 8D, 0B, 0C, trail bytes of CP949 pairs): each line and its end read as written.
+TEST(TextFiles, LineEndsAtEveryOffset) {
+    const QByteArray pieces[] = {"a", "\xB0\x8A", "\x0B", "\xB0\x8D", "\x0C", "bc"};
+    const QByteArray ends[] = {"\r\n", "\n", "\r"};
+    QList<QByteArray> lines;
+    QByteArray file;
+    for (int length = 0; length < 20; ++length) {
+        for (int e = 0; e < 3; ++e) {
+            QByteArray line = length == 0 ? QByteArray("x") : QByteArray();
+            for (int k = 0; k < length; ++k) line += pieces[(k + e) % 6];
+            lines.append(line + ends[e]);
+            file += line + ends[e];
+        }
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("offsets.txt"));
+    fxt::writeBytes(path, file);
+    TextLineReader reader;
+    ASSERT_TRUE(reader.open(path));
+    QString line;
+    QList<QByteArray> read;
+    while (reader.nextLine(line)) read.append(cp949::encode(line) + reader.lineEnd().toString().toLatin1());
+    EXPECT_EQ(reader.encoding(), TextEncoding::Cp949);
+    EXPECT_EQ(read, lines);
+    EXPECT_EQ(countTextRecords(path, QLatin1Char('|')).records, lines.size());
+}
+
 // The lines with their line ends, written back in the encoding found, give the file again
 // after its byte-order mark (a kept byte as that byte): a U+FEFF in the text is a character,
 // also right after the mark, after a kept byte and at the start of a later piece of the file.

@@ -1,5 +1,6 @@
 #include "logic/fileio/TextLineReader.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -23,11 +24,21 @@ bool hasHighByte(QByteArrayView bytes) {
     return false;
 }
 
-// The first `c` in `d` from `from` to `to`, or `to`.
-qsizetype findByte(const char *d, qsizetype from, qsizetype to, char c) {
-    if (from >= to) return to;
-    const void *at = std::memchr(d + from, c, size_t(to - from));
-    return at ? static_cast<const char *>(at) - d : to;
+// The first CR or LF in `d` from `from` to `to`, or `to`: eight bytes at a time, a byte
+// flagged when it equals either (the lowest flag is exact).
+qsizetype findBreak(const char *d, qsizetype from, qsizetype to) {
+    constexpr quint64 kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    qsizetype i = from;
+    for (; to - i >= 8; i += 8) {
+        quint64 x;
+        std::memcpy(&x, d + i, sizeof x);
+        x = qFromLittleEndian(x);
+        const quint64 lf = x ^ (kOnes * '\n'), cr = x ^ (kOnes * '\r');
+        const quint64 hit = (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs;
+        if (hit) return i + qCountTrailingZeroBits(hit) / 8;
+    }
+    while (i < to && d[i] != '\n' && d[i] != '\r') ++i;
+    return i;
 }
 
 }  // namespace
@@ -134,11 +145,7 @@ bool TextLineReader::nextByteLine(QString &line) {
     while (true) {
         const char *d = bytes_.constData();
         const qsizetype n = bytes_.size();
-        // The next LF and the next CR, each found once and kept until passed.
-        const qsizetype from = std::max(pos_, scanned_);
-        if (nextLf_ < from) nextLf_ = findByte(d, from, n, '\n');
-        if (nextCr_ < from) nextCr_ = findByte(d, from, n, '\r');
-        const qsizetype i = std::min(nextLf_, nextCr_);
+        const qsizetype i = findBreak(d, std::max(pos_, scanned_), n);
         scanned_ = i;
         // A CR at the very end of what was read may be the first half of a CR LF: read on first.
         const bool ended = i < n ? d[i] == '\n' || i + 1 < n || inputDone_ : inputDone_;
@@ -162,7 +169,6 @@ bool TextLineReader::nextByteLine(QString &line) {
         bytes_.remove(0, pos_);
         scanned_ -= pos_;
         pos_ = 0;
-        nextLf_ = nextCr_ = -1;
         if (!readMore()) inputDone_ = true;
     }
 }

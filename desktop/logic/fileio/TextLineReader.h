@@ -61,8 +61,7 @@ private:
     QString text_;           // decoded text not yet handed out, from pos_ on
     qsizetype pos_ = 0;
     qsizetype scanned_ = 0;  // bytes_ or text_ before this index holds no line break after pos_
-    qsizetype nextLf_ = -1;  // the first LF at or after scanned_ (the size: none)
-    qsizetype nextCr_ = -1;  // the first CR at or after scanned_ (the size: none)
+    qsizetype nextLf_ = -1;  // UTF-16: the first LF at or after scanned_ (the size: none)
     QStringView lineEnd_;
 };
 
