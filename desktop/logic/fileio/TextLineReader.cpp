@@ -100,32 +100,30 @@ bool TextLineReader::open(const QString &path) {
     return true;
 }
 
-// CP949 and UTF-8: the next piece cut after its last line break, the encoding decided on it
-// when its first non-ASCII bytes come.
+// CP949 and UTF-8: the next piece read straight after the bytes held, released up to its last
+// line break; the encoding is decided on what is released when its first non-ASCII bytes come.
 bool TextLineReader::readMoreBytes() {
-    qsizetype cut = 0;
-    bool more = true;
     while (true) {
-        const QByteArray piece = file_.read(kTextReadChunk);
-        more = !piece.isEmpty();
-        pending_ += piece;
-        cut = pending_.size();
-        while (cut > 0 && pending_[cut - 1] != '\n' && pending_[cut - 1] != '\r') --cut;
-        if (cut > 0) break;
-        if (!more) {
-            cut = pending_.size();
-            break;
+        const qsizetype held = bytes_.size();
+        bytes_.resize(held + kTextReadChunk);
+        const qint64 got = file_.read(bytes_.data() + held, kTextReadChunk);
+        bytes_.truncate(held + std::max<qint64>(got, 0));
+        const char *d = bytes_.constData();
+        qsizetype cut = bytes_.size();
+        while (cut > ready_ && d[cut - 1] != '\n' && d[cut - 1] != '\r') --cut;
+        if (cut == ready_) {
+            if (got > 0) continue;  // no line break yet: read on
+            cut = bytes_.size();    // the end of the file: the rest
         }
+        if (cut == ready_) return false;
+        const QByteArrayView released(d + ready_, cut - ready_);
+        if (!decided_ && hasHighByte(released)) {
+            decided_ = true;
+            encoding_ = guessEncoding(released, false);
+        }
+        ready_ = cut;
+        return true;
     }
-    if (cut == 0) return false;
-    const QByteArrayView bytes(pending_.constData(), cut);
-    if (!decided_ && hasHighByte(bytes)) {
-        decided_ = true;
-        encoding_ = guessEncoding(bytes, false);
-    }
-    bytes_ += bytes;
-    pending_.remove(0, cut);
-    return true;
 }
 
 bool TextLineReader::readMore() {
@@ -144,7 +142,7 @@ bool TextLineReader::nextLine(QString &line) {
 bool TextLineReader::nextByteLine(QString &line) {
     while (true) {
         const char *d = bytes_.constData();
-        const qsizetype n = bytes_.size();
+        const qsizetype n = ready_;
         const qsizetype i = findBreak(d, std::max(pos_, scanned_), n);
         scanned_ = i;
         // A CR at the very end of what was read may be the first half of a CR LF: read on first.
@@ -168,6 +166,7 @@ bool TextLineReader::nextByteLine(QString &line) {
         // What is left is an unfinished line: keep it and read on.
         bytes_.remove(0, pos_);
         scanned_ -= pos_;
+        ready_ -= pos_;
         pos_ = 0;
         if (!readMore()) inputDone_ = true;
     }

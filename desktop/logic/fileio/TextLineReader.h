@@ -54,8 +54,8 @@ private:
     bool inputDone_ = false;
     // CP949 and UTF-8: lines are found on the bytes and each decoded alone, so a multi-byte
     // character is never cut (no byte of one is CR or LF).
-    QByteArray pending_;     // bytes after the last line break read so far
-    QByteArray bytes_;       // bytes up to a line break not handed out yet, from pos_ on
+    QByteArray bytes_;       // bytes read and not handed out yet, from pos_ on
+    qsizetype ready_ = 0;    // bytes_ up to here end with a line break (or the file)
     // UTF-16: lines are found on the decoded text.
     QStringDecoder utf16_;   // carries a unit or a surrogate pair cut by a piece
     QString text_;           // decoded text not yet handed out, from pos_ on
