@@ -88,7 +88,7 @@ const PairTables &pairTables() {
 // pair.
 bool decodeByTable(const QByteArray &bytes, QString &out) {
     const PairTables &tables = pairTables();
-    out.resize(bytes.size());
+    out = QString(bytes.size(), Qt::Uninitialized);
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     const auto *src = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
