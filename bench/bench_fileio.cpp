@@ -1,6 +1,7 @@
 // Import and export of a 150,000-row address list in text (CP949 and UTF-8) and .xlsx, each
 // beside a plain baseline in the same run: reading or writing the same bytes in 1 MB pieces
-// (as cat does), and for .xlsx inflating the worksheet part alone. `bench_fileio --peak` also
+// (as cat does), and for .xlsx inflating the worksheet part alone. BulkTextRead is a bulk run's
+// reading (the count pass, then every record split), BulkLineEncode its result lines. `bench_fileio --peak` also
 // reports the peak memory of an .xlsx import in a fresh process beside that of an idle one.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
