@@ -1,6 +1,7 @@
 // Import and export of a 150,000-row address list in text (CP949 and UTF-8) and .xlsx, each
 // beside a plain baseline in the same run: reading or writing the same bytes in 1 MB pieces
-// (as cat does), and for .xlsx inflating the worksheet part alone. `bench_fileio --peak` also
+// (as cat does), and for .xlsx inflating the worksheet part alone. BulkTextRead is a bulk run's
+// reading (the count pass, then every record split), BulkLineEncode its result lines. `bench_fileio --peak` also
 // reports the peak memory of an .xlsx import in a fresh process beside that of an idle one.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,9 +16,13 @@
 #include <vector>
 
 #include "logic/base/Notifier.h"
+#include "logic/bulk/BulkJob.h"
+#include "logic/bulk/RecordSource.h"
+#include "logic/bulk/ResultWriters.h"
 #include "logic/fileio/Export.h"
 #include "logic/fileio/DelimitedTextReader.h"
 #include "logic/fileio/Import.h"
+#include "logic/fileio/TextCount.h"
 #include "logic/fileio/ZipPackage.h"
 
 using namespace fileio;
@@ -147,6 +152,49 @@ void BM_TextRecordsOnly(benchmark::State &state, bool utf8) {
     }
 }
 
+// A bulk run's reading: the whole count pass, then every record split, without the engine.
+void BM_BulkTextRead(benchmark::State &state, bool utf8) {
+    bulk::BulkJob job;
+    job.sourcePath = utf8 ? files().utf8 : files().cp949;
+    job.kind = bulk::SourceKind::Text;
+    job.delimiter = QLatin1Char('|');
+    for (auto _ : state) {
+        const TextCount count = countTextRecords(job.sourcePath, job.delimiter);
+        bulk::OpenedSource opened = bulk::openSource(job);
+        Record record;
+        qint64 n = 0;
+        while (opened.source->next(record)) ++n;
+        if (n != count.records) state.SkipWithError("count differs");
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+// A bulk run's result lines: each record's line encoded into the batch buffers, half of them
+// failures.
+void BM_BulkLineEncode(benchmark::State &state, bool utf8) {
+    QTemporaryDir dir;
+    bulk::ResultFiles sink;
+    sink.open({dir.filePath(QStringLiteral("s.txt")), dir.filePath(QStringLiteral("f.txt"))},
+              utf8 ? bulk::Encoding::Utf8 : bulk::Encoding::Cp949, false);
+    std::vector<bulk::Resolved> records(1024);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const rows::AddressRow &row = files().list.rows[i];
+        bulk::Resolved &r = records[i];
+        r.items = {row[rows::kOrigZip], row[rows::kAddr1], row[rows::kAddr2], row[rows::kRecipient], row[rows::kPhone1], row[rows::kPhone2]};
+        r.found = i % 2 == 0;
+        r.postcode = r.found ? row[rows::kZip] : row[rows::kAddr1].left(6);
+        r.type = r.found ? 0 : 3;
+    }
+    bulk::EncodedLines lines;
+    qint64 sequence = 0;
+    for (auto _ : state) {
+        lines.clear();
+        for (const bulk::Resolved &r : records) sink.encode(++sequence, r, lines);
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(records.size()));
+}
+
 void BM_TextPlainWrite(benchmark::State &state, bool utf8) {
     const QByteArray bytes = [&] {
         QFile f(utf8 ? files().utf8 : files().cp949);
@@ -192,6 +240,10 @@ BENCHMARK_CAPTURE(BM_TextPlainRead, cp949, false)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_TextImport, cp949, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextLinesOnly, cp949, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRecordsOnly, cp949, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BulkTextRead, cp949, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BulkTextRead, utf8, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BulkLineEncode, cp949, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BulkLineEncode, utf8, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TextPlainRead, utf8, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextImport, utf8, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextPlainWrite, cp949, false)->Unit(benchmark::kMillisecond);

@@ -162,6 +162,39 @@ TEST(TextFields, LoadAndPreviewRules) {
     EXPECT_EQ(load.field(21), QString());
 }
 
+// One record read into again and again: each line's fields are its own (none left over from a
+// longer line before, a field kept from an earlier record unchanged), plain or quoted, and an
+// empty field is an empty string where a missing one is null.
+TEST(TextFields, RecordReadIntoAgainHoldsOnlyItsLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reuse.txt"));
+    const QStringList lines{QStringLiteral("a| 서울 종로구 |c|d|e|f|g"), QStringLiteral("x||z"),
+                            QStringLiteral("\"q|1\"|긴 주소 한 줄|"), QStringLiteral("k")};
+    const QList<QStringList> expected{
+        {QStringLiteral("a"), QStringLiteral("서울 종로구"), QStringLiteral("c"), QStringLiteral("d"),
+         QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g")},
+        {QStringLiteral("x"), QStringLiteral(""), QStringLiteral("z")},
+        {QStringLiteral("q|1"), QStringLiteral("긴 주소 한 줄"), QStringLiteral("")},
+        {QStringLiteral("k")}};
+    fxt::writeBytes(path, fxt::textBytes(lines, false));
+    DelimitedTextReader reader(QLatin1Char('|'));
+    ASSERT_TRUE(reader.open(path));
+    Record record;
+    QList<QStringList> kept;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(reader.nextRecord(record));
+        EXPECT_EQ(record.raw, lines[i]);
+        ASSERT_EQ(record.fields.size(), 21);
+        EXPECT_EQ(record.fields.mid(1, expected[i].size()), expected[i]);
+        for (qsizetype k = 1; k <= 20; ++k)
+            EXPECT_EQ(record.fields[k].isNull(), k > expected[i].size()) << k;
+        kept.append(record.fields.mid(1, expected[i].size()));
+    }
+    EXPECT_FALSE(reader.nextRecord(record));
+    EXPECT_EQ(kept, expected);
+}
+
 // LF, CR LF and CR alone each end a line; the first blank line ends the file unless blank lines
 // are passed over, and the records after it are counted either way.
 TEST(TextFiles, LineEndsBlankLinesAndTheCount) {
@@ -204,6 +237,34 @@ TEST(TextFiles, LineEndsBlankLinesAndTheCount) {
     fxt::writeBytes(path, split);
     EXPECT_EQ(readAll(path).size(), 2);
     EXPECT_EQ(countTextRecords(path, QLatin1Char('|')).afterBlank, 0);
+}
+
+// Line ends at every position of an eight-byte word, beside bytes one bit away from CR and LF
+// (8A, 8D, 0B, 0C, trail bytes of CP949 pairs): each line and its end read as written.
+TEST(TextFiles, LineEndsAtEveryOffset) {
+    const QByteArray pieces[] = {"a", "\xB0\x8A", "\x0B", "\xB0\x8D", "\x0C", "bc"};
+    const QByteArray ends[] = {"\r\n", "\n", "\r"};
+    QList<QByteArray> lines;
+    QByteArray file;
+    for (int length = 0; length < 20; ++length) {
+        for (int e = 0; e < 3; ++e) {
+            QByteArray line = length == 0 ? QByteArray("x") : QByteArray();
+            for (int k = 0; k < length; ++k) line += pieces[(k + e) % 6];
+            lines.append(line + ends[e]);
+            file += line + ends[e];
+        }
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("offsets.txt"));
+    fxt::writeBytes(path, file);
+    TextLineReader reader;
+    ASSERT_TRUE(reader.open(path));
+    QString line;
+    QList<QByteArray> read;
+    while (reader.nextLine(line)) read.append(cp949::encode(line) + reader.lineEnd().toString().toLatin1());
+    EXPECT_EQ(reader.encoding(), TextEncoding::Cp949);
+    EXPECT_EQ(read, lines);
+    EXPECT_EQ(countTextRecords(path, QLatin1Char('|')).records, lines.size());
 }
 
 // The lines with their line ends, written back in the encoding found, give the file again

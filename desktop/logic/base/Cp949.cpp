@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "Cp949Iconv.h"
@@ -83,36 +84,27 @@ const PairTables &pairTables() {
     return tables;
 }
 
-// `text` in CP949 by the tables from `dst` on (room for two bytes a unit), `dst` left after the
-// last byte; false when a unit is neither ASCII nor mapped.
-bool encodeByTable(const QString &text, char *&dst) {
-    const uint16_t *pairOfUnit = pairTables().pairOfUnit.get();
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x80) {
-            *dst++ = char(unit);
-            continue;
-        }
-        const uint16_t pair = pairOfUnit[unit];
-        if (!pair) return false;
-        *dst++ = char(pair >> 8);
-        *dst++ = char(pair & 0xFF);
-    }
-    return true;
-}
-
 // `bytes` decoded by the tables; false at a byte that is neither ASCII nor the lead of a mapped
 // pair.
 bool decodeByTable(const QByteArray &bytes, QString &out) {
     const PairTables &tables = pairTables();
-    out.resize(bytes.size());
+    out = QString(bytes.size(), Qt::Uninitialized);
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     const auto *src = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
         const unsigned lead = src[i];
         if (lead < 0x80) {
+            // ASCII: the rest of the run eight bytes at a time.
             *dst++ = char16_t(lead);
+            while (n - i > 8) {
+                uint64_t eight;
+                std::memcpy(&eight, src + i + 1, sizeof eight);
+                if (eight & 0x8080808080808080ull) break;
+                for (int k = 0; k < 8; ++k) dst[k] = char16_t(src[i + 1 + k]);
+                dst += 8;
+                i += 8;
+            }
             continue;
         }
         if (lead < kFirstLead || lead > kLastLead || i + 1 == n) return false;
@@ -171,11 +163,47 @@ QByteArray encodeByIconv(const QString &text, bool *ok) {
 
 }  // namespace
 
+bool encodeMapped(QStringView text, char *&dst) {
+    const uint16_t *pairOfUnit = pairTables().pairOfUnit.get();
+    const char16_t *src = text.utf16();
+    const char16_t *const end = src + text.size();
+    char *out = dst;
+    while (src != end) {
+        const char16_t unit = *src++;
+        if (unit < 0x80) {
+            // ASCII: the rest of the run four units at a time.
+            *out++ = char(unit);
+            while (end - src >= 4) {
+                uint64_t four;
+                std::memcpy(&four, src, sizeof four);
+                if (four & 0xFF80FF80FF80FF80ull) break;
+                out[0] = char(src[0]);
+                out[1] = char(src[1]);
+                out[2] = char(src[2]);
+                out[3] = char(src[3]);
+                src += 4;
+                out += 4;
+            }
+            continue;
+        }
+        const uint16_t pair = pairOfUnit[unit];
+        if (!pair) {
+            dst = out;
+            return false;
+        }
+        out[0] = char(pair >> 8);
+        out[1] = char(pair & 0xFF);
+        out += 2;
+    }
+    dst = out;
+    return true;
+}
+
 void encodeAppend(const QString &text, QByteArray &out, bool *ok) {
     const qsizetype start = out.size();
     out.resize(start + text.size() * 2);
     char *dst = out.data() + start;
-    if (encodeByTable(text, dst)) {
+    if (encodeMapped(text, dst)) {
         out.truncate(dst - out.constData());
         if (ok) *ok = true;
         return;

@@ -16,6 +16,11 @@ QByteArray encode(const QString &text, bool *ok = nullptr);
 // Appends what `encode` gives for `text` to `out`.
 void encodeAppend(const QString &text, QByteArray &out, bool *ok = nullptr);
 
+// Writes the CP949 bytes of `text` from `dst` on (room for two bytes a unit) and leaves `dst`
+// after them; false, `dst` anywhere in between, at a unit that is neither ASCII nor a character
+// CP949 maps: `encode` writes such text.
+bool encodeMapped(QStringView text, char *&dst);
+
 // Text of CP949 `bytes`. A byte sequence CP949 does not map (a pair of the user-defined area,
 // a stray or cut byte) is kept byte for byte (RawBytes.h) and `ok` turns false; `encode` gives
 // the same bytes back.

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "logic/assign/PostcodeAssigner.h"
@@ -30,6 +31,77 @@ QString joinLine(qint64 sequence, const QString &postcode, const Resolved &recor
         line += item;
     }
     return line;
+}
+
+// Writes `n` in decimal digits from `dst` on.
+void putNumber(qint64 n, char *&dst) {
+    char digits[20];
+    int k = 0;
+    do {
+        digits[k++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (k > 0) *dst++ = digits[--k];
+}
+
+// Writes the UTF-8 bytes of `text` from `dst` on (room for three bytes a unit); false at a
+// surrogate or a kept byte, which rawbytes::encodeUtf8 writes.
+bool putUtf8(QStringView text, char *&dst) {
+    char *out = dst;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            *out++ = char(unit);
+        } else if (unit < 0x800) {
+            *out++ = char(0xC0 | unit >> 6);
+            *out++ = char(0x80 | (unit & 0x3F));
+        } else if (QChar::isSurrogate(unit) || rawbytes::isRaw(unit)) {
+            return false;
+        } else {
+            *out++ = char(0xE0 | unit >> 12);
+            *out++ = char(0x80 | (unit >> 6 & 0x3F));
+            *out++ = char(0x80 | (unit & 0x3F));
+        }
+    }
+    dst = out;
+    return true;
+}
+
+// A result line straight into `buffer`: sequence, postcode, the six items, `last` when given,
+// then `lineEnd`, every character written as ASCII, its mapped pair (CP949) or its UTF-8 form;
+// false, `buffer` as it was, when a character takes the long way (a kept byte, a character
+// CP949 cannot hold, a surrogate): ResultSink::appendEncoded writes that line.
+bool putLine(QByteArray &buffer, Encoding encoding, qint64 sequence, const QString &postcode, const Resolved &record,
+             const QString *last, QByteArrayView lineEnd) {
+    const qsizetype perUnit = encoding == Encoding::Utf8 ? 3 : 2;
+    qsizetype units = postcode.size() + (last ? last->size() + 1 : 0);
+    for (const QString &item : record.items) units += item.size() + 1;
+    const qsizetype start = buffer.size();
+    buffer.resize(start + 21 + units * perUnit + lineEnd.size());
+    char *dst = buffer.data() + start;
+    const auto put = [&](const QString &text) {
+        return encoding == Encoding::Utf8 ? putUtf8(text, dst) : cp949::encodeMapped(text, dst);
+    };
+    bool fine = true;
+    putNumber(sequence, dst);
+    *dst++ = '|';
+    fine = put(postcode);
+    for (size_t k = 0; fine && k < record.items.size(); ++k) {
+        *dst++ = '|';
+        fine = put(record.items[k]);
+    }
+    if (fine && last) {
+        *dst++ = '|';
+        fine = put(*last);
+    }
+    if (!fine) {
+        buffer.truncate(start);
+        return false;
+    }
+    std::memcpy(dst, lineEnd.data(), size_t(lineEnd.size()));
+    dst += lineEnd.size();
+    buffer.truncate(dst - buffer.constData());
+    return true;
 }
 
 }  // namespace
@@ -121,6 +193,11 @@ QString ResultFiles::open(const ResultPaths &paths, Encoding encoding, bool utf8
 
 void ResultFiles::encode(qint64 sequence, const Resolved &record, EncodedLines &lines) const {
     QByteArray &buffer = record.found ? lines.success : lines.failure;
+    const QString type = record.found ? QString() : typeText(record);
+    if (putLine(buffer, encoding_, sequence, record.postcode, record, record.found ? nullptr : &type, "\r\n")) {
+        lines.ends.push_back({lines.success.size(), lines.failure.size(), true});
+        return;
+    }
     const bool ok = appendEncoded(buffer, record.found ? successLine(sequence, record) : failureLine(sequence, record));
     buffer += "\r\n";
     lines.ends.push_back({lines.success.size(), lines.failure.size(), ok});
@@ -156,8 +233,12 @@ StreamSink::StreamSink(std::FILE *out) : out_(out) {
 
 void StreamSink::encode(qint64 sequence, const Resolved &record, EncodedLines &lines) const {
     const QString postcode = record.found ? record.postcode : QString();
-    const bool ok = appendEncoded(lines.success, joinLine(sequence, postcode, record) + kBar +
-                                                     (record.found ? QStringLiteral("성공") : typeText(record)));
+    const QString last = record.found ? QStringLiteral("성공") : typeText(record);
+    if (putLine(lines.success, encoding_, sequence, postcode, record, &last, "\n")) {
+        lines.ends.push_back({lines.success.size(), 0, true});
+        return;
+    }
+    const bool ok = appendEncoded(lines.success, joinLine(sequence, postcode, record) + kBar + last);
     lines.success += '\n';
     lines.ends.push_back({lines.success.size(), 0, ok});
 }

@@ -63,7 +63,8 @@ bool DelimitedTextReader::skipLine() {
 bool DelimitedTextReader::nextRecord(Record &record) {
     QString text;
     if (!nextRecordText(text)) return false;
-    record = splitRecord(text, delimiter_);
+    splitFields(text, delimiter_, record);
+    record.raw = text;
     return true;
 }
 

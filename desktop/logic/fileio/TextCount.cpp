@@ -2,12 +2,19 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 #include "logic/fileio/TextLineReader.h"
 
 namespace fileio {
 namespace {
+
+// The first `c` in `p` from `from` to `to`, or `to`.
+qint64 findIn(const unsigned char *p, qint64 from, qint64 to, unsigned char c) {
+    const void *at = std::memchr(p + from, c, size_t(to - from));
+    return at ? static_cast<const unsigned char *>(at) - p : to;
+}
 
 // Line counts of a CP949 or UTF-8 file from its bytes (CR, LF and CR LF end a line); false when
 // it holds a double quote or starts with a UTF-16 byte-order mark.
@@ -33,19 +40,26 @@ bool countLines(QFile &file, TextCount &count) {
             if (got >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) i = 3;
             first = false;
         }
-        for (; i < got; ++i) {
-            const unsigned char b = p[i];
-            if (b == '\n') {
-                if (!afterCr) endLine();
-                afterCr = false;
-            } else if (b == '\r') {
-                endLine();
-                afterCr = true;
-            } else {
-                if (b == '"') return false;
-                ++length;
+        if (std::memchr(p + i, '"', size_t(got - i))) return false;
+        // From line break to line break: the next LF and the next CR, each found once.
+        qint64 nextLf = -1, nextCr = -1;
+        while (i < got) {
+            if (nextLf < i) nextLf = findIn(p, i, got, '\n');
+            if (nextCr < i) nextCr = findIn(p, i, got, '\r');
+            const qint64 at = std::min(nextLf, nextCr);
+            if (at > i) {
+                length += at - i;
                 afterCr = false;
             }
+            if (at == got) break;
+            if (p[at] == '\n') {
+                if (!afterCr) endLine();
+                afterCr = false;
+            } else {
+                endLine();
+                afterCr = true;
+            }
+            i = at + 1;
         }
     }
     if (length > 0) endLine();

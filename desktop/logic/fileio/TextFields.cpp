@@ -79,8 +79,39 @@ RecordEnd recordEnd(QStringView text, QChar delimiter) {
     return appendFields(text, delimiter, true, true, nullptr);
 }
 
+namespace {
+
+// Without a quote every field is the trimmed text between delimiters: the fields are set in
+// place, each string's buffer reused when no one else holds it.
+void splitPlainFields(QStringView text, char16_t delimiter, Record &record) {
+    record.fields.resize(kMaxTextFields + 1);
+    QString *field = record.fields.data();
+    field[0] = QString();
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    int k = 1;
+    for (; k <= kMaxTextFields; ++k) {
+        qsizetype at = start;
+        while (at < n && d[at] != delimiter) ++at;
+        const QStringView piece = blanks::trimmed(text.mid(start, at - start));
+        // An empty field is an empty string, not a null one, as for a quoted field.
+        if (piece.isEmpty()) field[k] = piece.toString();
+        else field[k].setUnicode(piece.data(), piece.size());
+        if (at == n) break;
+        start = at + 1;
+    }
+    for (++k; k <= kMaxTextFields; ++k) field[k] = QString();
+}
+
+}  // namespace
+
 void splitFields(QStringView text, QChar delimiter, Record &record) {
     record.raw.clear();
+    if (!text.contains(kQuote)) {
+        splitPlainFields(text, delimiter.unicode(), record);
+        return;
+    }
     record.fields.clear();
     record.fields.reserve(kMaxTextFields + 1);
     record.fields.append(QString());

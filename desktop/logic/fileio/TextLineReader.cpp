@@ -1,6 +1,8 @@
 #include "logic/fileio/TextLineReader.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 #include "logic/base/Cp949.h"
 #include "logic/base/RawBytes.h"
@@ -16,10 +18,27 @@ constexpr QStringView kCrLf = u"\r\n";
 constexpr QStringView kLf = u"\n";
 constexpr QStringView kCr = u"\r";
 
-bool hasHighByte(const QByteArray &bytes) {
+bool hasHighByte(QByteArrayView bytes) {
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) return true;
     return false;
+}
+
+// The first CR or LF in `d` from `from` to `to`, or `to`: eight bytes at a time, a byte
+// flagged when it equals either (the lowest flag is exact).
+qsizetype findBreak(const char *d, qsizetype from, qsizetype to) {
+    constexpr quint64 kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    qsizetype i = from;
+    for (; to - i >= 8; i += 8) {
+        quint64 x;
+        std::memcpy(&x, d + i, sizeof x);
+        x = qFromLittleEndian(x);
+        const quint64 lf = x ^ (kOnes * '\n'), cr = x ^ (kOnes * '\r');
+        const quint64 hit = (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs;
+        if (hit) return i + qCountTrailingZeroBits(hit) / 8;
+    }
+    while (i < to && d[i] != '\n' && d[i] != '\r') ++i;
+    return i;
 }
 
 }  // namespace
@@ -37,7 +56,7 @@ QString encodingName(TextEncoding encoding, bool byteOrderMark) {
     }
 }
 
-TextEncoding guessEncoding(const QByteArray &bytes, bool cutEnd) {
+TextEncoding guessEncoding(QByteArrayView bytes, bool cutEnd) {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
     qint64 valid = 0, stray = 0;
@@ -81,38 +100,30 @@ bool TextLineReader::open(const QString &path) {
     return true;
 }
 
-void TextLineReader::decode(const QByteArray &bytes) {
-    if (!decided_ && hasHighByte(bytes)) {
-        decided_ = true;
-        encoding_ = guessEncoding(bytes, false);
-    }
-    bool clean = true;
-    text_ += encoding_ == TextEncoding::Utf8 ? rawbytes::decodeUtf8(bytes, &clean) : cp949::decode(bytes, &clean);
-    rawBytes_ = rawBytes_ || !clean;
-}
-
-// CP949 and UTF-8: the next piece cut after its last line break, so that no character is cut
-// (CR and LF are never part of a multi-byte character in either).
+// CP949 and UTF-8: the next piece read straight after the bytes held, released up to its last
+// line break; the encoding is decided on what is released when its first non-ASCII bytes come.
 bool TextLineReader::readMoreBytes() {
-    QByteArray bytes;
     while (true) {
-        const QByteArray more = file_.read(kTextReadChunk);
-        pending_ += more;
-        qsizetype cut = pending_.size();
-        while (cut > 0 && pending_[cut - 1] != '\n' && pending_[cut - 1] != '\r') --cut;
-        if (cut > 0) {
-            bytes = pending_.left(cut);
-            pending_.remove(0, cut);
-            break;
+        const qsizetype held = bytes_.size();
+        bytes_.resize(held + kTextReadChunk);
+        const qint64 got = file_.read(bytes_.data() + held, kTextReadChunk);
+        bytes_.truncate(held + std::max<qint64>(got, 0));
+        const char *d = bytes_.constData();
+        qsizetype cut = bytes_.size();
+        while (cut > ready_ && d[cut - 1] != '\n' && d[cut - 1] != '\r') --cut;
+        if (cut == ready_) {
+            if (got > 0) continue;  // no line break yet: read on
+            cut = bytes_.size();    // the end of the file: the rest
         }
-        if (more.isEmpty()) {
-            bytes.swap(pending_);
-            break;
+        if (cut == ready_) return false;
+        const QByteArrayView released(d + ready_, cut - ready_);
+        if (!decided_ && hasHighByte(released)) {
+            decided_ = true;
+            encoding_ = guessEncoding(released, false);
         }
+        ready_ = cut;
+        return true;
     }
-    if (bytes.isEmpty()) return false;
-    decode(bytes);
-    return true;
 }
 
 bool TextLineReader::readMore() {
@@ -124,6 +135,44 @@ bool TextLineReader::readMore() {
 }
 
 bool TextLineReader::nextLine(QString &line) {
+    return encoding_ == TextEncoding::Utf16Le || encoding_ == TextEncoding::Utf16Be ? nextUnitLine(line)
+                                                                                      : nextByteLine(line);
+}
+
+bool TextLineReader::nextByteLine(QString &line) {
+    while (true) {
+        const char *d = bytes_.constData();
+        const qsizetype n = ready_;
+        const qsizetype i = findBreak(d, std::max(pos_, scanned_), n);
+        scanned_ = i;
+        // A CR at the very end of what was read may be the first half of a CR LF: read on first.
+        const bool ended = i < n ? d[i] == '\n' || i + 1 < n || inputDone_ : inputDone_;
+        if (ended) {
+            if (i == n && pos_ == n) {
+                lineEnd_ = {};
+                return false;
+            }
+            const QByteArray bytes = QByteArray::fromRawData(d + pos_, i - pos_);
+            bool clean = true;
+            line = encoding_ == TextEncoding::Utf8 ? rawbytes::decodeUtf8(bytes, &clean) : cp949::decode(bytes, &clean);
+            rawBytes_ = rawBytes_ || !clean;
+            if (i == n) lineEnd_ = {};
+            else if (d[i] == '\n') lineEnd_ = kLf;
+            else lineEnd_ = i + 1 < n && d[i + 1] == '\n' ? kCrLf : kCr;
+            pos_ = i + lineEnd_.size();
+            scanned_ = pos_;
+            return true;
+        }
+        // What is left is an unfinished line: keep it and read on.
+        bytes_.remove(0, pos_);
+        scanned_ -= pos_;
+        ready_ -= pos_;
+        pos_ = 0;
+        if (!readMore()) inputDone_ = true;
+    }
+}
+
+bool TextLineReader::nextUnitLine(QString &line) {
     while (true) {
         const auto *d = reinterpret_cast<const char16_t *>(text_.constData());
         const qsizetype n = text_.size();

@@ -23,7 +23,7 @@ QString encodingName(TextEncoding encoding, bool byteOrderMark);
 // UTF-8 or CP949 for bytes that hold non-ASCII bytes: UTF-8 when the valid multi-byte sequences
 // are at least twice as many as the bytes outside any (a few stray bytes in a UTF-8 file; CP949
 // Hangul is seldom valid UTF-8). `cutEnd`: the bytes may end inside a sequence.
-TextEncoding guessEncoding(const QByteArray &bytes, bool cutEnd);
+TextEncoding guessEncoding(QByteArrayView bytes, bool cutEnd);
 
 class TextLineReader {
 public:
@@ -41,9 +41,10 @@ public:
     bool rawBytesSeen() const { return rawBytes_; }
 
 private:
-    bool readMore();  // appends the next decoded piece to text_; false at the end of the file
+    bool readMore();  // appends the next piece to bytes_ or text_; false at the end of the file
     bool readMoreBytes();
-    void decode(const QByteArray &bytes);
+    bool nextByteLine(QString &line);
+    bool nextUnitLine(QString &line);
 
     QFile file_;
     TextEncoding encoding_ = TextEncoding::Cp949;
@@ -51,12 +52,16 @@ private:
     bool decided_ = false;
     bool rawBytes_ = false;
     bool inputDone_ = false;
-    QByteArray pending_;     // bytes after the last line break read so far (CP949, UTF-8)
-    QStringDecoder utf16_;   // UTF-16 files: carries a unit or a surrogate pair cut by a piece
+    // CP949 and UTF-8: lines are found on the bytes and each decoded alone, so a multi-byte
+    // character is never cut (no byte of one is CR or LF).
+    QByteArray bytes_;       // bytes read and not handed out yet, from pos_ on
+    qsizetype ready_ = 0;    // bytes_ up to here end with a line break (or the file)
+    // UTF-16: lines are found on the decoded text.
+    QStringDecoder utf16_;   // carries a unit or a surrogate pair cut by a piece
     QString text_;           // decoded text not yet handed out, from pos_ on
     qsizetype pos_ = 0;
-    qsizetype scanned_ = 0;  // text_ before this index holds no line break after pos_
-    qsizetype nextLf_ = -1;  // the first LF in text_ at or after scanned_ (its size: none)
+    qsizetype scanned_ = 0;  // bytes_ or text_ before this index holds no line break after pos_
+    qsizetype nextLf_ = -1;  // UTF-16: the first LF at or after scanned_ (the size: none)
     QStringView lineEnd_;
 };
 
