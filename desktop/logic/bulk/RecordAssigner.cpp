@@ -28,11 +28,8 @@ Resolved resolveRecord(const fileio::Record &record, const ResolveRules &rules, 
         r.blank = true;
         return r;
     }
-    static const QString none;
-    for (int item = 0; item < ItemCount; ++item) {
-        const int k = rules.columns[static_cast<size_t>(item)];  // Record::field without a copy
-        r.items[static_cast<size_t>(item)] = blanks::trimBlanks(k > 0 && k < record.fields.size() ? record.fields[k] : none);
-    }
+    for (int item = 0; item < ItemCount; ++item)
+        r.items[static_cast<size_t>(item)] = blanks::trimBlanks(record.field(rules.columns[static_cast<size_t>(item)]));
     try {
         const assign::Assignment last = assign::assignPostcode(
             addressOf(r.items), provinces, [&rules](const QString &text) { return ask(text, rules); });

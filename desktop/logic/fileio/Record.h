@@ -11,7 +11,11 @@ struct Record {
     QStringList fields;  // fields[0] is always empty
     QString raw;         // the whole text line; "*" for a worksheet row
 
-    QString field(int k) const { return k > 0 && k < fields.size() ? fields[k] : QString(); }
+    // Field k; the empty text for 0 and for a field the record does not have.
+    const QString &field(int k) const {
+        static const QString none;
+        return k > 0 && k < fields.size() ? fields[k] : none;
+    }
     // Number of fields after field 0.
     int fieldCount() const { return fields.isEmpty() ? 0 : int(fields.size()) - 1; }
 };
