@@ -20,6 +20,7 @@
 
 #include "BenchDataDir.h"
 #include "BenchRandom.h"
+#include "BenchRows.h"
 #include "logic/assign/CleanupRules.h"
 #include "logic/assign/PlainRoadAddress.h"
 #include "logic/assign/ProvinceLookup.h"
@@ -28,17 +29,6 @@
 namespace {
 
 constexpr int kAddresses = 10000;
-
-QList<QStringList> sampleRows(TdmMain &dm, const char *sql) {
-    QList<QStringList> out;
-    QSqlQuery q = dm.exec(QString::fromUtf8(sql));
-    while (q.next()) {
-        QStringList row;
-        for (int c = 0; c < q.record().count(); ++c) row << q.value(c).toString();
-        out << row;
-    }
-    return out;
-}
 
 // One customer address of form `kind` (0..9) from a sampled road (province, district, town, road)
 // or town (province, district, town, village).

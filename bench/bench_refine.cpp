@@ -15,6 +15,7 @@
 
 #include "BenchDataDir.h"
 #include "BenchRandom.h"
+#include "BenchRows.h"
 #include "logic/assign/AddressRefiner.h"
 #include "logic/assign/CleanUpRun.h"
 #include "logic/base/DataModule.h"
@@ -22,17 +23,6 @@
 namespace {
 
 constexpr int kRows = 10000;
-
-QList<QStringList> sample(TdmMain &dm, const char *sql) {
-    QList<QStringList> out;
-    QSqlQuery q = dm.exec(QString::fromUtf8(sql));
-    while (q.next()) {
-        QStringList row;
-        for (int c = 0; c < q.record().count(); ++c) row << q.value(c).toString();
-        out << row;
-    }
-    return out;
-}
 
 // One failed address of kind `kind` (0..7) from the sampled rows.
 QString failedAddress(int kind, Lcg &rng, const QList<QStringList> &roads, const QList<QStringList> &towns,
@@ -142,11 +132,11 @@ int main(int argc, char **argv) {
     Setup s;
     s.dm = std::make_unique<TdmMain>(dir);
     if (!s.dm->openDatabase()) return 1;
-    const auto roads = sample(*s.dm, "SELECT SI_NM, IFNULL(SGG_NM, ''), IFNULL(EMD_NM, ''), RD_NM FROM SIDORD "
-                                     "WHERE rowid % 37 = 0 LIMIT 3000");
-    const auto towns = sample(*s.dm, "SELECT SI_NM, IFNULL(SGG_NM, ''), EMD_NM, IFNULL(RI_NM, '') FROM SIDOLN LIMIT 3000");
-    const auto buildings = sample(*s.dm, "SELECT SI_NM, IFNULL(SGG_NM, ''), EMD_NM, DISPLAY_WORD FROM PICMT0885 "
-                                         "WHERE DISPLAY_WORD <> '' AND rowid % 101 = 0 LIMIT 3000");
+    const auto roads = sampleRows(*s.dm, "SELECT SI_NM, IFNULL(SGG_NM, ''), IFNULL(EMD_NM, ''), RD_NM FROM SIDORD "
+                                         "WHERE rowid % 37 = 0 LIMIT 3000");
+    const auto towns = sampleRows(*s.dm, "SELECT SI_NM, IFNULL(SGG_NM, ''), EMD_NM, IFNULL(RI_NM, '') FROM SIDOLN LIMIT 3000");
+    const auto buildings = sampleRows(*s.dm, "SELECT SI_NM, IFNULL(SGG_NM, ''), EMD_NM, DISPLAY_WORD FROM PICMT0885 "
+                                             "WHERE DISPLAY_WORD <> '' AND rowid % 101 = 0 LIMIT 3000");
     if (roads.isEmpty() || towns.isEmpty() || buildings.isEmpty()) return 1;
     Lcg rng;
     for (int k = 0; k < kRows; ++k) s.addresses << failedAddress(k % 8, rng, roads, towns, buildings);
