@@ -238,13 +238,7 @@ bool CHaAddrList::add(const char16_t *text, int extraCode, int postCode, int num
         const std::u16string_view view(text);
         std::lock_guard<std::mutex> lock(mu_);
         __AddressListData numbers{};
-        numbers.postCode = postCode;
-        numbers.extraCode = extraCode;
-        numbers.numFrom = numFrom;
-        numbers.numTo = numTo;
-        numbers.dongRange = dongRange;
-        numbers.kindFlags = static_cast<uint16_t>(kindFlags);
-        numbers.rangeKind = static_cast<uint8_t>(rangeKind);
+        setListNumbers(numbers, extraCode, postCode, numFrom, numTo, dongRange, rangeKind, kindFlags);
         if (!append(view, numbers)) return false;
         if (static_cast<int>(view.size()) > maxLen_) maxLen_ = static_cast<int>(view.size());
         return true;

@@ -48,6 +48,20 @@ struct __AddressListData {
     std::u16string_view textView() const { return kestrion::fieldView(text, kestrion::zipdb_format::kListTextUnits); }
 };
 
+// Sets the numbers of a list entry, held (__AddressListData) or in its file (__AddressListRecord);
+// the text and the building key are the caller's.
+template <class Entry>
+void setListNumbers(Entry &entry, int extraCode, int postCode, int numFrom, int numTo, int dongRange, int rangeKind,
+                    int kindFlags) {
+    entry.postCode = postCode;
+    entry.extraCode = extraCode;
+    entry.numFrom = numFrom;
+    entry.numTo = numTo;
+    entry.dongRange = dongRange;
+    entry.kindFlags = static_cast<uint16_t>(kindFlags);
+    entry.rangeKind = static_cast<uint8_t>(rangeKind);
+}
+
 using AddressListArray = std::vector<__AddressListData *>;
 // The records a list search copied out, in list order; their texts stay the list's.
 using AddressListRecords = std::vector<__AddressListData>;

@@ -24,13 +24,7 @@ void ListFileWriter::add(std::u16string_view text, int extraCode, int postCode, 
     __AddressListRecord record;
     std::memset(&record, 0, sizeof record);
     kestrion::fieldCopy(record.text, kestrion::zipdb_format::kListTextUnits, text);
-    record.postCode = postCode;
-    record.extraCode = extraCode;
-    record.numFrom = numFrom;
-    record.numTo = numTo;
-    record.dongRange = dongRange;
-    record.rangeKind = static_cast<uint8_t>(rangeKind);
-    record.kindFlags = static_cast<uint16_t>(kindFlags);
+    setListNumbers(record, extraCode, postCode, numFrom, numTo, dongRange, rangeKind, kindFlags);
     if (std::fwrite(&record, sizeof record, 1, file_) != 1) failed_ = true;
     ++records_;
 }
